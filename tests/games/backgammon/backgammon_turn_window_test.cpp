@@ -132,6 +132,26 @@ TEST_F(BackgammonTest, ARollWithNoMovePassesAtOnceAndTheComputerRollsOnce) {
     for (platform::Image* dice : {&b.die1, &b.die2, &b.diespot1, &b.diespot2}) EXPECT_TRUE(dice->Enabled);
 }
 
+TEST_F(BackgammonTest, AfterTheComputersTurnTheUserRollsFromTheDiceOnTheLeftOrEitherSpace) {
+    platform::writeSetting("\\Data\\doublecube.dat", "OFF");
+    backgammon& b = openBoard();
+    const double middle = b.ScaleWidth() / 2;
+    for (platform::Image* roller : {&b.die1, &b.die2, &b.diespot1, &b.diespot2}) {
+        // The user's roll cannot enter, so the computer plays its turn at once.
+        setBoard(b, board({{kUserBar, 1}, {12, 14}}, {{4, 2}, {2, 2}, {13, 11}}));
+        b.rollKnown(4, 2);
+        advance(7000);
+        ASSERT_FALSE(b.Timer1.Enabled);
+        EXPECT_LT(b.die1.Left + b.die1.Width, middle) << "the computer's roll stays on the left half";
+        EXPECT_LT(b.die2.Left + b.die2.Width, middle);
+        const int rolled = playedCount("dice.wav");
+        click(*roller);
+        EXPECT_EQ(playedCount("dice.wav"), rolled + 1) << roller->describe();
+        EXPECT_DOUBLE_EQ(b.die1.Left, geo::kUserDie1) << "the user's roll shows on the right half";
+        EXPECT_GT(b.die2.Left, middle);
+    }
+}
+
 TEST_F(BackgammonTest, TheTurnIsHandedOverOnceWhenSeveralChecksFindItOver) {
     backgammon& b = openBoard();
     // Both dice spent entering one checker, while the other still waits on the bar.

@@ -129,6 +129,21 @@ TEST_F(SeaWarPlacement, ReleasesAnywhereButTheDropZoneChangeNothing) {
     EXPECT_EQ(w.accside.Left, w.Image1[101].Left);
 }
 
+TEST_F(SeaWarPlacement, AShipLetGoOverAnotherStaysOnItsSquaresButOneLetGoOverWaterMayLieOverIt) {
+    seawar& w = openSeaWar();
+    drop(w, kBattleship, 121);
+    drop(w, kCarrier, 101);
+    drag(w.battleshipside, w.accside);
+    EXPECT_EQ(w.table.playercells[kBattleship], (ShipCells{0, 121, 122, 123, 124, 0}));
+    EXPECT_EQ(w.battleshipside.Top, w.Image1[121].Top);
+    EXPECT_EQ(w.table.droppedship, kCarrier) << "Rotate still turns the carrier";
+    // Held by its middle and let go over open water just past the carrier's stern, the battleship
+    // comes to lie over that stern.
+    drop(w, kBattleship, 104);
+    EXPECT_EQ(w.table.playercells[kBattleship], (ShipCells{0, 104, 105, 106, 107, 0}));
+    EXPECT_EQ(w.table.playercells[kCarrier], (ShipCells{0, 101, 102, 103, 104, 105}));
+}
+
 TEST_F(SeaWarPlacement, ADropStacksTheShipsAndDrawsTheGridOverThem) {
     seawar& w = openSeaWar();
     drop(w, kBattleship, 121);

@@ -287,6 +287,27 @@ TEST(SeaWarTarget, ADeadEndTriesTheFirstHitsNeighboursThenHunts) {
     EXPECT_EQ(t.playerhits[kBattleship], 2) << "no hit counted twice";
 }
 
+TEST(SeaWarTarget, AnySinkingLeavesAnotherHitShipUntilAHuntingShotHitsItAgain) {
+    // The upright battleship 125-155 is hit first; searching around it the computer finds the
+    // cruiser at 146-147 and sinks it.
+    SeaWarTable t = userFleet({{{}, {146, kSide}, {191, kSide}, {181, kSide}, {125, kUp}, {161, kSide}}});
+    huntedHit(t, 145);
+    EXPECT_EQ(fireOnce(t, noDraw), 146);
+    EXPECT_EQ(fireOnce(t, noDraw), 147);
+    ASSERT_EQ(t.playerhits[kCruiser], 2);
+    EXPECT_EQ(t.playerhits[kBattleship], 1);
+    EXPECT_EQ(t.targetmode, 0) << "the cruiser's sinking ends the search";
+    ScriptedDraw misses({112, 118});
+    EXPECT_EQ(fireOnce(t, use(misses)), 112) << "a hunting shot, not one beside the battleship's hit";
+    EXPECT_EQ(fireOnce(t, use(misses)), 118);
+    ScriptedDraw hit({125});
+    EXPECT_EQ(fireOnce(t, use(hit)), 125) << "the hunt happens on the battleship again";
+    EXPECT_EQ(t.playerhits[kBattleship], 2);
+    EXPECT_EQ(t.targetmode, kTargeting);
+    const int next = choosetarget(t, noDraw);
+    EXPECT_TRUE(next == 124 || next == 126 || next == 115 || next == 135) << "the search goes on beside 125, not at " << next;
+}
+
 TEST(SeaWarTarget, ADeadEndAtTheProbeTriesTheFirstHitsNeighbours) {
     SeaWarTable t = userFleet({{{}, {101, kSide}, {103, kSide}, {106, kSide}, {111, kSide}, {143, kSide}}});
     huntedHit(t, 145);

@@ -170,12 +170,18 @@ TEST_F(TicTacToeTest, NewGameCancelsAPendingMoveAndXOpensTheNewMatch) {
 TEST_F(TicTacToeTest, EveryMatchDrawsItsOpponentFromTheSix) {
     tictactoe& w = openTicTac();
     std::set<std::string> opponents;
+    std::string last = w.oppname;
+    int sameAgain = 0;
     for (int match = 0; match < 60; ++match) {
         chooseMenu(w.newgame2);
         const std::string label = w.Label2.Caption.get();
-        opponents.insert(label.substr(0, label.size() - std::string_view(": O's").size()));
+        const std::string opponent = label.substr(0, label.size() - std::string_view(": O's").size());
+        opponents.insert(opponent);
+        sameAgain += opponent == last ? 1 : 0;
+        last = opponent;
     }
     EXPECT_EQ(opponents, std::set<std::string>(common::oppnames.begin(), common::oppnames.end()));
+    EXPECT_GT(sameAgain, 0) << "each draw is free to bring the same opponent again";
 }
 
 TEST_F(TicTacToeTest, ARandomMarkIsDealtAnewForEveryGame) {
