@@ -7,7 +7,9 @@
 #include "games/gin/gin_melds.h"
 #include "games/gin/gin_moves.h"
 #include "games/gin/ginscore.h"
+#include "platform/boxes.h"
 #include "platform/picture.h"
+#include "shell/form5.h"
 
 #include <QImage>
 
@@ -170,5 +172,28 @@ TEST_P(GinPlay, ALongRunKeepsEveryCardAndNeverSticks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GinPlay, testing::Values(31u, 32u, 33u, 34u));
+
+// A target chosen below a total in the middle of a hand ends the game as soon as the table is
+// active again, here on coming back from the real rules page: the hand is not over, and after No
+// it goes on as it was.
+TEST_F(ProgramTest, ATargetLoweredMidHandEndsTheGameOnReturnFromTheRulesPage) {
+    gin& g = game<gin>();
+    ASSERT_FALSE(g.table.handover);
+    g.table.gamescore = {0, 81, 0};
+    const std::size_t asked = boxes.shown().size();
+    choose(g.to75);
+    choose(g.rules);
+    Form5* rules = platform::loaded<Form5>();
+    ASSERT_TRUE(rules && rules->Visible);
+    EXPECT_EQ(boxes.shown().size(), asked) << "neither the choice nor the page asks anything";
+    const GinTable during = g.table;
+    boxes.expect("You Win! Play again?", platform::vbNo);
+    shut(*rules);
+    boxes.verifyAllUsed();
+    EXPECT_FALSE(g.table.handover) << "asked before the hand ended";
+    EXPECT_EQ(g.table.tag, during.tag);
+    EXPECT_EQ(g.table.turn, during.turn);
+    EXPECT_EQ(g.table.gamescore, during.gamescore);
+}
 
 }  // namespace

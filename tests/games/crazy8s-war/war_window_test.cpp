@@ -203,6 +203,23 @@ TEST_F(WarTest, EqualCardsStartAWarWhoseCardsTurnUpBeforeTheJudgement) {
     EXPECT_TRUE(showsFile(w.yourdeck, core::stockhalf));
 }
 
+TEST_F(WarTest, AWarWhoseFaceUpCardsTieLaysTheNextAfterThePauseWithNothingTurnedUp) {
+    wargame& w = openWith("7S 2S 3S 4S 5S 6S 8S 9S JS", "7H 2H 3H 4H 5H 6H 8H 9H QH");
+    click(w.yourdeck);
+    advance(1500);
+    ASSERT_EQ(w.table.playertable, 5) << "the sevens tie: the first war";
+    EXPECT_FALSE(w.Timer4.Enabled) << "its fives tie as well";
+    advance(1499);
+    EXPECT_EQ(w.table.playertable, 5) << "the next war waits for the pause";
+    advance(1);
+    EXPECT_EQ(w.table.playertable, 9);
+    EXPECT_EQ(w.table.playerface, image(w, "JS"));
+    EXPECT_EQ(w.table.compface, image(w, "QH"));
+    for (const char* down : {"2S", "3S", "4S", "6S", "8S", "9S"})
+        EXPECT_TRUE(showsFile(w.Image1[image(w, down)], core::backfile)) << down;
+    EXPECT_TRUE(w.Timer4.Enabled) << "the jack and the queen differ: all is turned up next";
+}
+
 TEST_F(WarTest, APileEmptiedByTheTurnHidesAndComesBackWithTheFirstCardWon) {
     wargame& w = openPiles("AS", 0, "2H 3H 4H 5H 6H", 0);
     click(w.yourdeck);

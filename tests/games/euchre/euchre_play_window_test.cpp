@@ -149,6 +149,27 @@ TEST_F(EuchrePlay, ASeatWhoseCountsDisagreeWithItsHandGivesNoticeAndPlaysItsFirs
     EXPECT_FALSE(e.compcard[6].Visible);
 }
 
+TEST_F(EuchrePlay, WithTheScoreOpenFromTheMenuTheComputerSeatsPlayOnButTheUserWaits) {
+    euchre& e = takeClubs(boxes, 1, vbNo);
+    advance(1000);
+    ASSERT_TRUE(e.handinplay());
+    ASSERT_EQ(e.table.turn, 2);
+    chooseMenu(e.score);
+    euchrescore* score = platform::loaded<euchrescore>();
+    ASSERT_NE(score, nullptr);
+    advance(1000);
+    EXPECT_EQ(e.table.turn, kUser) << "seat 2 has led the ace of diamonds";
+    EXPECT_EQ(e.table.leadsuit, Suit::Diamonds);
+    const int nine = slotOf(e.table, "9D");
+    const int place = e.table.tag[nine];
+    click(e.Image1[nine]);
+    EXPECT_EQ(e.table.turn, kUser) << "no card of the user's while the score is open";
+    EXPECT_EQ(e.table.tag[nine], place);
+    close(*score);
+    click(e.Image1[nine]);
+    EXPECT_EQ(e.table.turn, 4);
+}
+
 TEST_F(EuchrePlay, WinningATrickTheUserMustLeadAndMayStartANewGame) {
     // Seat 2 leads diamonds, the user trumps with the right bower and leads the next trick; the
     // trick's last two cards, seat 4's and the partner's, had disabled New Game.
