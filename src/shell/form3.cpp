@@ -1,10 +1,10 @@
 #include "shell/form3.h"
 
 #include "common/locks.h"
+#include "common/playername.h"
 #include "common/scaling.h"
 #include "common/users.h"
 #include "platform/boxes.h"
-#include "shell/form1.h"
 
 Form3::Form3() {
     Caption = "Log in";
@@ -70,7 +70,7 @@ void Form3::Command3_Click() {
         platform::MsgBox("Select a User", platform::vbOKOnly + platform::vbInformation, "Error");
         return;
     }
-    if (Form1* main = platform::loaded<Form1>()) main->Label1.Caption = List1.Text();
+    common::setplayername(List1.Text());
     Unload();
 }
 

@@ -1,6 +1,6 @@
 #include "shell_test.h"
 
-#include "common/mainwindow.h"
+#include "common/playername.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 
@@ -141,7 +141,6 @@ TEST_F(LogIn, LogInNamesTheUserForEveryGameAndCloses) {
     click(login.Command3);
     settle();
     EXPECT_EQ(platform::loaded<Form3>(), nullptr);
-    EXPECT_EQ(main->Label1.Caption, "beta");
     EXPECT_EQ(common::playername(), "beta");
     EXPECT_TRUE(main->Enabled);
     EXPECT_EQ(fileText(kCount), "2\r\n");
@@ -154,7 +153,7 @@ TEST_F(LogIn, DoubleClickLogsInLikeTheButton) {
     doubleClick(login.List1);
     settle();
     EXPECT_EQ(platform::loaded<Form3>(), nullptr);
-    EXPECT_EQ(main->Label1.Caption, "alpha");
+    EXPECT_EQ(common::playername(), "alpha");
 }
 
 TEST_F(LogIn, LogInWithNobodySelectedAsksForAUser) {
@@ -167,7 +166,7 @@ TEST_F(LogIn, LogInWithNobodySelectedAsksForAUser) {
     EXPECT_EQ(boxes.shown()[0].title, "Error");
     EXPECT_EQ(boxes.shown()[0].style, platform::vbOKOnly + platform::vbInformation);
     EXPECT_EQ(platform::loaded<Form3>(), &login);
-    EXPECT_EQ(main->Label1.Caption, "Guest");
+    EXPECT_EQ(common::playername(), "Guest");
 }
 
 TEST_F(LogIn, LogInWithNobodyListedDoesNothing) {
@@ -187,7 +186,7 @@ TEST_F(LogIn, NameLastsUntilTheProgramEnds) {
     settle();
     close(openLogIn());
     settle();
-    EXPECT_EQ(main->Label1.Caption, "alpha");
+    EXPECT_EQ(common::playername(), "alpha");
 }
 
 TEST_F(LogIn, ScalesOnSmallScreens) {
