@@ -1,22 +1,19 @@
 #include "common/mainwindow.h"
 
+#include <utility>
+
 namespace common {
 namespace {
 
-MainWindowHooks& hooks() {
-    static MainWindowHooks current;
+std::function<platform::Form*()>& lookup() {
+    static std::function<platform::Form*()> current;
     return current;
 }
 
 }  // namespace
 
-void setmainwindow(MainWindowHooks newHooks) { hooks() = std::move(newHooks); }
+void setmainwindow(std::function<platform::Form*()> loaded) { lookup() = std::move(loaded); }
 
-platform::Form* mainwindow() { return hooks().loaded ? hooks().loaded() : nullptr; }
-
-std::string playername() {
-    if (!mainwindow() || !hooks().username) return std::string(kGuest);
-    return hooks().username();
-}
+platform::Form* mainwindow() { return lookup() ? lookup()() : nullptr; }
 
 }  // namespace common

@@ -69,12 +69,15 @@ bool roundtrips(std::string_view name) {
     return parseusers(userstext({std::string(name)})) == std::vector<std::string>{std::string(name)};
 }
 
-bool acceptablename(std::string_view answer, const std::vector<std::string>& listed) {
-    if (answer.empty() || answer == " " || answer == "  ") return false;
-    if (characters(answer) > kLongestUserName) return false;
-    if (!roundtrips(answer)) return false;
+NameCheck checkname(std::string_view answer, const std::vector<std::string>& listed) {
+    if (answer.empty()) return NameCheck::Empty;
+    if (answer == " " || answer == "  ") return NameCheck::Blanks;
+    if (characters(answer) > kLongestUserName) return NameCheck::TooLong;
+    if (!roundtrips(answer)) return NameCheck::Unreadable;
     const QString wanted = capitals(answer);
-    return std::ranges::none_of(listed, [&](const std::string& name) { return capitals(name) == wanted; });
+    const bool listedAlready =
+        std::ranges::any_of(listed, [&](const std::string& name) { return capitals(name) == wanted; });
+    return listedAlready ? NameCheck::Listed : NameCheck::Accepted;
 }
 
 }  // namespace common

@@ -32,8 +32,11 @@ bool saveusers(const std::vector<std::string>& names);
 // Whether the name, saved as an entry, reads back as exactly itself: a name holding "*1*" or "*2*",
 // beginning "1*" or ending "*2" would come back cut short or as two names.
 bool roundtrips(std::string_view name);
+
+// What becomes of a typed name: added, or the first reason it is not.
+enum class NameCheck { Accepted, Empty, Blanks, TooLong, Unreadable, Listed };
 // A new name is 1 to 20 characters, not one or two blanks, reads back as itself, and differs
 // from every listed name ignoring case.
-bool acceptablename(std::string_view answer, const std::vector<std::string>& listed);
+NameCheck checkname(std::string_view answer, const std::vector<std::string>& listed);
 
 }  // namespace common

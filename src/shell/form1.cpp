@@ -53,10 +53,6 @@ Form1::Form1() {
     Label3.ForeColor = platform::RGB(255, 255, 0);
     Label3.BackColor = platform::RGB(0, 64, 64);
 
-    Label1.Move(1080, 120, 2775, 255);
-    Label1.Caption = "Guest";
-    Label1.Visible = false;
-
     on(selectgame.Click, &Form1::selectgame_Click);
     on(change.Click, &Form1::change_Click);
     on(changedeck.Click, &Form1::changedeck_Click);

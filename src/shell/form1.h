@@ -7,13 +7,12 @@
 #include <string>
 #include <string_view>
 
-// The main window: the menus that lead everywhere, and two labels other windows use.
+// The main window: the menus that lead everywhere, and the label the chooser clears.
 class Form1 : public platform::Form {
 public:
     Form1();
 
     platform::Label Label3{*this};  // "Loading Game List..." while the chooser loads
-    platform::Label Label1{*this};  // the logged-in user's name; never shown
 
     platform::Menu file{*this, "File"};
     platform::Menu selectgame{file, "Select Game"};

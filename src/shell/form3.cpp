@@ -1,10 +1,30 @@
 #include "shell/form3.h"
 
 #include "common/locks.h"
+#include "common/playername.h"
 #include "common/scaling.h"
 #include "common/users.h"
 #include "platform/boxes.h"
-#include "shell/form1.h"
+
+namespace {
+
+// Why Add User leaves a typed name out, in the user's words.
+std::string refusal(common::NameCheck check) {
+    switch (check) {
+    case common::NameCheck::Blanks: return "A name cannot be just one or two blanks.";
+    case common::NameCheck::TooLong:
+        return "A name can be at most " + std::to_string(common::kLongestUserName) + " characters long.";
+    case common::NameCheck::Unreadable: return "A name cannot contain *1* or *2*, begin with 1* or end with *2*.";
+    case common::NameCheck::Listed: return "That name is already in the list.";
+    case common::NameCheck::Accepted:
+    case common::NameCheck::Empty: break;
+    }
+    return {};
+}
+
+void selectauser() { platform::MsgBox("Select a User", platform::vbOKOnly + platform::vbInformation, "Error"); }
+
+}  // namespace
 
 Form3::Form3() {
     Caption = "Log in";
@@ -54,23 +74,33 @@ void Form3::Form_Unload(int&) {
     common::releasemain();
 }
 
+// Cancel and an empty OK both give empty text, and a cancelled box needs no word; every other
+// refusal says why.
 void Form3::Command1_Click() {
     const std::string answer = platform::InputBox("Enter Your Name", "Enter Name", "");
-    if (common::acceptablename(answer, listed())) List1.AddItem(answer);
+    const common::NameCheck check = common::checkname(answer, listed());
+    if (check == common::NameCheck::Accepted) List1.AddItem(answer);
+    const std::string why = refusal(check);
+    if (!why.empty()) platform::MsgBox(why, platform::vbOKOnly + platform::vbInformation, "Name Not Added");
 }
 
+// An empty list has nothing to select, so only a list with names asks for one.
 void Form3::Command2_Click() {
-    if (List1.ListIndex < 0) return;
+    if (usercount() < 1) return;
+    if (List1.ListIndex < 0) {
+        selectauser();
+        return;
+    }
     List1.RemoveItem(List1.ListIndex);
 }
 
 void Form3::Command3_Click() {
     if (usercount() < 1) return;
     if (List1.Text().empty()) {
-        platform::MsgBox("Select a User", platform::vbOKOnly + platform::vbInformation, "Error");
+        selectauser();
         return;
     }
-    if (Form1* main = platform::loaded<Form1>()) main->Label1.Caption = List1.Text();
+    common::setplayername(List1.Text());
     Unload();
 }
 

@@ -8,13 +8,7 @@
 namespace shell {
 
 void connect() {
-    common::setmainwindow({
-        .loaded = []() -> platform::Form* { return platform::loaded<Form1>(); },
-        .username = []() -> std::string {
-            const Form1* main = platform::loaded<Form1>();
-            return main ? main->Label1.Caption.get() : std::string(common::kGuest);
-        },
-    });
+    common::setmainwindow([]() -> platform::Form* { return platform::loaded<Form1>(); });
     common::setrulesviewer([](const std::string& file) { viewrules(file); });
 }
 

@@ -36,34 +36,34 @@ TEST(UsersParse, ManyNamesComeBackOnceEachInOrder) {
     EXPECT_EQ(parseusers(userstext(names)), names);
 }
 
-TEST(UsersName, AcceptanceRules) {
+TEST(UsersName, AcceptanceRulesAndTheReasonForEachRefusal) {
     const Names listed{"alpha", "BETA"};
-    struct Case { std::string answer; bool accepted; };
+    struct Case { std::string answer; NameCheck check; };
     const Case cases[] = {
-        {"gamma", true},
-        {"beta", false},                    // listed in another case
-        {"ALPHA", false},
-        {"", false},                        // cancelled
-        {" ", false},
-        {"  ", false},
-        {"   ", true},
-        {std::string(20, 'n'), true},
-        {std::string(21, 'n'), false},
-        {"\xC3\xA9" + std::string(19, 'e'), true},   // twenty characters, twenty-one bytes
-        {"x*1*y", false},                   // would come back as two names
-        {"a*2*b", false},                   // would come back cut short
-        {"1*x", false},                     // its entry holds a second opening marker
-        {"x*2", false},                     // its entry closes early
-        {"2*abc", true},
-        {"*", true},
-        {"a*", true},
+        {"gamma", NameCheck::Accepted},
+        {"beta", NameCheck::Listed},                // listed in another case
+        {"ALPHA", NameCheck::Listed},
+        {"", NameCheck::Empty},                     // cancelled
+        {" ", NameCheck::Blanks},
+        {"  ", NameCheck::Blanks},
+        {"   ", NameCheck::Accepted},
+        {std::string(20, 'n'), NameCheck::Accepted},
+        {std::string(21, 'n'), NameCheck::TooLong},
+        {"\xC3\xA9" + std::string(19, 'e'), NameCheck::Accepted},   // twenty characters, twenty-one bytes
+        {"x*1*y", NameCheck::Unreadable},           // would come back as two names
+        {"a*2*b", NameCheck::Unreadable},           // would come back cut short
+        {"1*x", NameCheck::Unreadable},             // its entry holds a second opening marker
+        {"x*2", NameCheck::Unreadable},             // its entry closes early
+        {"2*abc", NameCheck::Accepted},
+        {"*", NameCheck::Accepted},
+        {"a*", NameCheck::Accepted},
     };
-    for (const auto& c : cases) EXPECT_EQ(acceptablename(c.answer, listed), c.accepted) << '"' << c.answer << '"';
-    EXPECT_TRUE(acceptablename("alpha", {}));
+    for (const auto& c : cases) EXPECT_EQ(checkname(c.answer, listed), c.check) << '"' << c.answer << '"';
+    EXPECT_EQ(checkname("alpha", {}), NameCheck::Accepted);
 }
 
 TEST(UsersName, UnicodeCaseIsIgnoredToo) {
-    EXPECT_FALSE(acceptablename("\xC3\x89lan", {"\xC3\xA9lan"}));
+    EXPECT_EQ(checkname("\xC3\x89lan", {"\xC3\xA9lan"}), NameCheck::Listed);
 }
 
 using UsersFiles = ProgramFolder;

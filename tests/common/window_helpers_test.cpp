@@ -3,6 +3,7 @@
 #include "common/mainwindow.h"
 #include "common/namelabel.h"
 #include "common/options.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/rules.h"
 #include "common/scaling.h"
@@ -176,15 +177,16 @@ TEST_F(WindowHelpers, ReleasingNeverBringsBackAClosedMainWindow) {
     EXPECT_EQ(common::mainwindow(), nullptr);
 }
 
-TEST_F(WindowHelpers, PlayerNameIsTheMainWindowsLabelOrGuest) {
+// The name belongs to the run, not to a window: the main window coming and going leaves it alone.
+TEST_F(WindowHelpers, PlayerNameIsGuestUntilALogInSetsIt) {
     EXPECT_EQ(common::playername(), "Guest");
-    auto& main = open<gp::mainstandin>();
+    open<gp::mainstandin>();
     EXPECT_EQ(common::playername(), "Guest");
-    main.Label1.Caption = "alpha";
+    common::setplayername("alpha");
     EXPECT_EQ(common::playername(), "alpha");
     platform::unload<gp::mainstandin>();
     settle();
-    EXPECT_EQ(common::playername(), "Guest");
+    EXPECT_EQ(common::playername(), "alpha");
 }
 
 TEST_F(WindowHelpers, RulesGoToTheViewerAsADataPage) {

@@ -3,6 +3,7 @@
 #include "support/random_play.h"
 
 #include "common/mainwindow.h"
+#include "common/playername.h"
 #include "common/rules.h"
 #include "platform/form.h"
 #include "shell/form1.h"
@@ -62,6 +63,7 @@ protected:
         RandomPlayTest::TearDown();
         common::setmainwindow({});
         common::setrulesviewer({});
+        common::setplayername(common::kGuest);
     }
 
     // The program as it starts: the start-up window shows the main window and goes.

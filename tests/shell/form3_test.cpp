@@ -1,6 +1,6 @@
 #include "shell_test.h"
 
-#include "common/mainwindow.h"
+#include "common/playername.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 
@@ -66,37 +66,55 @@ TEST_F(LogIn, MissingFilesListNobody) {
     EXPECT_EQ(login.List1.ListCount(), 0);
 }
 
-TEST_F(LogIn, AddUserTakesOnlyAcceptableNewNames) {
+// A refused name is never dropped without a word: a box says why. Only an empty answer stays
+// silent, since the input box gives empty text for Cancel too.
+TEST_F(LogIn, AddUserTakesOnlyAcceptableNewNamesAndSaysWhyItRefuses) {
+    constexpr std::string_view kBlanks = "A name cannot be just one or two blanks.";
+    constexpr std::string_view kTooLong = "A name can be at most 20 characters long.";
+    constexpr std::string_view kListed = "That name is already in the list.";
+    constexpr std::string_view kMarks = "A name cannot contain *1* or *2*, begin with 1* or end with *2*.";
     struct Case {
         std::string answer;
-        bool added;
+        std::string_view says;  // empty: added, or Cancel
     };
     const Case cases[] = {
-        {"gamma", true},
-        {"beta", false},             // BETA is listed
-        {"   ", true},               // three blanks
-        {" ", false},
-        {"  ", false},
-        {"", false},                 // Cancel
-        {std::string(20, 'n'), true},
-        {std::string(21, 'm'), false},
-        {"x*1*y", false},            // would come back as two names
-        {"ab*2*c", false},           // would come back cut short
-        {"2*ok", true},
+        {"gamma", ""},
+        {"beta", kListed},           // BETA is listed
+        {"GAMMA", kListed},          // added above
+        {"   ", ""},                 // three blanks
+        {" ", kBlanks},
+        {"  ", kBlanks},
+        {"", ""},                    // Cancel
+        {std::string(20, 'n'), ""},
+        {std::string(21, 'm'), kTooLong},
+        {"x*1*y", kMarks},           // would come back as two names
+        {"ab*2*c", kMarks},          // would come back cut short
+        {"1*x", kMarks},
+        {"x*2", kMarks},
+        {"2*ok", ""},
     };
     storeUsers("*1*BETA*2*\r\n\r\n", "1\r\n");
     Form3& login = openLogIn();
     for (const Case& c : cases) {
-        const int before = login.List1.ListCount();
+        SCOPED_TRACE('"' + c.answer + '"');
+        const Names before = listed(login);
         boxes.expectInput(c.answer, "Enter Name");
+        if (!c.says.empty()) boxes.expect(std::string(c.says), platform::vbOK);
+        const std::size_t shown = boxes.shown().size();
         click(login.Command1);
-        EXPECT_EQ(login.List1.ListCount(), before + (c.added ? 1 : 0)) << '"' << c.answer << '"';
-        if (c.added) {
-            EXPECT_EQ(login.List1.List(before), c.answer);
-        }
+        boxes.verifyAllUsed();
+        const bool added = c.says.empty() && !c.answer.empty();
+        Names expected = before;
+        if (added) expected.push_back(c.answer);
+        EXPECT_EQ(listed(login), expected);
+        ASSERT_EQ(boxes.shown().size(), shown + (c.says.empty() ? 1 : 2));
+        EXPECT_EQ(boxes.shown()[shown].prompt, "Enter Your Name");
+        if (c.says.empty()) continue;
+        const platform::BoxRequest& notice = boxes.shown().back();
+        EXPECT_EQ(notice.prompt, c.says);
+        EXPECT_EQ(notice.title, "Name Not Added");
+        EXPECT_EQ(notice.style, platform::vbOKOnly + platform::vbInformation);
     }
-    ASSERT_FALSE(boxes.shown().empty());
-    EXPECT_EQ(boxes.shown().back().prompt, "Enter Your Name");
 }
 
 TEST_F(LogIn, ClosingSavesTheListAndItsCount) {
@@ -126,11 +144,35 @@ TEST_F(LogIn, RemovingEveryUserSticks) {
     EXPECT_EQ(openLogIn().List1.ListCount(), 0);
 }
 
-TEST_F(LogIn, RemoveWithNothingSelectedDoesNothing) {
-    storeUsers("*1*alpha*2*\r\n*1*beta*2*\r\n\r\n", "2\r\n");
-    Form3& login = openLogIn();
-    click(login.Command2);
-    EXPECT_EQ(listed(login), (Names{"alpha", "beta"}));
+// With names listed, Remove without a selection says what it needs, as Log In does; with none
+// listed there is nothing to select and nothing to say.
+TEST_F(LogIn, RemoveWithNobodySelectedAsksForAUserWhenThereIsOne) {
+    struct Case {
+        std::string_view users;
+        Names listed;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"*1*alpha*2*\r\n*1*beta*2*\r\n\r\n", {"alpha", "beta"}, true},
+        {"", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.users);
+        storeUsers(c.users, std::to_string(c.listed.size()) + "\r\n");
+        Form3& login = openLogIn();
+        const std::size_t shown = boxes.shown().size();
+        if (c.asks) boxes.expect("Select a User", platform::vbOK);
+        click(login.Command2);
+        boxes.verifyAllUsed();
+        EXPECT_EQ(listed(login), c.listed);
+        ASSERT_EQ(boxes.shown().size(), shown + (c.asks ? 1 : 0));
+        if (c.asks) {
+            EXPECT_EQ(boxes.shown().back().title, "Error");
+            EXPECT_EQ(boxes.shown().back().style, platform::vbOKOnly + platform::vbInformation);
+        }
+        login.Unload();
+        settle();
+    }
 }
 
 TEST_F(LogIn, LogInNamesTheUserForEveryGameAndCloses) {
@@ -141,7 +183,6 @@ TEST_F(LogIn, LogInNamesTheUserForEveryGameAndCloses) {
     click(login.Command3);
     settle();
     EXPECT_EQ(platform::loaded<Form3>(), nullptr);
-    EXPECT_EQ(main->Label1.Caption, "beta");
     EXPECT_EQ(common::playername(), "beta");
     EXPECT_TRUE(main->Enabled);
     EXPECT_EQ(fileText(kCount), "2\r\n");
@@ -154,7 +195,7 @@ TEST_F(LogIn, DoubleClickLogsInLikeTheButton) {
     doubleClick(login.List1);
     settle();
     EXPECT_EQ(platform::loaded<Form3>(), nullptr);
-    EXPECT_EQ(main->Label1.Caption, "alpha");
+    EXPECT_EQ(common::playername(), "alpha");
 }
 
 TEST_F(LogIn, LogInWithNobodySelectedAsksForAUser) {
@@ -167,7 +208,7 @@ TEST_F(LogIn, LogInWithNobodySelectedAsksForAUser) {
     EXPECT_EQ(boxes.shown()[0].title, "Error");
     EXPECT_EQ(boxes.shown()[0].style, platform::vbOKOnly + platform::vbInformation);
     EXPECT_EQ(platform::loaded<Form3>(), &login);
-    EXPECT_EQ(main->Label1.Caption, "Guest");
+    EXPECT_EQ(common::playername(), "Guest");
 }
 
 TEST_F(LogIn, LogInWithNobodyListedDoesNothing) {
@@ -187,7 +228,7 @@ TEST_F(LogIn, NameLastsUntilTheProgramEnds) {
     settle();
     close(openLogIn());
     settle();
-    EXPECT_EQ(main->Label1.Caption, "alpha");
+    EXPECT_EQ(common::playername(), "alpha");
 }
 
 TEST_F(LogIn, ScalesOnSmallScreens) {

@@ -3,6 +3,7 @@
 #include "support/window_test.h"
 
 #include "common/mainwindow.h"
+#include "common/playername.h"
 #include "common/rules.h"
 #include "platform/files.h"
 #include "shell/hooks.h"
@@ -21,6 +22,7 @@ protected:
         WindowTest::TearDown();
         common::setmainwindow({});
         common::setrulesviewer({});
+        common::setplayername(common::kGuest);
     }
 
     // A file of the program folder exactly as it lies on disk.

@@ -1,6 +1,7 @@
 #include "shell_test.h"
 
 #include "art/deck.h"
+#include "common/playername.h"
 #include "core/chance.h"
 #include "platform/boxes.h"
 #include "platform/files.h"
@@ -45,8 +46,7 @@ TEST_F(Startup, ShowsTheMainWindowMaximizedAndIsNeverSeen) {
     EXPECT_TRUE(main->Visible);
     EXPECT_EQ(platform::activeForm(), main);
     EXPECT_EQ(main->WindowState, platform::vbMaximized);
-    EXPECT_EQ(main->Label1.Caption, "Guest");
-    EXPECT_FALSE(main->Label1.Visible);
+    EXPECT_EQ(common::playername(), "Guest");
     EXPECT_EQ(main->Label3.Caption, "");
 }
 

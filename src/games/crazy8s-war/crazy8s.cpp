@@ -6,9 +6,9 @@
 
 #include "common/backs.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/namelabel.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "core/cards.h"

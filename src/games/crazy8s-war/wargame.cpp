@@ -4,9 +4,9 @@
 #include "games/crazy8s-war/war_rules.h"
 
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/namelabel.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "core/cards.h"

@@ -8,9 +8,9 @@
 
 #include "common/backs.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/names.h"
 #include "common/options.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "common/settings.h"

@@ -4,7 +4,7 @@
 
 #include "art/color_pads.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "common/settings.h"

@@ -4,9 +4,9 @@
 #include "games/memory/memory_turns.h"
 
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/namelabel.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "common/settings.h"

@@ -5,8 +5,8 @@
 #include "games/memory/memoryscoresbig.h"
 
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/namelabel.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "core/chance.h"

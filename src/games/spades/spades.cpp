@@ -10,8 +10,8 @@
 
 #include "common/backs.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "common/scaling.h"
 #include "common/settings.h"
 #include "common/trickcards.h"

@@ -5,7 +5,7 @@
 
 #include "art/hangman.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "common/settings.h"

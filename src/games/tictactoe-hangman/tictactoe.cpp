@@ -4,8 +4,8 @@
 
 #include "art/tictactoe.h"
 #include "common/locks.h"
-#include "common/mainwindow.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "common/settings.h"

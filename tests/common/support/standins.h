@@ -1,23 +1,22 @@
 #pragma once
 
 #include "platform/form.h"
-#include "platform/light_controls.h"
 
 #include <string>
 #include <vector>
 
 // What game window tests need of the shell without linking it: a bare main window that the games
-// lock and whose Label1 holds the user's name, and a rules viewer that records the pages asked for.
+// lock, and a rules viewer that records the pages asked for.
 namespace gp {
 
 class mainstandin : public platform::Form {
 public:
     mainstandin();
-    platform::Label Label1{*this};
 };
 
 // While it lives, common's main window is the stand-in (when loaded: open it with the fixture's
 // open<gp::mainstandin>()) and rules requests are recorded here; afterwards both hooks are empty.
+// The user's name is "Guest" at its start and again at its end, as in a fresh run.
 class CommonStandIns {
 public:
     CommonStandIns();

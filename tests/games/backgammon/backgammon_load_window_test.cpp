@@ -2,6 +2,7 @@
 
 #include "art/backgammon_geometry.h"
 #include "common/names.h"
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <string>
@@ -77,7 +78,7 @@ TEST_F(BackgammonTest, BoardIsLaidOutAtEachScreenSize) {
 }
 
 TEST_F(BackgammonTest, OpensWithTheNamesAndAFreshMatch) {
-    platform::window<gp::mainstandin>().Label1.Caption = "Ada";
+    common::setplayername("Ada");
     backgammon& b = openBoard();
     EXPECT_EQ(b.Label1.Caption.get(), "Ada");
     EXPECT_NE(std::ranges::find(common::oppnames, b.Label2.Caption.get()), common::oppnames.end());

@@ -1,5 +1,6 @@
 #include "backgammon_fixture.h"
 
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <string>
@@ -51,7 +52,7 @@ TEST_F(BackgammonTest, AfterTheLastGameTheScoreWindowDecidesTheMatch) {
 
 TEST_F(BackgammonTest, ViewScoreMidMatchShowsTheTotalsAndChangesNothing) {
     backgammon& b = openBoard();
-    platform::window<gp::mainstandin>().Label1.Caption = "Ada";
+    common::setplayername("Ada");
     b.username = "Ada";
     setMatch(b, 1, 1, 2, 3);
     b.rollKnown(6, 5);

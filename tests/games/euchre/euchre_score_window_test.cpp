@@ -1,5 +1,6 @@
 #include "euchre_fixture.h"
 
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <string>
@@ -38,7 +39,7 @@ TEST_F(EuchreScore, ClosedAfterAHandItDealsTheNextHandWithTheNextDealer) {
         SCOPED_TRACE(c.dealer);
         gp::ScriptedBoxes script;
         if (c.dealer == 2) script.expect("Make Trump Suit?", vbNo);
-        open<gp::mainstandin>().Label1.Caption = "Marit";
+        common::setplayername("Marit");
         euchre& e = midHand(c.dealer);
         ASSERT_EQ(e.Label11.Caption.get(), "Marit");
         endHand(e, 3, {0, 1, 1, 2, 0}, 3);

@@ -1,5 +1,7 @@
 #include "hearts_fixture.h"
 
+#include "common/playername.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,7 +32,7 @@ TEST_F(HeartsScore, FromTheMenuItShowsTheTotalsAndClosingOnlyFreesTheTable) {
 }
 
 TEST_F(HeartsScore, LinesCarryTheUsersNameAndNegativeTotals) {
-    open<gp::mainstandin>().Label1.Caption = "Marit";
+    common::setplayername("Marit");
     hearts& h = open<hearts>();
     h.table.totals[2] = -10;
     h.table.totals[3] = 26;

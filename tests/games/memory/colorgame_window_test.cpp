@@ -3,6 +3,7 @@
 #include "games/memory/colorgame.h"
 #include "games/memory/colorgamescores.h"
 
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <fstream>
@@ -308,13 +309,13 @@ TEST_F(ColorGame, TheTableTakesTheNameInTheMainWindowAndIsSavedAfterEveryLoss) {
         w.dealKnown(sequence);
         climb(w, sequence, c.levels);
         watchUntilTurn(w);
-        mainWindow().Label1.Caption = "Alice";  // read when the score is recorded
+        common::setplayername("Alice");  // read when the score is recorded
         boxes.expect("You Lost! Play again?", platform::vbNo);
         click(w.main[sequence[0] % 4 + 1]);
         EXPECT_EQ(storedTable("color"), c.after);
         EXPECT_EQ(fileBytes("\\Data\\colorname1.dat"), c.after[0] + "\r\n") << "every file written again";
         EXPECT_EQ(w.scores()[0].name, c.after[0]);
-        mainWindow().Label1.Caption = "Guest";
+        common::setplayername(common::kGuest);
         closeColor(w);
     }
 }

@@ -3,6 +3,7 @@
 #include "games/memory/memoryscorebig.h"
 #include "games/memory/memoryscoresbig.h"
 
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <fstream>
@@ -105,10 +106,9 @@ TEST_F(MemoryTimed, AMatchNoticeHoldsTheClockForAtMostOneSecond) {
 
 TEST_F(MemoryTimed, TheTwelfthPairStopsTheClockAndItsTimeEntersTheTableBeforeTheQuestion) {
     storeTable("memory", {"Ann", "Bob", "Cy", "40", "55", "90"});
-    gp::mainstandin& main = open<gp::mainstandin>();
-    main.Label1.Caption = "Alice";
+    common::setplayername("Alice");
     memoryscorebig& w = openTimed();
-    main.Label1.Caption = "Bob";  // the name is the one the window copied when it loaded
+    common::setplayername("Bob");  // the name is the one the window copied when it loaded
     boxes.expect("You've found a match", platform::vbOK);
     click(w.Image1[1]);
     advance(47000);

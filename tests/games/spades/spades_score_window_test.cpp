@@ -1,5 +1,6 @@
 #include "spades_fixture.h"
 
+#include "common/playername.h"
 #include "platform/files.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace {
 using SpadesScore = SpadesTest;
 
 TEST_F(SpadesScore, ViewScoreMidHandShowsTheTotalsAndClosingOnlyFreesTheTable) {
-    open<gp::mainstandin>().Label1.Caption = "Marit";
+    common::setplayername("Marit");
     boxes.expect("Bidding", platform::vbOK);
     spades& s = open<spades>();
     bid(s, 3);

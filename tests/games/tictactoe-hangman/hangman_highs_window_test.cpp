@@ -1,5 +1,7 @@
 #include "hangman_fixture.h"
 
+#include "common/playername.h"
+
 using platform::vbNo;
 using platform::vbYes;
 
@@ -47,8 +49,7 @@ TEST_F(HangmanHighs, ClosingTheGameClosesItsHighScores) {
 }
 
 TEST_F(HangmanHighs, AScoreEntersUnderTheUsersNameAndIsShownAfterARestart) {
-    gp::mainstandin& main = open<gp::mainstandin>();
-    main.Label1.Caption = "Marta";
+    common::setplayername("Marta");
     hangman& w = openHangman("kite");
     EXPECT_EQ(w.Label3.Caption.get(), "Marta");
     storetable({"Hazel", "3000", "Rufus", "2000", "Tilly", "1000"});
