@@ -6,6 +6,8 @@
 #include "platform/files.h"
 
 #include <fstream>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -166,6 +168,93 @@ TEST_F(ColorGame, APlaybackTakesLevelPlusTwoTicksAtEachSpeed) {
         EXPECT_TRUE(sounds.played() == std::vector<std::string>{"waterdrop.wav"}) << "the playback is silent";
         sounds.clear();
         closeColor(w);
+    }
+}
+
+// Whatever is under way when New Game is chosen, a pause already running included, the first pad
+// comes one second and one step later; so does the first pad after a level rise.
+TEST_F(ColorGame, TheFirstPadComesOneSecondAndOneStepAfterNewGameOrALevelRise) {
+    struct Speed {
+        const char* word;
+        int interval;
+        platform::Menu colorgame::*item;
+        const char* other;  // a speed to open with before choosing this one
+    };
+    const Speed speeds[] = {
+        {"SLOW", 800, &colorgame::slow, "FAST"},
+        {"MED", 500, &colorgame::medium, "SLOW"},
+        {"FAST", 300, &colorgame::fast, "SLOW"},
+    };
+    struct Case {
+        const char* what;
+        bool openAtOtherSpeed;
+        // Brings the window to the moment of the trigger.
+        std::function<void(colorgame&, int interval)> before;
+        bool levelRise;  // the trigger: a level rise, else New Game from the menu
+    };
+    const Case cases[] = {
+        {"New Game with no game yet", false, [](colorgame&, int) {}, false},
+        {"New Game in the player's turn", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         false},
+        {"New Game in the player's turn, the speed just chosen", true,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         false},
+        {"New Game during a playback", false,
+         [this](colorgame& w, int interval) {
+             w.dealKnown({3, 1});
+             advance(1000 + interval + interval / 2);
+         },
+         false},
+        {"New Game in the pause after New Game", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             advance(400);
+         },
+         false},
+        {"New Game in the pause after a level rise", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+             click(w.main[3]);
+             ASSERT_EQ(w.Label1.Caption.get(), "Score: 1000");
+             advance(400);
+         },
+         false},
+        {"a level rise", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         true},
+    };
+    for (const Speed& s : speeds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.word) + ": " + c.what);
+            colorgame& w = openColor(c.openAtOtherSpeed ? s.other : s.word);
+            c.before(w, s.interval);
+            if (c.openAtOtherSpeed) chooseMenu(w.*s.item);
+            ASSERT_EQ(w.Timer1.Interval.get(), s.interval);
+            if (c.levelRise) {
+                click(w.main[3]);
+                ASSERT_EQ(w.Label1.Caption.get(), "Score: 1000");
+            } else {
+                chooseMenu(w.newgame);
+            }
+            const int firstPad = c.levelRise ? 3 : w.game.sequence[0];
+            advance(1000 + s.interval - 1);
+            EXPECT_EQ(w.game.playpos, 0) << "no pad played back yet";
+            EXPECT_EQ(litPad(w), 0);
+            advance(1);
+            EXPECT_EQ(litPad(w), firstPad);
+            closeColor(w);
+        }
     }
 }
 
