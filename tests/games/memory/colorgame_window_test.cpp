@@ -258,6 +258,30 @@ TEST_F(ColorGame, TheFirstPadComesOneSecondAndOneStepAfterNewGameOrALevelRise) {
     }
 }
 
+// The last pad of a playback goes dark well before the pads take clicks: they take them one step
+// after it lit, when the next pad would have come.
+TEST_F(ColorGame, ClicksAreTakenAgainOneStepAfterTheLastPadLit) {
+    for (const auto& [speed, interval] : {std::pair("SLOW", 800), std::pair("MED", 500), std::pair("FAST", 300)}) {
+        SCOPED_TRACE(speed);
+        colorgame& w = openColor(speed);
+        w.dealKnown({3, 1});
+        climb(w, {3, 1}, 1);
+        sounds.clear();
+        for (int waited = 0; waited < 5000 && litPad(w) != 1; ++waited) advance(1);
+        ASSERT_EQ(litPad(w), 1) << "the last pad of level 1";
+        advance(interval - 1);
+        EXPECT_TRUE(allNormal(w)) << "dark already";
+        click(w.main[3]);
+        EXPECT_EQ(w.game.clicks, 0) << "the last moment a click is ignored";
+        EXPECT_TRUE(sounds.played().empty());
+        advance(1);
+        click(w.main[3]);
+        EXPECT_EQ(w.game.clicks, 1) << "the first moment a click is taken";
+        EXPECT_EQ(sounds.played(), std::vector<std::string>{"waterdrop.wav"});
+        closeColor(w);
+    }
+}
+
 TEST_F(ColorGame, EachLightingShowsItsFullTimeOrUntilJustBeforeTheNextStep) {
     colorgame& w = openColor("FAST");
     w.dealKnown({1, 2, 3});
@@ -464,6 +488,13 @@ TEST_F(ColorGame, ASpeedChosenDuringAPlaybackAppliesFromTheNextStep) {
     EXPECT_EQ(litPad(w), 2);
     advance(300);
     EXPECT_EQ(litPad(w), 3);
+    // Chosen within a step, the new speed's step counts from the choice.
+    advance(100);
+    chooseMenu(w.slow);
+    advance(799);
+    EXPECT_FALSE(padsEnabled(w));
+    advance(1);
+    EXPECT_TRUE(padsEnabled(w)) << "the hand-over, one slow step after the choice";
 }
 
 // Only a speed that differs touches the playback's step timer, so choosing the speed in force
