@@ -37,6 +37,12 @@ constexpr double kOutOfSight = 7000;
 constexpr int kLitMs = 300;
 constexpr int kDarkBetweenStepsMs = 60;
 
+// Enabling a running timer keeps its rhythm; this starts a full interval whatever it was doing.
+void restart(Timer& timer) {
+    timer.Enabled = false;
+    timer.Enabled = true;
+}
+
 }  // namespace
 
 colorgame::colorgame() : GameWindow("color", "colormem") {
@@ -147,19 +153,19 @@ void colorgame::normalpads() {
 void colorgame::light(int pad, int ms) {
     const Image* lit[] = {&yellowlight, &greenlight, &redlight, &bluelight};
     main[pad].Picture = lit[pad - 1]->Picture.get();
-    Timer2.Enabled = false;
     Timer2.Interval = ms;
-    Timer2.Enabled = true;
+    restart(Timer2);
 }
 
 // The pads stay disabled from the start of every pause until the playback hands over: a click in
-// the pause would be judged against a pad not yet shown.
+// the pause would be judged against a pad not yet shown. A New Game chosen in a pause starts the
+// pause again, so its first pad, too, comes a whole second and one step later.
 void colorgame::newgame_Click() {
     Label1.Caption = scoreCaption(0);
     Timer1.Enabled = false;
     colorrules::newGame(game, [this] { return drawpad(); });
     enablepads(false);
-    Timer3.Enabled = true;
+    restart(Timer3);
 }
 
 void colorgame::Timer3_Timer() {

@@ -7,6 +7,8 @@
 #include "platform/files.h"
 
 #include <fstream>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -166,6 +168,117 @@ TEST_F(ColorGame, APlaybackTakesLevelPlusTwoTicksAtEachSpeed) {
         EXPECT_TRUE(allNormal(w));
         EXPECT_TRUE(sounds.played() == std::vector<std::string>{"waterdrop.wav"}) << "the playback is silent";
         sounds.clear();
+        closeColor(w);
+    }
+}
+
+// Whatever is under way when New Game is chosen, a pause already running included, the first pad
+// comes one second and one step later; so does the first pad after a level rise.
+TEST_F(ColorGame, TheFirstPadComesOneSecondAndOneStepAfterNewGameOrALevelRise) {
+    struct Speed {
+        const char* word;
+        int interval;
+        platform::Menu colorgame::*item;
+        const char* other;  // a speed to open with before choosing this one
+    };
+    const Speed speeds[] = {
+        {"SLOW", 800, &colorgame::slow, "FAST"},
+        {"MED", 500, &colorgame::medium, "SLOW"},
+        {"FAST", 300, &colorgame::fast, "SLOW"},
+    };
+    struct Case {
+        const char* what;
+        bool openAtOtherSpeed;
+        // Brings the window to the moment of the trigger.
+        std::function<void(colorgame&, int interval)> before;
+        bool levelRise;  // the trigger: a level rise, else New Game from the menu
+    };
+    const Case cases[] = {
+        {"New Game with no game yet", false, [](colorgame&, int) {}, false},
+        {"New Game in the player's turn", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         false},
+        {"New Game in the player's turn, the speed just chosen", true,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         false},
+        {"New Game during a playback", false,
+         [this](colorgame& w, int interval) {
+             w.dealKnown({3, 1});
+             advance(1000 + interval + interval / 2);
+         },
+         false},
+        {"New Game in the pause after New Game", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             advance(400);
+         },
+         false},
+        {"New Game in the pause after a level rise", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+             click(w.main[3]);
+             ASSERT_EQ(w.Label1.Caption.get(), "Score: 1000");
+             advance(400);
+         },
+         false},
+        {"a level rise", false,
+         [this](colorgame& w, int) {
+             w.dealKnown({3, 1});
+             watchUntilTurn(w);
+         },
+         true},
+    };
+    for (const Speed& s : speeds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.word) + ": " + c.what);
+            colorgame& w = openColor(c.openAtOtherSpeed ? s.other : s.word);
+            c.before(w, s.interval);
+            if (c.openAtOtherSpeed) chooseMenu(w.*s.item);
+            ASSERT_EQ(w.Timer1.Interval.get(), s.interval);
+            if (c.levelRise) {
+                click(w.main[3]);
+                ASSERT_EQ(w.Label1.Caption.get(), "Score: 1000");
+            } else {
+                chooseMenu(w.newgame);
+            }
+            const int firstPad = c.levelRise ? 3 : w.game.sequence[0];
+            advance(1000 + s.interval - 1);
+            EXPECT_EQ(w.game.playpos, 0) << "no pad played back yet";
+            EXPECT_EQ(litPad(w), 0);
+            advance(1);
+            EXPECT_EQ(litPad(w), firstPad);
+            closeColor(w);
+        }
+    }
+}
+
+// The last pad of a playback goes dark well before the pads take clicks: they take them one step
+// after it lit, when the next pad would have come.
+TEST_F(ColorGame, ClicksAreTakenAgainOneStepAfterTheLastPadLit) {
+    for (const auto& [speed, interval] : {std::pair("SLOW", 800), std::pair("MED", 500), std::pair("FAST", 300)}) {
+        SCOPED_TRACE(speed);
+        colorgame& w = openColor(speed);
+        w.dealKnown({3, 1});
+        climb(w, {3, 1}, 1);
+        sounds.clear();
+        for (int waited = 0; waited < 5000 && litPad(w) != 1; ++waited) advance(1);
+        ASSERT_EQ(litPad(w), 1) << "the last pad of level 1";
+        advance(interval - 1);
+        EXPECT_TRUE(allNormal(w)) << "dark already";
+        click(w.main[3]);
+        EXPECT_EQ(w.game.clicks, 0) << "the last moment a click is ignored";
+        EXPECT_TRUE(sounds.played().empty());
+        advance(1);
+        click(w.main[3]);
+        EXPECT_EQ(w.game.clicks, 1) << "the first moment a click is taken";
+        EXPECT_EQ(sounds.played(), std::vector<std::string>{"waterdrop.wav"});
         closeColor(w);
     }
 }
@@ -376,6 +489,13 @@ TEST_F(ColorGame, ASpeedChosenDuringAPlaybackAppliesFromTheNextStep) {
     EXPECT_EQ(litPad(w), 2);
     advance(300);
     EXPECT_EQ(litPad(w), 3);
+    // Chosen within a step, the new speed's step counts from the choice.
+    advance(100);
+    chooseMenu(w.slow);
+    advance(799);
+    EXPECT_FALSE(padsEnabled(w));
+    advance(1);
+    EXPECT_TRUE(padsEnabled(w)) << "the hand-over, one slow step after the choice";
 }
 
 // Only a speed that differs touches the playback's step timer, so choosing the speed in force
