@@ -160,6 +160,41 @@ TEST_F(BackgammonTest, LoadTicksTheOptionsItsFilesName) {
     }
 }
 
+// Every text the first-roll file may hold: the item it ticks and who opens each new match.
+TEST_F(BackgammonTest, EachFirstRollTextTicksItsItemAndChoosesWhoOpens) {
+    enum class Opens { User, Computer, Either };
+    const struct {
+        const char* text;
+        const char* ticked;
+        Opens opens;
+    } cases[] = {
+        {"P", "playerfirst", Opens::User},  {"C", "compfirst", Opens::Computer}, {"R", "random", Opens::Either},
+        {"p", "random", Opens::User},       {"c", "random", Opens::User},        {"r", "random", Opens::User},
+        {"", "random", Opens::User},        {"X", "random", Opens::User},        {"CP", "random", Opens::User},
+        {" C", "random", Opens::User},      {"C ", "random", Opens::User},       {"R\r\n", "random", Opens::User},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        platform::writeSetting("\\Data\\firstroll.dat", c.text);
+        backgammon& b = openBoard();
+        const std::pair<const char*, platform::Menu*> items[] = {
+            {"playerfirst", &b.playerfirst}, {"compfirst", &b.compfirst}, {"random", &b.random}};
+        for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), std::string(name) == c.ticked) << name;
+        std::set<bool> userOpened;
+        for (int match = 0; match < 12; ++match) {
+            chooseMenu(b.newstuff);
+            const bool user = b.die1.Enabled;
+            EXPECT_NE(user, b.Timer3.Enabled.get());
+            userOpened.insert(user);
+        }
+        const std::set<bool> expected = c.opens == Opens::Either ? std::set<bool>{false, true}
+                                                                  : std::set<bool>{c.opens == Opens::User};
+        EXPECT_EQ(userOpened, expected);
+        b.Unload();
+        settle();
+    }
+}
+
 TEST_F(BackgammonTest, TheUserOpensWithPlayerOrAnyUnknownSetting) {
     for (const char* setting : {"P", "x", ""}) {
         SCOPED_TRACE(setting);

@@ -234,6 +234,51 @@ TEST_F(SeaWarBattle, AGameTypeOfNoKnownWordPlaysAsClassic) {
     EXPECT_EQ(firedAt(w), 1);
 }
 
+// Every text the game-type file may hold: the item it ticks (none for a text naming no type) and
+// how many shots each side's turn lasts, the user with three ships afloat, the computer with two.
+TEST_F(SeaWarBattle, EachGameTypeTextTicksItsItemAndSetsTheTurns) {
+    const struct {
+        const char* text;
+        const char* ticked;
+        int usershots, compshots;
+    } cases[] = {
+        {"Classic", "classic", 1, 1}, {"Salvo", "salvo", 3, 2},  {"Volley", "volley", 5, 5}, {"classic", "", 1, 1},
+        {"salvo", "", 1, 1},          {"SALVO", "", 1, 1},       {"Salvo ", "", 1, 1},       {"Volley\r\n", "", 1, 1},
+        {"", "", 1, 1},               {"Oops", "", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        seawar& w = battle(c.text);
+        const std::pair<const char*, platform::Menu*> items[] = {
+            {"classic", &w.classic}, {"salvo", &w.salvo}, {"volley", &w.volley}};
+        for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), std::string(name) == c.ticked) << name;
+        w.table.playerafloat = 3;
+        w.table.enemyafloat = 2;
+        const std::vector<int> misses = emptyEnemyCells(w);
+        int shots = 0;
+        while (!w.Timer1.running() && shots < 8) click(w.Image1[misses[static_cast<std::size_t>(shots++)]]);
+        EXPECT_EQ(shots, c.usershots);
+        const int before = firedAt(w);
+        computerTurn(w);
+        EXPECT_EQ(firedAt(w) - before, c.compshots);
+        close(w);
+    }
+}
+
+// A new game that reads a text naming no type leaves the ticks as the last known type left them,
+// and plays as Classic.
+TEST_F(SeaWarBattle, AnUnknownGameTypeKeepsTheTicksOfTheLastKnownOne) {
+    options("Volley", "2");
+    seawar& w = openSeaWar();
+    options("Oops", "2");
+    chooseMenu(w.newgame);
+    EXPECT_TRUE(w.volley.Checked.get());
+    EXPECT_FALSE(w.classic.Checked.get());
+    startBattle(w);
+    click(w.Image1[emptyEnemyCells(w).front()]);
+    EXPECT_TRUE(w.Timer1.running()) << "one shot, as in Classic";
+}
+
 TEST_F(SeaWarBattle, OptionsAreWrittenTickedAndReadAtTheirMoment) {
     seawar& w = openSeaWar();
     chooseMenu(w.computer);
