@@ -31,7 +31,6 @@ std::string cardsInPlace(wargame& w, int& ontable) {
     for (int card = 1; card <= kCards; ++card) {
         const int tag = t.tag[card];
         const std::string which = "card image " + number(card);
-        if (w.Image1[card].Tag.get() != number(tag)) return which + " is tagged " + w.Image1[card].Tag.get() + ", not " + number(tag);
         if (tag <= kUserPile || tag > kCompTable + kCards) return which + " lies nowhere";
         if (tag > kUserTable)
             ++laid[tag > kCompTable ? 1 : 0];
@@ -110,7 +109,6 @@ void shortgame(wargame& w, int few, bool usershort) {
                 t.tag[card] = (usershort ? kUserPile : kCompPile) + ++shortcount;
     for (int card = 1; card <= kCards; ++card)
         if (t.tag[card] == 0) t.tag[card] = (usershort ? kCompPile : kUserPile) + ++longcount;
-    for (int card = 1; card <= kCards; ++card) w.Image1[card].Tag = number(t.tag[card]);
 }
 
 class WarPlay : public ProgramTest {};

@@ -178,7 +178,6 @@ void backgammon::design() {
 
     designName(Label1, geo::kUserName, "Your Name");
     designName(Label2, geo::kComputerName, "Computer");
-    for (Label* points : {&Label3, &Label4}) points->Visible = false;
 
     for (auto& [i, disc] : Shape1) designChecker(*disc);
     for (auto& [i, disc] : Shape2) designChecker(*disc);
@@ -316,7 +315,6 @@ void backgammon::startmeup() {
     table.compscore = 0;
     table.playerwins = 0;
     table.compwins = 0;
-    showpoints();
 }
 
 void backgammon::newstuff_Click() { startmeup(); }
@@ -326,7 +324,6 @@ void backgammon::layout() {
         const int p = table.playerpos[i];
         Shape1[i].Visible = p != kUserOff;
         placeuser(i, p, table.rownum[p] - table.playertag[i]);
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
         Image1[i].Width = Shape1[i].Width.get();
         Image1[i].Height = Shape1[i].Height.get();
     }
@@ -334,7 +331,6 @@ void backgammon::layout() {
         const int p = table.comppos[i];
         Shape2[i].Visible = p != kComputerOff;
         placecomputer(i, p, table.rownum[p] - table.comptag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
     }
     for (int k = 1; k <= kCheckers; ++k) {
         Shape4[k].Visible = k <= table.playeroff;
@@ -491,10 +487,6 @@ void backgammon::Timer1_Timer() {
         Shape2[tick.checker].Visible = false;
         Shape5[table.compoff].Visible = true;
     }
-    for (int i = 1; i <= kCheckers; ++i) {
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
-    }
     setdrags();
     if (tick.won) {
         for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->Enabled = false;
@@ -539,10 +531,6 @@ void backgammon::Image2_DragDrop(int Index, Control& Source, double, double) {
         placecomputer(move.hit, kComputerBar, 0);
         Shape2[move.hit].ZOrder(0);
     }
-    for (int i = 1; i <= kCheckers; ++i) {
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
-    }
     hidemarkers();
     rez(table);
     if (turnOver(table)) handover(Timer3);
@@ -556,7 +544,6 @@ void backgammon::Image3_DragDrop(Control& Source, double, double) {
     Shape1[checker].Visible = false;
     Shape4[table.playeroff].Visible = true;
     placeuser(checker, kUserOff, 0);
-    for (int i = 1; i <= kCheckers; ++i) Shape1[i].Tag = std::to_string(table.playertag[i]);
     hidemarkers();
     Image3.ZOrder(0);
     if (table.playeroff == kCheckers) {
@@ -591,11 +578,6 @@ void backgammon::showcube() {
         if (table.cubevalue == value) Image4.Picture = face->Picture.get();
 }
 
-void backgammon::showpoints() {
-    Label3.Caption = std::to_string(table.playerscore);
-    Label4.Caption = std::to_string(table.compscore);
-}
-
 // No timer moves on and the user's checkers stay put, until a new game.
 void backgammon::stopplay() {
     for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->Enabled = false;
@@ -609,7 +591,6 @@ void backgammon::stopplay() {
 void backgammon::endgame(Side winner, bool borneOff) {
     stopplay();
     winGame(table, winner, borneOff);
-    showpoints();
     openscore(true);
 }
 

@@ -62,7 +62,6 @@ public:
     platform::ControlArray<platform::Shape> Shape5{*this, 0, 15};  // the computer's tray slabs
     platform::ControlArray<platform::Shape> Shape3{*this, 0, 25};  // target markers; 25 the tray
     platform::Label Label1{*this}, Label2{*this};                  // the user's and the computer's names
-    platform::Label Label3{*this}, Label4{*this};                  // match points, hidden
     platform::ControlArray<platform::Shape> Shape2{*this, 1, 15};  // the computer's checkers
     platform::ControlArray<platform::Shape> Shape1{*this, 1, 15};  // the user's checkers
     platform::ControlArray<platform::Image> Image1{*this, 1, 15};  // the user's drag handles
@@ -117,7 +116,6 @@ private:
     void compturn();
     bool computeroffers();
     void showcube();
-    void showpoints();
     void stopplay();
     void endgame(bgrules::Side winner, bool borneOff);
     void openscore(bool gameover);

@@ -27,9 +27,9 @@ inline constexpr int kUserOff = 25;
 inline constexpr int kComputerBar = 25;
 inline constexpr int kComputerOff = 0;
 
-// A checker's depth in its stack (its picture's Tag): 1 the top checker, the one that moves;
-// 50 on the bar; 0 borne off. The user's drags read 35 or more as on the bar; the computer's
-// moves read 31 or more when entering, and 40 or more when judging home and scoring.
+// A checker's depth in its stack: 1 the top checker, the one that moves; 50 on the bar; 0 borne
+// off. The user's drags read 35 or more as on the bar; the computer's moves read 31 or more when
+// entering, and 40 or more when judging home and scoring.
 inline constexpr int kTopDepth = 1;
 inline constexpr int kBarDepth = 50;
 inline constexpr int kOffDepth = 0;
@@ -45,8 +45,8 @@ struct BackgammonTable {
     // By checker 1..15.
     std::array<std::int16_t, 16> playerpos{};  // 1..24, 0 the bar, 25 borne off
     std::array<std::int16_t, 16> comppos{};    // 1..24, 25 the bar, 0 borne off
-    std::array<std::int16_t, 16> playertag{};  // depth of the user's checker (Shape1's Tag)
-    std::array<std::int16_t, 16> comptag{};    // depth of the computer's checker (Shape2's Tag)
+    std::array<std::int16_t, 16> playertag{};  // depth of the user's checker
+    std::array<std::int16_t, 16> comptag{};    // depth of the computer's checker
     int playeroff = 0;
     int compoff = 0;
 

@@ -117,18 +117,12 @@ void wargame::lay() {
     showpile(compdeck, table.compcount);
     showpile(yourdeck, table.playercount);
     for (auto& [k, card] : Image1) {
-        card->Tag = std::to_string(table.tag[k]);
         card->Move(kOutOfSight * double(scale), kOutOfSight * double(scale));
         zzz(k);
     }
 }
 
 void wargame::zzz(int card) { Image1[card].Picture = LoadPicture(core::facefile(table.deckorder[card])); }
-
-// The piles close up behind every card that leaves them, so every tag follows the table.
-void wargame::showtags() {
-    for (auto& [k, card] : Image1) card->Tag = std::to_string(table.tag[k]);
-}
 
 void wargame::showpile(Image& pile, int count) {
     const std::string_view picture = pilepicture(count);
@@ -149,7 +143,6 @@ void wargame::yourdeck_Click() {
         // A card that left an earlier battle face down shows its face when it is turned again.
         zzz(card);
     }
-    showtags();
     Timer1.Enabled = true;
 }
 
@@ -199,7 +192,6 @@ void wargame::laywar() {
             card.ZOrder(0);
         }
     }
-    showtags();
     showpile(yourdeck, table.playercount);
     showpile(compdeck, table.compcount);
     playsound(kFlick);
@@ -230,7 +222,6 @@ void wargame::slide(Timer& timer, Side winner) {
     if (!slidout({card.Left, card.Top}, winner, scale)) return;
     timer.Enabled = false;
     const bool over = arrive(table, sliding, winner);
-    card.Tag = std::to_string(table.tag[sliding]);
     if (winner == Side::User)
         showpile(yourdeck, table.playercount);
     else

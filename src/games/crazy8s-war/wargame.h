@@ -50,7 +50,6 @@ private:
     void lay();
     void zzz(int card);
     void showpile(platform::Image& pile, int count);
-    void showtags();
     void laywar();
     void slide(platform::Timer& timer, warrules::Side winner);
 

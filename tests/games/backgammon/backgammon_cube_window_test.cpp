@@ -119,7 +119,6 @@ TEST_F(BackgammonTest, RefusingTheComputersDoubleAtFourLosesFourAndNoDiceAreThro
     EXPECT_EQ(b.table.compscore, 4);
     EXPECT_EQ(b.table.compwins, 1);
     EXPECT_EQ(b.table.compwins, 1);
-    EXPECT_EQ(b.Label4.Caption.get(), "4");
     EXPECT_EQ(b.table.firstroll, "C");
     EXPECT_EQ(playedCount("dice.wav"), 0);
     EXPECT_FALSE(b.Timer1.Enabled || b.Timer2.Enabled || b.Timer3.Enabled);

@@ -81,8 +81,8 @@ TEST_F(BackgammonTest, OpensWithTheNamesAndAFreshMatch) {
     backgammon& b = openBoard();
     EXPECT_EQ(b.Label1.Caption.get(), "Ada");
     EXPECT_NE(std::ranges::find(common::oppnames, b.Label2.Caption.get()), common::oppnames.end());
-    EXPECT_EQ(b.Label3.Caption.get(), "0");
-    EXPECT_EQ(b.Label4.Caption.get(), "0");
+    EXPECT_EQ(b.table.playerscore, 0);
+    EXPECT_EQ(b.table.compscore, 0);
     EXPECT_EQ(b.table.compwins, 0);
     EXPECT_EQ(b.table.playerwins, 0);
     EXPECT_EQ(b.Caption.get(), "Backgammon");
