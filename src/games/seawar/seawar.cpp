@@ -275,7 +275,7 @@ void seawar::Form_Unload(int&) { common::releasemain(); }
 void seawar::xstart() {
     newgamestate(table);
     for (int n = 1; n <= 200; ++n) Image1[n].Enabled = true;
-    Timer1.Enabled = false;
+    Timer1.Enabled = table.compturn;
     gametype.Enabled = true;
     common::readsetting(firstmovesetting, kFirstMoveFile);
     common::readsetting(gametypesetting, kGameTypeFile);
@@ -396,7 +396,7 @@ void seawar::Command2_Click() {
     } else {
         MsgBox("The Computer will move first", vbOKOnly + vbInformation, "Computer Move");
         Frame1.Enabled = false;
-        Timer1.Enabled = true;
+        Timer1.Enabled = table.compturn;
     }
     gametype.Enabled = false;
 }
@@ -433,14 +433,14 @@ void seawar::Image1_Click(int Index) {
     placepeg(Index, shot.ship != 0);
     if (table.enemyafloat == 0) {
         if (common::playagain("You Win! Play again?")) newgame_Click();
-        Timer1.Enabled = false;
+        Timer1.Enabled = table.compturn;
         return;
     }
     if (userturnover(table, gametypesetting)) {
-        Timer1.Enabled = true;
+        Timer1.Enabled = table.compturn;
         enableenemy(false);
     }
-    if (Timer1.Enabled) newgame.Enabled = false;
+    if (table.compturn) newgame.Enabled = false;
 }
 
 void seawar::Timer2_Timer() {
@@ -456,16 +456,16 @@ void seawar::Timer1_Timer() {
     for (int k = 22; k <= kLastLine; ++k) Line1[k].ZOrder(0);
     if (table.playerafloat == 0) {
         if (common::playagain("You Lost! Play again?")) newgame_Click();
-        Timer1.Enabled = false;
+        Timer1.Enabled = table.compturn;
         Frame1.Enabled = true;
         newgame.Enabled = true;
         return;
     }
     if (compturnover(table, gametypesetting)) {
-        Timer1.Enabled = false;
+        Timer1.Enabled = table.compturn;
         enableenemy(true);
     }
-    if (!Timer1.Enabled) {
+    if (!table.compturn) {
         Frame1.Enabled = true;
         newgame.Enabled = true;
     }

@@ -84,6 +84,7 @@ int firstmoverfrom(std::string_view setting, const Draw& draw) {
 void beginbattle(SeaWarTable& t, int firstmover) {
     t.placing = false;
     t.firstmover = firstmover;
+    t.compturn = firstmover == 2;
     if (firstmover == 1)
         t.playershots = 0;
     else

@@ -43,7 +43,8 @@ Readiness donecheck(const SeaWarTable& t);
 // Who fires first from the first-move setting: "1" draws, "2" the user (1), anything else the
 // computer (2).
 int firstmoverfrom(std::string_view setting, const Draw& draw);
-// Ends the placement: the first mover's turn counter starts at 0.
+// Ends the placement: the first mover's turn counter starts at 0, and the computer shoots when it
+// moves first.
 void beginbattle(SeaWarTable& t, int firstmover);
 
 }  // namespace seawarrules

@@ -86,6 +86,7 @@ Shot compfire(SeaWarTable& t, int cell) {
             --t.playerafloat;
             t.targetmode = 0;
         }
+        if (t.playerafloat == 0) t.compturn = false;
         t.probed[cell] = true;
         return {true, ship, sunk};
     }
@@ -110,12 +111,14 @@ bool compturnends(const SeaWarTable& t, std::string_view gametype) {
 bool userturnover(SeaWarTable& t, std::string_view gametype) {
     if (!userturnends(t, gametype)) return false;
     t.compshots = 0;
+    t.compturn = true;
     return true;
 }
 
 bool compturnover(SeaWarTable& t, std::string_view gametype) {
     if (!compturnends(t, gametype)) return false;
     t.playershots = 0;
+    t.compturn = false;
     return true;
 }
 

@@ -16,7 +16,8 @@ struct Shot {
 
 // The user fires at an enemy cell: a cell above 100 or fired at before is no shot.
 Shot usershot(SeaWarTable& t, int cell);
-// The computer fires at a cell of the user's grid and learns from the result.
+// The computer fires at a cell of the user's grid and learns from the result; sinking the user's
+// last ship ends its turn with the game.
 Shot compfire(SeaWarTable& t, int cell);
 
 // Whether a side's turn is over after its shots: one in Classic, as many as the side's own ships
@@ -26,10 +27,11 @@ bool userturnends(const SeaWarTable& t, std::string_view gametype);
 bool compturnends(const SeaWarTable& t, std::string_view gametype);
 
 // The steps the window's clicks and timer call. After the user's counted shot, with the enemy
-// fleet still afloat: whether the turn passes to the computer, whose shot count then starts again.
+// fleet still afloat: whether the turn passes to the computer, whose shot count then starts again
+// and who is then shooting (`compturn`).
 bool userturnover(SeaWarTable& t, std::string_view gametype);
 // After the computer's shot, with the user's fleet still afloat: whether the turn passes back to
-// the user, whose shot count then starts again.
+// the user, whose shot count then starts again; the computer stops shooting.
 bool compturnover(SeaWarTable& t, std::string_view gametype);
 // The computer's shot: the cell it chooses, and what firing at it hit.
 struct CompShot {

@@ -56,6 +56,9 @@ struct SeaWarTable {
     int probebase = 0;
     int targetway = 0;     // 0 while the orientation of the ship under attack is unknown
     bool placing = true;   // from a new game until Done starts the battle
+    // The computer is shooting: from each hand-over to it until its turn or the game ends. Its
+    // shot timer runs exactly then.
+    bool compturn = false;
     int droppedship = 0;   // the ship dropped last, which Rotate turns; 0 after a new game
 };
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace seawarrules;
 
@@ -37,6 +38,57 @@ protected:
         return static_cast<int>(std::count(w.table.compfired.begin() + 101, w.table.compfired.begin() + 201, true));
     }
 };
+
+// Whose turn it is lives in the table: the computer's from each hand-over until its turn ends.
+// Its timer runs exactly then; New Game closes for every computer turn after one of the user's,
+// and the enemy cells take no shot.
+TEST_F(SeaWarBattle, TheTableSaysWhenTheComputerIsShooting) {
+    options("Classic", "3");
+    seawar& w = openSeaWar();
+    EXPECT_FALSE(w.table.compturn) << "placing";
+    startBattle(w);
+    w.table.enemycells = fleet(1);
+    EXPECT_TRUE(w.table.compturn) << "the computer fires first";
+    EXPECT_TRUE(w.Timer1.running());
+    EXPECT_TRUE(w.newgame.Enabled.get()) << "its first turn leaves New Game open";
+    computerTurn(w);
+    EXPECT_FALSE(w.table.compturn);
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    const std::vector<int> misses = emptyEnemyCells(w);
+    click(w.Image1[misses[0]]);
+    EXPECT_TRUE(w.table.compturn) << "the user's one shot hands over";
+    EXPECT_TRUE(w.Timer1.running());
+    EXPECT_FALSE(w.newgame.Enabled.get());
+    click(w.Image1[misses[1]]);
+    EXPECT_FALSE(w.table.playerfired[misses[1]]) << "no shot in the computer's turn";
+    computerTurn(w);
+    EXPECT_FALSE(w.table.compturn);
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    click(w.Image1[misses[1]]);
+    EXPECT_TRUE(w.table.playerfired[misses[1]]);
+    EXPECT_TRUE(w.table.compturn);
+}
+
+TEST_F(SeaWarBattle, TheComputersTurnEndsWithTheGameOrANewOne) {
+    seawar& w = battle();
+    oneShotFromLosing(w, 105);
+    boxes.expect("You Lost! Play again?", platform::vbNo);
+    click(w.Image1[1]);
+    EXPECT_TRUE(w.table.compturn);
+    advance(1000);
+    EXPECT_FALSE(w.table.compturn) << "the lost game";
+    EXPECT_FALSE(w.Timer1.running());
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    close(w);
+
+    options("Classic", "3");
+    seawar& again = openSeaWar();
+    startBattle(again);
+    ASSERT_TRUE(again.table.compturn);
+    chooseMenu(again.newgame);
+    EXPECT_FALSE(again.table.compturn) << "a new game";
+    EXPECT_FALSE(again.Timer1.running());
+}
 
 TEST_F(SeaWarBattle, HitsAndSinkingsAreAnnouncedUntilTheNextSecond) {
     seawar& w = battle("Volley");

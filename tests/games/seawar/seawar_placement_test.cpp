@@ -199,6 +199,8 @@ TEST(SeaWarPlacement, BattleStartsTheFirstMoversCount) {
     EXPECT_EQ(t.firstmover, 1);
     EXPECT_EQ(t.playershots, 0);
     EXPECT_EQ(t.compshots, 3);
+    EXPECT_FALSE(t.compturn);
     beginbattle(t, 2);
     EXPECT_EQ(t.compshots, 0);
+    EXPECT_TRUE(t.compturn);
 }

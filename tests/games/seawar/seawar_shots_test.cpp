@@ -149,7 +149,9 @@ TEST(SeaWarTurns, ATurnThatIsOverPassesAndRestartsTheOtherSidesCount) {
         newgamestate(t);
         t.playershots = c.user ? c.shots : 7;
         t.compshots = c.user ? 7 : c.shots;
+        t.compturn = !c.user;
         EXPECT_EQ(c.user ? userturnover(t, c.type) : compturnover(t, c.type), c.over);
+        EXPECT_EQ(t.compturn, c.over ? c.user : !c.user) << "the computer shoots from the user's hand-over to its own";
         const int other = c.user ? t.compshots : t.playershots;
         const int own = c.user ? t.playershots : t.compshots;
         EXPECT_EQ(other, c.over ? 0 : 7) << "the other side's count";
@@ -322,6 +324,7 @@ TEST(SeaWarComputer, SinksEveryFleetWithoutFiringTwice) {
             }
         }
         int shots = 0;
+        t.compturn = true;
         while (t.playerafloat > 0 && shots < 100) {
             const int cell = choosetarget(t, draw);
             ASSERT_GE(cell, 101);
@@ -329,6 +332,7 @@ TEST(SeaWarComputer, SinksEveryFleetWithoutFiringTwice) {
             ASSERT_FALSE(t.compfired[cell]) << "game " << game << " fires at " << cell << " again";
             compfire(t, cell);
             ++shots;
+            ASSERT_EQ(t.compturn, t.playerafloat > 0) << "the computer's turn ends with the user's last ship";
         }
         EXPECT_EQ(t.playerafloat, 0) << "game " << game;
         int hits = 0;
