@@ -199,8 +199,7 @@ void backgammon::Form_Load() {
     tickcolour();
     colourcheckers(settings.colour == "Y");
     stackslabs();
-    common::readsetting(table.firstroll, kFirstRollFile);
-    tickfirst();
+    tickfirst(readfirstroll());
     compname = std::string(common::pickname());
     Label2.Caption = compname;
     startmeup();
@@ -236,9 +235,17 @@ void backgammon::scalecontrols() {
     for (auto& [i, c] : Image2) common::scaleit(*c, scale);
 }
 
+// The first-roll file's text: the table keeps who rolls first in a new match, and the text ticks its
+// item.
+std::string backgammon::readfirstroll() {
+    std::string text;
+    common::readsetting(text, kFirstRollFile);
+    table.firstroll = firstrollof(text);
+    return text;
+}
+
 // The ticks follow the options' values; a value that names no option ticks the default item.
-void backgammon::tickfirst() {
-    const std::string& first = table.firstroll;
+void backgammon::tickfirst(std::string_view first) {
     playerfirst.Checked = first == "P";
     compfirst.Checked = first == "C";
     random.Checked = first != "P" && first != "C";
@@ -309,7 +316,7 @@ void backgammon::startup() {
 }
 
 void backgammon::startmeup() {
-    common::readsetting(table.firstroll, kFirstRollFile);
+    readfirstroll();
     startup();
     table.playerscore = 0;
     table.compscore = 0;
@@ -621,11 +628,19 @@ void backgammon::choose(std::string& option, std::string_view value, std::string
     (this->*tick)();
 }
 
-void backgammon::playerfirst_Click() { choose(table.firstroll, "P", kFirstRollFile, &backgammon::tickfirst); }
+// Who rolls first, and the ticks, follow what the file reads back; a game's winner still opens the next.
+void backgammon::choosefirst(std::string_view value) {
+    std::string text;
+    common::writesetting(text, value, kFirstRollFile);
+    table.firstroll = firstrollof(text);
+    tickfirst(text);
+}
 
-void backgammon::compfirst_Click() { choose(table.firstroll, "C", kFirstRollFile, &backgammon::tickfirst); }
+void backgammon::playerfirst_Click() { choosefirst("P"); }
 
-void backgammon::Random_Click() { choose(table.firstroll, "R", kFirstRollFile, &backgammon::tickfirst); }
+void backgammon::compfirst_Click() { choosefirst("C"); }
+
+void backgammon::Random_Click() { choosefirst("R"); }
 
 // The checkers take the colour chosen at once, whatever the file reads back.
 void backgammon::yellow_Click() {

@@ -97,7 +97,8 @@ private:
     void Form_DragEnded(platform::Control& Source) override;
     void setscale();
     void scalecontrols();
-    void tickfirst();
+    std::string readfirstroll();
+    void tickfirst(std::string_view first);
     void tickcolour();
     void tickcube();
     std::array<common::OptionItem, 4> matchitems();
@@ -131,6 +132,7 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
+    void choosefirst(std::string_view value);
     void playerfirst_Click();
     void compfirst_Click();
     void Random_Click();

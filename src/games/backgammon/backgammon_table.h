@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 // The state of the Backgammon board, shared by the window and the plain rules, under the names
@@ -35,6 +34,11 @@ inline constexpr int kBarDepth = 50;
 inline constexpr int kOffDepth = 0;
 
 using Draw = std::function<int(int n)>;  // rndnum: a whole number from 1 to n
+
+// Who rolls first in a game.
+enum class FirstRoll { User, Computer, Random };
+// The first-roll file's text: exactly "C" the computer, exactly "R" a draw, anything else the user.
+FirstRoll firstrollof(std::string_view text);
 
 struct BackgammonTable {
     // By point. The arrays reach far past 24 so that a look-up a few dice beyond the board finds
@@ -68,9 +72,8 @@ struct BackgammonTable {
     int playerpips = 0, comppips = 0;
     std::int64_t playerscore = 0, compscore = 0;
     int playerwins = 0, compwins = 0;
-    // Who rolls first in the next game: as read from its file ("P", "C" or "R"), then the last
-    // winner's letter.
-    std::string firstroll;
+    // Who rolls first in the next game: as read from its file at a new match, then the last winner.
+    FirstRoll firstroll = FirstRoll::User;
 };
 
 // The owner code that a point's count gives, for the side that holds it.
@@ -81,9 +84,8 @@ int computercode(int count);
 // no owner and no offer; no dice, no moves and nothing borne off. The match is kept.
 void newGame(BackgammonTable& t);
 
-// Who rolls first from the first-roll holder: exactly "C" the computer (2), exactly "R" a draw
-// of 1 or 2, anything else the user (1).
-int firstRoller(std::string_view holder, const Draw& draw);
+// Who rolls first under the setting: the user (1), the computer (2), or a draw of 1 or 2.
+int firstRoller(FirstRoll setting, const Draw& draw);
 
 // The user's checker is on the bar, by its depth as the user's drags read it.
 inline bool onbar(int tag) { return tag >= 35; }

@@ -32,7 +32,7 @@ TEST_F(BackgammonTest, AWholeGameWithADoubleEachWay) {
     EXPECT_FALSE(b.Timer1.Enabled || b.Timer2.Enabled || b.Timer3.Enabled);
     const bool userWon = b.table.playeroff == kCheckers;
     EXPECT_NE(userWon, b.table.compoff == kCheckers);
-    EXPECT_EQ(b.table.firstroll, userWon ? "P" : "C");
+    EXPECT_EQ(b.table.firstroll, userWon ? FirstRoll::User : FirstRoll::Computer);
     const std::int64_t points = userWon ? b.table.playerscore : b.table.compscore;
     EXPECT_GE(points, b.table.cubevalue);
     EXPECT_EQ(points % b.table.cubevalue, 0);
@@ -140,7 +140,7 @@ TEST_F(BackgammonTest, TheUsersLastCheckerOffWinsAGammon) {
     EXPECT_EQ(boxes.shown().back().title, "You Win");
     EXPECT_EQ(b.table.playerscore, 4) << "two points for the gammon, doubled by the cube";
     EXPECT_EQ(b.table.playerwins, 1);
-    EXPECT_EQ(b.table.firstroll, "P");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::User);
     backgammonscore* score = scoreShown();
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->closing(), backgammonscore::Closing::NextGame);
@@ -155,7 +155,7 @@ TEST_F(BackgammonTest, TheComputersLastCheckerOffWinsAndItRollsFirstNext) {
     computerMoves(b, 3, 2);
     EXPECT_EQ(b.table.compscore, 3) << "a backgammon: the user still has a checker on 9";
     EXPECT_EQ(b.table.compwins, 1);
-    EXPECT_EQ(b.table.firstroll, "C");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::Computer);
     EXPECT_FALSE(b.Shape2[1].Visible);
     EXPECT_TRUE(b.Shape5[15].Visible);
     backgammonscore* score = scoreShown();
