@@ -61,6 +61,7 @@ std::string cardsInPlace(wargame& w, int& ontable) {
 std::string battleInOrder(wargame& w, int ontable) {
     const bool slide = w.Timer2.running() || w.Timer3.running();
     if (w.Timer2.running() && w.Timer3.running()) return "cards slide to both sides at once";
+    if ((w.sliding != 0) != slide) return "the window's sliding card and its slide timers disagree";
     if (w.Timer1.running() && w.Timer4.running()) return "a battle is judged while a war's cards turn up";
     if (slide && !(w.Timer1.running() && w.Timer1.Interval == 1)) return "a card slides while nothing is collected";
     if (slide && ontable == 0) return "a card slides with the table empty";

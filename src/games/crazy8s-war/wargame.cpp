@@ -15,6 +15,7 @@
 #include "platform/boxes.h"
 
 #include <string>
+#include <utility>
 
 using namespace platform;
 using namespace warrules;
@@ -111,6 +112,7 @@ void wargame::dealKnown(const std::array<std::int16_t, 52>& order) {
 // card goes back into the piles, out of sight.
 void wargame::lay() {
     for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->Enabled = false;
+    sliding = 0;
     Timer1.Interval = kBattle;
     yourdeck.Enabled = true;
     deal(table);
@@ -148,7 +150,7 @@ void wargame::yourdeck_Click() {
 
 // Judges the battle, lays a war on a tie, or hands the next won card to the winner's slide.
 void wargame::Timer1_Timer() {
-    const BattleStep step = battlestep(table, Timer2.Enabled || Timer3.Enabled);
+    const BattleStep step = battlestep(table, sliding != 0);
     if (step.notice != Side::None)
         MsgBox(step.notice == Side::Computer ? "The Computer does not have enough cards for a war"
                                              : "You do not have enough cards for a war",
@@ -221,7 +223,7 @@ void wargame::slide(Timer& timer, Side winner) {
     card.Left = card.Left + step;
     if (!slidout({card.Left, card.Top}, winner, scale)) return;
     timer.Enabled = false;
-    const bool over = arrive(table, sliding, winner);
+    const bool over = arrive(table, std::exchange(sliding, 0), winner);
     if (winner == Side::User)
         showpile(yourdeck, table.playercount);
     else

@@ -24,7 +24,7 @@ public:
     void dealKnown(const std::array<std::int16_t, 52>& order);
 
     warrules::WarTable table;
-    int sliding = 0;  // the won card sliding to the winner
+    int sliding = 0;  // the won card sliding to the winner; 0 while none is on its way
     float scale = 1;
 
     platform::ControlArray<platform::Image> Image1{*this, 1, 52};

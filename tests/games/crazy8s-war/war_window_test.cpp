@@ -156,6 +156,26 @@ TEST_F(WarTest, TheHigherCardTakesBothLowestCardImageFirst) {
     EXPECT_EQ(w.table.tag[image(w, "KC")], 101);
 }
 
+// Whether a won card is on its way is the window's own field, set while the card slides and
+// cleared when it arrives, not a question put to the slide timers.
+TEST_F(WarTest, ACardSlidesExactlyWhileTheWindowSaysSo) {
+    wargame& w = openWith("2S KC 5D", "AH 3C 5S");
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        click(w.yourdeck);
+        EXPECT_EQ(w.sliding, 0);
+        int slid = 0;
+        for (int ms = 0; ms < 60000 && busy(w); ms += 15) {
+            advance(15);
+            const bool sliding = w.Timer2.Enabled || w.Timer3.Enabled;
+            ASSERT_EQ(w.sliding != 0, sliding) << ms << " ms";
+            slid += sliding;
+        }
+        EXPECT_GT(slid, 0);
+        EXPECT_EQ(w.sliding, 0);
+    }
+}
+
 // Where each card lies is the table's alone: dealt, laid in a war, slid to a pile, no card's
 // picture holds its place.
 TEST_F(WarTest, NoCardsPictureKeepsItsPlace) {
