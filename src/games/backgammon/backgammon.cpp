@@ -41,6 +41,12 @@ constexpr int kDieFacePixels = art::kBackgammonDiePixels;
 
 void place(Control& c, const geo::Box& box) { c.Move(box.left, box.top, box.width, box.height); }
 
+std::string readtext(std::string_view file) {
+    std::string text;
+    common::readsetting(text, file);
+    return text;
+}
+
 void designName(Label& label, const geo::Box& box, const char* caption) {
     place(label, box);
     label.Caption = caption;
@@ -193,13 +199,11 @@ void backgammon::Form_Load() {
     scalecontrols();
     common::readsetting(settings.matchlength, kMatchFile);
     common::tickoption(settings.matchlength, matchitems());
-    common::readsetting(settings.cube, kCubeFile);
-    tickcube();
-    common::readsetting(settings.colour, kColourFile);
-    tickcolour();
-    colourcheckers(settings.colour == "Y");
+    takecube(readtext(kCubeFile));
+    takecolour(readtext(kColourFile));
+    colourcheckers(settings.yellow);
     stackslabs();
-    tickfirst(readfirstroll());
+    takefirst(readtext(kFirstRollFile));
     compname = std::string(common::pickname());
     Label2.Caption = compname;
     startmeup();
@@ -235,34 +239,28 @@ void backgammon::scalecontrols() {
     for (auto& [i, c] : Image2) common::scaleit(*c, scale);
 }
 
-// The first-roll file's text: the table keeps who rolls first in a new match, and the text ticks its
-// item.
-std::string backgammon::readfirstroll() {
-    std::string text;
-    common::readsetting(text, kFirstRollFile);
+// An option file's text as read: the option takes the value it means, and the ticks follow; a text
+// that names no value ticks the default item.
+void backgammon::takefirst(std::string_view text) {
     table.firstroll = firstrollof(text);
-    return text;
+    playerfirst.Checked = text == "P";
+    compfirst.Checked = text == "C";
+    random.Checked = text != "P" && text != "C";
 }
 
-// The ticks follow the options' values; a value that names no option ticks the default item.
-void backgammon::tickfirst(std::string_view first) {
-    playerfirst.Checked = first == "P";
-    compfirst.Checked = first == "C";
-    random.Checked = first != "P" && first != "C";
-}
-
-void backgammon::tickcolour() {
-    yellow.Checked = settings.colour == "Y";
-    red.Checked = !yellow.Checked;
+void backgammon::takecolour(std::string_view text) {
+    settings.yellow = text == "Y";
+    yellow.Checked = settings.yellow;
+    red.Checked = !settings.yellow;
 }
 
 // The cube shows, and can be clicked, only while it is in use.
-void backgammon::tickcube() {
-    const bool cubeon = cubeinuse();
-    doublecubeon.Checked = cubeon;
-    doublecubeoff.Checked = !cubeon;
-    Image4.Visible = cubeon;
-    Image4.Enabled = cubeon;
+void backgammon::takecube(std::string_view text) {
+    settings.cube = text == "ON";
+    doublecubeon.Checked = settings.cube;
+    doublecubeoff.Checked = !settings.cube;
+    Image4.Visible = settings.cube;
+    Image4.Enabled = settings.cube;
 }
 
 // A match length the file does not name leaves the ticks as they were.
@@ -316,7 +314,7 @@ void backgammon::startup() {
 }
 
 void backgammon::startmeup() {
-    readfirstroll();
+    table.firstroll = firstrollof(readtext(kFirstRollFile));
     startup();
     table.playerscore = 0;
     table.compscore = 0;
@@ -621,41 +619,34 @@ void backgammon::Form_DragEnded(Control&) {
     setdrags();
 }
 
-// An option item whose ticks fall back on a default item when the file reads back no value.
-void backgammon::choose(std::string& option, std::string_view value, std::string_view file,
-                        void (backgammon::*tick)()) {
-    common::writesetting(option, value, file);
-    (this->*tick)();
-}
-
-// Who rolls first, and the ticks, follow what the file reads back; a game's winner still opens the next.
-void backgammon::choosefirst(std::string_view value) {
+// An option item: the value is written and read back, and the option takes what was read. A game's
+// winner still rolls first in the next game whatever First Move says.
+void backgammon::choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view)) {
     std::string text;
-    common::writesetting(text, value, kFirstRollFile);
-    table.firstroll = firstrollof(text);
-    tickfirst(text);
+    common::writesetting(text, value, file);
+    (this->*take)(text);
 }
 
-void backgammon::playerfirst_Click() { choosefirst("P"); }
+void backgammon::playerfirst_Click() { choose("P", kFirstRollFile, &backgammon::takefirst); }
 
-void backgammon::compfirst_Click() { choosefirst("C"); }
+void backgammon::compfirst_Click() { choose("C", kFirstRollFile, &backgammon::takefirst); }
 
-void backgammon::Random_Click() { choosefirst("R"); }
+void backgammon::Random_Click() { choose("R", kFirstRollFile, &backgammon::takefirst); }
 
 // The checkers take the colour chosen at once, whatever the file reads back.
 void backgammon::yellow_Click() {
-    choose(settings.colour, "Y", kColourFile, &backgammon::tickcolour);
+    choose("Y", kColourFile, &backgammon::takecolour);
     colourcheckers(true);
 }
 
 void backgammon::red_Click() {
-    choose(settings.colour, "R", kColourFile, &backgammon::tickcolour);
+    choose("R", kColourFile, &backgammon::takecolour);
     colourcheckers(false);
 }
 
-void backgammon::doublecubeon_Click() { choose(settings.cube, "ON", kCubeFile, &backgammon::tickcube); }
+void backgammon::doublecubeon_Click() { choose("ON", kCubeFile, &backgammon::takecube); }
 
-void backgammon::doublecubeoff_Click() { choose(settings.cube, "OFF", kCubeFile, &backgammon::tickcube); }
+void backgammon::doublecubeoff_Click() { choose("OFF", kCubeFile, &backgammon::takecube); }
 
 // A match length the file does not read back leaves the ticks as they were.
 void backgammon::choosematch(std::string_view games) {

@@ -13,9 +13,9 @@
 
 // The options as last read from or written to their files.
 struct BackgammonOptions {
-    std::string colour;       // exactly "Y": the user plays yellow; anything else red
-    std::string matchlength;  // the games in a match
-    std::string cube;         // exactly "ON": the doubling cube is in use
+    bool yellow = false;      // the user plays yellow: the file reads exactly "Y"; anything else red
+    std::string matchlength;  // the games in a match, as the file's text
+    bool cube = false;        // the doubling cube is in use: the file reads exactly "ON"
 };
 
 // Backgammon: the user against one named computer player. The rules live in plain functions over
@@ -40,7 +40,7 @@ public:
     void rollKnown(int die1value, int die2value);
     // Whether the user may move checkers now: from the roll until the turn is handed over.
     bool userturn() const { return userturn_; }
-    bool cubeinuse() const { return settings.cube == "ON"; }
+    bool cubeinuse() const { return settings.cube; }
 
     bgrules::BackgammonTable table;
     BackgammonOptions settings;
@@ -97,12 +97,11 @@ private:
     void Form_DragEnded(platform::Control& Source) override;
     void setscale();
     void scalecontrols();
-    std::string readfirstroll();
-    void tickfirst(std::string_view first);
-    void tickcolour();
-    void tickcube();
+    void takefirst(std::string_view text);
+    void takecolour(std::string_view text);
+    void takecube(std::string_view text);
     std::array<common::OptionItem, 4> matchitems();
-    void choose(std::string& option, std::string_view value, std::string_view file, void (backgammon::*tick)());
+    void choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view));
     void colourcheckers(bool userYellow);
     void stackslabs();
 
@@ -132,7 +131,6 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
-    void choosefirst(std::string_view value);
     void playerfirst_Click();
     void compfirst_Click();
     void Random_Click();

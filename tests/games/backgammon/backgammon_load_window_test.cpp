@@ -148,9 +148,12 @@ TEST_F(BackgammonTest, LoadTicksTheOptionsItsFilesName) {
         for (const char* item : c.ticked) expected.insert(item);
         for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), expected.count(name) == 1) << name;
         const bool cube = b.doublecubeon.Checked;
+        EXPECT_EQ(b.settings.cube, cube);
+        EXPECT_EQ(b.cubeinuse(), cube) << "the computer's offers follow the tick";
         EXPECT_EQ(b.Image4.Visible.get(), cube);
         EXPECT_EQ(b.Image4.Enabled.get(), cube);
         const bool yellow = b.yellow.Checked;
+        EXPECT_EQ(b.settings.yellow, yellow);
         const platform::Color user = yellow ? platform::RGB(192, 192, 0) : platform::RGB(192, 0, 0);
         const platform::Color computer = yellow ? platform::RGB(192, 0, 0) : platform::RGB(192, 192, 0);
         for (int i = 1; i <= kCheckers; ++i) {
