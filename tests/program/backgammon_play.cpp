@@ -81,7 +81,6 @@ std::string checkersShown(const backgammon& b) {
         const platform::Shape& disc = b.Shape1[i];
         const platform::Image& handle = b.Image1[i];
         const std::string which = "the user's checker " + std::to_string(i) + " on " + std::to_string(p);
-        if (disc.Tag.get() != std::to_string(t.playertag[i])) return which + " is tagged " + disc.Tag.get();
         if (disc.Visible != (p != kUserOff) || handle.Visible != (p != kUserOff)) return which + " shows wrongly";
         if (p == kUserOff) {
             if (handle.Enabled) return which + " can still be taken";
@@ -97,7 +96,6 @@ std::string checkersShown(const backgammon& b) {
         const int p = t.comppos[i];
         const platform::Shape& disc = b.Shape2[i];
         const std::string which = "the computer's checker " + std::to_string(i) + " on " + std::to_string(p);
-        if (disc.Tag.get() != std::to_string(t.comptag[i])) return which + " is tagged " + disc.Tag.get();
         if (disc.Visible != (p != kComputerOff)) return which + " shows wrongly";
         if (p == kComputerOff) continue;
         if (p == kComputerBar) {
@@ -127,7 +125,8 @@ std::string turnsHold(const backgammon& b) {
     const Closing flag = score ? score->closing() : Closing::Nothing;
     if (flag != Closing::Nothing && (running > 0 || b.userturn())) return "a finished game moves on";
     if (score) {
-        if (score->Label3.Caption.get() != b.Label3.Caption.get() || score->Label4.Caption.get() != b.Label4.Caption.get())
+        if (score->Label3.Caption.get() != std::to_string(t.playerscore) ||
+            score->Label4.Caption.get() != std::to_string(t.compscore))
             return "the score window shows other totals than the board";
         const int length = matchLength(b.settings.matchlength);
         const bool over = length > 0 && t.playerwins + t.compwins >= length;
@@ -144,8 +143,6 @@ std::string turnsHold(const backgammon& b) {
         if (b.Image1[i].Enabled && !b.userturn()) return "handle " + std::to_string(i) + " outside the user's turn";
     const bool gameOver = t.playeroff == kCheckers || t.compoff == kCheckers || flag != Closing::Nothing;
     if (running == 0 && !b.userturn() && !b.die1.Enabled && !gameOver) return "the board waits for nothing";
-    if (b.Label3.Caption.get() != std::to_string(t.playerscore) || b.Label4.Caption.get() != std::to_string(t.compscore))
-        return "the points shown are not the table's";
     if (t.cubevalue < 1 || (t.cubevalue & (t.cubevalue - 1)) != 0)
         return "the stake is " + std::to_string(t.cubevalue) + ", which no doubling gives";
     return {};

@@ -100,6 +100,7 @@ std::string seawarHolds(seawar& w) {
             return shipText("the user's", ship) + (t.placing ? " cannot be dragged while placing" : " can be dragged in the battle");
 
     const bool over = t.enemyafloat == 0 || t.playerafloat == 0;
+    if (w.Timer1.running() != t.compturn) return "the computer's timer runs apart from the turn the table gives";
     if (w.Timer1.running()) {
         if (t.placing) return "the computer fires while the user is placing";
         if (over) return "the computer fires after the end of the game";

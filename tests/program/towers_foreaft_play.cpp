@@ -186,7 +186,7 @@ std::string foreaftHolds(foreaft& f) {
         return "a move ended on the exchanged board and nothing asked";
     watch.window = &f;
     watch.won = foreaftrules::won(b);
-    const bool yes = b.backwards == "YES";
+    const bool yes = b.backwards;
     if (f.backwordsmoves.Checked != yes || f.nobackwardsmoves.Checked == yes)
         return "the Settings ticks do not tell the rule in force";
     return soundTicks(f, "\\Data\\foreaftsound.dat");

@@ -31,7 +31,6 @@ std::string cardsInPlace(wargame& w, int& ontable) {
     for (int card = 1; card <= kCards; ++card) {
         const int tag = t.tag[card];
         const std::string which = "card image " + number(card);
-        if (w.Image1[card].Tag.get() != number(tag)) return which + " is tagged " + w.Image1[card].Tag.get() + ", not " + number(tag);
         if (tag <= kUserPile || tag > kCompTable + kCards) return which + " lies nowhere";
         if (tag > kUserTable)
             ++laid[tag > kCompTable ? 1 : 0];
@@ -62,6 +61,7 @@ std::string cardsInPlace(wargame& w, int& ontable) {
 std::string battleInOrder(wargame& w, int ontable) {
     const bool slide = w.Timer2.running() || w.Timer3.running();
     if (w.Timer2.running() && w.Timer3.running()) return "cards slide to both sides at once";
+    if ((w.sliding != 0) != slide) return "the window's sliding card and its slide timers disagree";
     if (w.Timer1.running() && w.Timer4.running()) return "a battle is judged while a war's cards turn up";
     if (slide && !(w.Timer1.running() && w.Timer1.Interval == 1)) return "a card slides while nothing is collected";
     if (slide && ontable == 0) return "a card slides with the table empty";
@@ -110,7 +110,6 @@ void shortgame(wargame& w, int few, bool usershort) {
                 t.tag[card] = (usershort ? kUserPile : kCompPile) + ++shortcount;
     for (int card = 1; card <= kCards; ++card)
         if (t.tag[card] == 0) t.tag[card] = (usershort ? kCompPile : kUserPile) + ++longcount;
-    for (int card = 1; card <= kCards; ++card) w.Image1[card].Tag = number(t.tag[card]);
 }
 
 class WarPlay : public ProgramTest {};

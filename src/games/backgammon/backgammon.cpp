@@ -41,6 +41,12 @@ constexpr int kDieFacePixels = art::kBackgammonDiePixels;
 
 void place(Control& c, const geo::Box& box) { c.Move(box.left, box.top, box.width, box.height); }
 
+std::string readtext(std::string_view file) {
+    std::string text;
+    common::readsetting(text, file);
+    return text;
+}
+
 void designName(Label& label, const geo::Box& box, const char* caption) {
     place(label, box);
     label.Caption = caption;
@@ -178,7 +184,6 @@ void backgammon::design() {
 
     designName(Label1, geo::kUserName, "Your Name");
     designName(Label2, geo::kComputerName, "Computer");
-    for (Label* points : {&Label3, &Label4}) points->Visible = false;
 
     for (auto& [i, disc] : Shape1) designChecker(*disc);
     for (auto& [i, disc] : Shape2) designChecker(*disc);
@@ -194,14 +199,11 @@ void backgammon::Form_Load() {
     scalecontrols();
     common::readsetting(settings.matchlength, kMatchFile);
     common::tickoption(settings.matchlength, matchitems());
-    common::readsetting(settings.cube, kCubeFile);
-    tickcube();
-    common::readsetting(settings.colour, kColourFile);
-    tickcolour();
-    colourcheckers(settings.colour == "Y");
+    takecube(readtext(kCubeFile));
+    takecolour(readtext(kColourFile));
+    colourcheckers(settings.yellow);
     stackslabs();
-    common::readsetting(table.firstroll, kFirstRollFile);
-    tickfirst();
+    takefirst(readtext(kFirstRollFile));
     compname = std::string(common::pickname());
     Label2.Caption = compname;
     startmeup();
@@ -237,26 +239,28 @@ void backgammon::scalecontrols() {
     for (auto& [i, c] : Image2) common::scaleit(*c, scale);
 }
 
-// The ticks follow the options' values; a value that names no option ticks the default item.
-void backgammon::tickfirst() {
-    const std::string& first = table.firstroll;
-    playerfirst.Checked = first == "P";
-    compfirst.Checked = first == "C";
-    random.Checked = first != "P" && first != "C";
+// An option file's text as read: the option takes the value it means, and the ticks follow; a text
+// that names no value ticks the default item.
+void backgammon::takefirst(std::string_view text) {
+    table.firstroll = firstrollof(text);
+    playerfirst.Checked = text == "P";
+    compfirst.Checked = text == "C";
+    random.Checked = text != "P" && text != "C";
 }
 
-void backgammon::tickcolour() {
-    yellow.Checked = settings.colour == "Y";
-    red.Checked = !yellow.Checked;
+void backgammon::takecolour(std::string_view text) {
+    settings.yellow = text == "Y";
+    yellow.Checked = settings.yellow;
+    red.Checked = !settings.yellow;
 }
 
 // The cube shows, and can be clicked, only while it is in use.
-void backgammon::tickcube() {
-    const bool cubeon = cubeinuse();
-    doublecubeon.Checked = cubeon;
-    doublecubeoff.Checked = !cubeon;
-    Image4.Visible = cubeon;
-    Image4.Enabled = cubeon;
+void backgammon::takecube(std::string_view text) {
+    settings.cube = text == "ON";
+    doublecubeon.Checked = settings.cube;
+    doublecubeoff.Checked = !settings.cube;
+    Image4.Visible = settings.cube;
+    Image4.Enabled = settings.cube;
 }
 
 // A match length the file does not name leaves the ticks as they were.
@@ -310,13 +314,12 @@ void backgammon::startup() {
 }
 
 void backgammon::startmeup() {
-    common::readsetting(table.firstroll, kFirstRollFile);
+    table.firstroll = firstrollof(readtext(kFirstRollFile));
     startup();
     table.playerscore = 0;
     table.compscore = 0;
     table.playerwins = 0;
     table.compwins = 0;
-    showpoints();
 }
 
 void backgammon::newstuff_Click() { startmeup(); }
@@ -326,7 +329,6 @@ void backgammon::layout() {
         const int p = table.playerpos[i];
         Shape1[i].Visible = p != kUserOff;
         placeuser(i, p, table.rownum[p] - table.playertag[i]);
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
         Image1[i].Width = Shape1[i].Width.get();
         Image1[i].Height = Shape1[i].Height.get();
     }
@@ -334,7 +336,6 @@ void backgammon::layout() {
         const int p = table.comppos[i];
         Shape2[i].Visible = p != kComputerOff;
         placecomputer(i, p, table.rownum[p] - table.comptag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
     }
     for (int k = 1; k <= kCheckers; ++k) {
         Shape4[k].Visible = k <= table.playeroff;
@@ -491,10 +492,6 @@ void backgammon::Timer1_Timer() {
         Shape2[tick.checker].Visible = false;
         Shape5[table.compoff].Visible = true;
     }
-    for (int i = 1; i <= kCheckers; ++i) {
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
-    }
     setdrags();
     if (tick.won) {
         for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->Enabled = false;
@@ -539,10 +536,6 @@ void backgammon::Image2_DragDrop(int Index, Control& Source, double, double) {
         placecomputer(move.hit, kComputerBar, 0);
         Shape2[move.hit].ZOrder(0);
     }
-    for (int i = 1; i <= kCheckers; ++i) {
-        Shape1[i].Tag = std::to_string(table.playertag[i]);
-        Shape2[i].Tag = std::to_string(table.comptag[i]);
-    }
     hidemarkers();
     rez(table);
     if (turnOver(table)) handover(Timer3);
@@ -556,7 +549,6 @@ void backgammon::Image3_DragDrop(Control& Source, double, double) {
     Shape1[checker].Visible = false;
     Shape4[table.playeroff].Visible = true;
     placeuser(checker, kUserOff, 0);
-    for (int i = 1; i <= kCheckers; ++i) Shape1[i].Tag = std::to_string(table.playertag[i]);
     hidemarkers();
     Image3.ZOrder(0);
     if (table.playeroff == kCheckers) {
@@ -591,11 +583,6 @@ void backgammon::showcube() {
         if (table.cubevalue == value) Image4.Picture = face->Picture.get();
 }
 
-void backgammon::showpoints() {
-    Label3.Caption = std::to_string(table.playerscore);
-    Label4.Caption = std::to_string(table.compscore);
-}
-
 // No timer moves on and the user's checkers stay put, until a new game.
 void backgammon::stopplay() {
     for (Timer* timer : {&Timer1, &Timer2, &Timer3}) timer->Enabled = false;
@@ -609,7 +596,6 @@ void backgammon::stopplay() {
 void backgammon::endgame(Side winner, bool borneOff) {
     stopplay();
     winGame(table, winner, borneOff);
-    showpoints();
     openscore(true);
 }
 
@@ -633,33 +619,34 @@ void backgammon::Form_DragEnded(Control&) {
     setdrags();
 }
 
-// An option item whose ticks fall back on a default item when the file reads back no value.
-void backgammon::choose(std::string& option, std::string_view value, std::string_view file,
-                        void (backgammon::*tick)()) {
-    common::writesetting(option, value, file);
-    (this->*tick)();
+// An option item: the value is written and read back, and the option takes what was read. A game's
+// winner still rolls first in the next game whatever First Move says.
+void backgammon::choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view)) {
+    std::string text;
+    common::writesetting(text, value, file);
+    (this->*take)(text);
 }
 
-void backgammon::playerfirst_Click() { choose(table.firstroll, "P", kFirstRollFile, &backgammon::tickfirst); }
+void backgammon::playerfirst_Click() { choose("P", kFirstRollFile, &backgammon::takefirst); }
 
-void backgammon::compfirst_Click() { choose(table.firstroll, "C", kFirstRollFile, &backgammon::tickfirst); }
+void backgammon::compfirst_Click() { choose("C", kFirstRollFile, &backgammon::takefirst); }
 
-void backgammon::Random_Click() { choose(table.firstroll, "R", kFirstRollFile, &backgammon::tickfirst); }
+void backgammon::Random_Click() { choose("R", kFirstRollFile, &backgammon::takefirst); }
 
 // The checkers take the colour chosen at once, whatever the file reads back.
 void backgammon::yellow_Click() {
-    choose(settings.colour, "Y", kColourFile, &backgammon::tickcolour);
+    choose("Y", kColourFile, &backgammon::takecolour);
     colourcheckers(true);
 }
 
 void backgammon::red_Click() {
-    choose(settings.colour, "R", kColourFile, &backgammon::tickcolour);
+    choose("R", kColourFile, &backgammon::takecolour);
     colourcheckers(false);
 }
 
-void backgammon::doublecubeon_Click() { choose(settings.cube, "ON", kCubeFile, &backgammon::tickcube); }
+void backgammon::doublecubeon_Click() { choose("ON", kCubeFile, &backgammon::takecube); }
 
-void backgammon::doublecubeoff_Click() { choose(settings.cube, "OFF", kCubeFile, &backgammon::tickcube); }
+void backgammon::doublecubeoff_Click() { choose("OFF", kCubeFile, &backgammon::takecube); }
 
 // A match length the file does not read back leaves the ticks as they were.
 void backgammon::choosematch(std::string_view games) {

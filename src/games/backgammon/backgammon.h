@@ -13,9 +13,9 @@
 
 // The options as last read from or written to their files.
 struct BackgammonOptions {
-    std::string colour;       // exactly "Y": the user plays yellow; anything else red
-    std::string matchlength;  // the games in a match
-    std::string cube;         // exactly "ON": the doubling cube is in use
+    bool yellow = false;      // the user plays yellow: the file reads exactly "Y"; anything else red
+    std::string matchlength;  // the games in a match, as the file's text
+    bool cube = false;        // the doubling cube is in use: the file reads exactly "ON"
 };
 
 // Backgammon: the user against one named computer player. The rules live in plain functions over
@@ -40,7 +40,7 @@ public:
     void rollKnown(int die1value, int die2value);
     // Whether the user may move checkers now: from the roll until the turn is handed over.
     bool userturn() const { return userturn_; }
-    bool cubeinuse() const { return settings.cube == "ON"; }
+    bool cubeinuse() const { return settings.cube; }
 
     bgrules::BackgammonTable table;
     BackgammonOptions settings;
@@ -62,7 +62,6 @@ public:
     platform::ControlArray<platform::Shape> Shape5{*this, 0, 15};  // the computer's tray slabs
     platform::ControlArray<platform::Shape> Shape3{*this, 0, 25};  // target markers; 25 the tray
     platform::Label Label1{*this}, Label2{*this};                  // the user's and the computer's names
-    platform::Label Label3{*this}, Label4{*this};                  // match points, hidden
     platform::ControlArray<platform::Shape> Shape2{*this, 1, 15};  // the computer's checkers
     platform::ControlArray<platform::Shape> Shape1{*this, 1, 15};  // the user's checkers
     platform::ControlArray<platform::Image> Image1{*this, 1, 15};  // the user's drag handles
@@ -98,11 +97,11 @@ private:
     void Form_DragEnded(platform::Control& Source) override;
     void setscale();
     void scalecontrols();
-    void tickfirst();
-    void tickcolour();
-    void tickcube();
+    void takefirst(std::string_view text);
+    void takecolour(std::string_view text);
+    void takecube(std::string_view text);
     std::array<common::OptionItem, 4> matchitems();
-    void choose(std::string& option, std::string_view value, std::string_view file, void (backgammon::*tick)());
+    void choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view));
     void colourcheckers(bool userYellow);
     void stackslabs();
 
@@ -117,7 +116,6 @@ private:
     void compturn();
     bool computeroffers();
     void showcube();
-    void showpoints();
     void stopplay();
     void endgame(bgrules::Side winner, bool borneOff);
     void openscore(bool gameover);

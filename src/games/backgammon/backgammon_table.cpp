@@ -48,9 +48,19 @@ void newGame(BackgammonTable& t) {
     }
 }
 
-int firstRoller(std::string_view holder, const Draw& draw) {
-    if (holder == "R") return draw(2);
-    return holder == "C" ? 2 : 1;
+FirstRoll firstrollof(std::string_view text) {
+    if (text == "C") return FirstRoll::Computer;
+    if (text == "R") return FirstRoll::Random;
+    return FirstRoll::User;
+}
+
+int firstRoller(FirstRoll setting, const Draw& draw) {
+    switch (setting) {
+    case FirstRoll::Random: return draw(2);
+    case FirstRoll::Computer: return 2;
+    case FirstRoll::User: break;
+    }
+    return 1;
 }
 
 bool useronbar(const BackgammonTable& t) {

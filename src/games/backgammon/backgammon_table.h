@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 
 // The state of the Backgammon board, shared by the window and the plain rules, under the names
@@ -27,14 +26,19 @@ inline constexpr int kUserOff = 25;
 inline constexpr int kComputerBar = 25;
 inline constexpr int kComputerOff = 0;
 
-// A checker's depth in its stack (its picture's Tag): 1 the top checker, the one that moves;
-// 50 on the bar; 0 borne off. The user's drags read 35 or more as on the bar; the computer's
-// moves read 31 or more when entering, and 40 or more when judging home and scoring.
+// A checker's depth in its stack: 1 the top checker, the one that moves; 50 on the bar; 0 borne
+// off. The user's drags read 35 or more as on the bar; the computer's moves read 31 or more when
+// entering, and 40 or more when judging home and scoring.
 inline constexpr int kTopDepth = 1;
 inline constexpr int kBarDepth = 50;
 inline constexpr int kOffDepth = 0;
 
 using Draw = std::function<int(int n)>;  // rndnum: a whole number from 1 to n
+
+// Who rolls first in a game.
+enum class FirstRoll { User, Computer, Random };
+// The first-roll file's text: exactly "C" the computer, exactly "R" a draw, anything else the user.
+FirstRoll firstrollof(std::string_view text);
 
 struct BackgammonTable {
     // By point. The arrays reach far past 24 so that a look-up a few dice beyond the board finds
@@ -45,8 +49,8 @@ struct BackgammonTable {
     // By checker 1..15.
     std::array<std::int16_t, 16> playerpos{};  // 1..24, 0 the bar, 25 borne off
     std::array<std::int16_t, 16> comppos{};    // 1..24, 25 the bar, 0 borne off
-    std::array<std::int16_t, 16> playertag{};  // depth of the user's checker (Shape1's Tag)
-    std::array<std::int16_t, 16> comptag{};    // depth of the computer's checker (Shape2's Tag)
+    std::array<std::int16_t, 16> playertag{};  // depth of the user's checker
+    std::array<std::int16_t, 16> comptag{};    // depth of the computer's checker
     int playeroff = 0;
     int compoff = 0;
 
@@ -68,9 +72,8 @@ struct BackgammonTable {
     int playerpips = 0, comppips = 0;
     std::int64_t playerscore = 0, compscore = 0;
     int playerwins = 0, compwins = 0;
-    // Who rolls first in the next game: as read from its file ("P", "C" or "R"), then the last
-    // winner's letter.
-    std::string firstroll;
+    // Who rolls first in the next game: as read from its file at a new match, then the last winner.
+    FirstRoll firstroll = FirstRoll::User;
 };
 
 // The owner code that a point's count gives, for the side that holds it.
@@ -81,9 +84,8 @@ int computercode(int count);
 // no owner and no offer; no dice, no moves and nothing borne off. The match is kept.
 void newGame(BackgammonTable& t);
 
-// Who rolls first from the first-roll holder: exactly "C" the computer (2), exactly "R" a draw
-// of 1 or 2, anything else the user (1).
-int firstRoller(std::string_view holder, const Draw& draw);
+// Who rolls first under the setting: the user (1), the computer (2), or a draw of 1 or 2.
+int firstRoller(FirstRoll setting, const Draw& draw);
 
 // The user's checker is on the bar, by its depth as the user's drags read it.
 inline bool onbar(int tag) { return tag >= 35; }

@@ -1,7 +1,5 @@
 #include "games/backgammon/backgammon_turns.h"
 
-#include <string>
-
 namespace bgrules {
 
 Side openGame(BackgammonTable& t, const Draw& draw) {
@@ -35,7 +33,7 @@ bool userDoubles(BackgammonTable& t) {
 
 std::int64_t winGame(BackgammonTable& t, Side winner, bool borneOff) {
     const std::int64_t points = t.cubevalue * (borneOff ? multiplier(t, winner) : 1);
-    t.firstroll = std::string(1, winner == Side::User ? 'P' : 'C');
+    t.firstroll = winner == Side::User ? FirstRoll::User : FirstRoll::Computer;
     scoreGame(t, winner, points);
     return points;
 }

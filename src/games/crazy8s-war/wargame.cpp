@@ -15,6 +15,7 @@
 #include "platform/boxes.h"
 
 #include <string>
+#include <utility>
 
 using namespace platform;
 using namespace warrules;
@@ -111,24 +112,19 @@ void wargame::dealKnown(const std::array<std::int16_t, 52>& order) {
 // card goes back into the piles, out of sight.
 void wargame::lay() {
     for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4}) timer->Enabled = false;
+    sliding = 0;
     Timer1.Interval = kBattle;
     yourdeck.Enabled = true;
     deal(table);
     showpile(compdeck, table.compcount);
     showpile(yourdeck, table.playercount);
     for (auto& [k, card] : Image1) {
-        card->Tag = std::to_string(table.tag[k]);
         card->Move(kOutOfSight * double(scale), kOutOfSight * double(scale));
         zzz(k);
     }
 }
 
 void wargame::zzz(int card) { Image1[card].Picture = LoadPicture(core::facefile(table.deckorder[card])); }
-
-// The piles close up behind every card that leaves them, so every tag follows the table.
-void wargame::showtags() {
-    for (auto& [k, card] : Image1) card->Tag = std::to_string(table.tag[k]);
-}
 
 void wargame::showpile(Image& pile, int count) {
     const std::string_view picture = pilepicture(count);
@@ -149,13 +145,12 @@ void wargame::yourdeck_Click() {
         // A card that left an earlier battle face down shows its face when it is turned again.
         zzz(card);
     }
-    showtags();
     Timer1.Enabled = true;
 }
 
 // Judges the battle, lays a war on a tie, or hands the next won card to the winner's slide.
 void wargame::Timer1_Timer() {
-    const BattleStep step = battlestep(table, Timer2.Enabled || Timer3.Enabled);
+    const BattleStep step = battlestep(table, sliding != 0);
     if (step.notice != Side::None)
         MsgBox(step.notice == Side::Computer ? "The Computer does not have enough cards for a war"
                                              : "You do not have enough cards for a war",
@@ -199,7 +194,6 @@ void wargame::laywar() {
             card.ZOrder(0);
         }
     }
-    showtags();
     showpile(yourdeck, table.playercount);
     showpile(compdeck, table.compcount);
     playsound(kFlick);
@@ -229,8 +223,7 @@ void wargame::slide(Timer& timer, Side winner) {
     card.Left = card.Left + step;
     if (!slidout({card.Left, card.Top}, winner, scale)) return;
     timer.Enabled = false;
-    const bool over = arrive(table, sliding, winner);
-    card.Tag = std::to_string(table.tag[sliding]);
+    const bool over = arrive(table, std::exchange(sliding, 0), winner);
     if (winner == Side::User)
         showpile(yourdeck, table.playercount);
     else

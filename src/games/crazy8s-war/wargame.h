@@ -24,7 +24,7 @@ public:
     void dealKnown(const std::array<std::int16_t, 52>& order);
 
     warrules::WarTable table;
-    int sliding = 0;  // the won card sliding to the winner
+    int sliding = 0;  // the won card sliding to the winner; 0 while none is on its way
     float scale = 1;
 
     platform::ControlArray<platform::Image> Image1{*this, 1, 52};
@@ -50,7 +50,6 @@ private:
     void lay();
     void zzz(int card);
     void showpile(platform::Image& pile, int count);
-    void showtags();
     void laywar();
     void slide(platform::Timer& timer, warrules::Side winner);
 

@@ -275,12 +275,9 @@ void seawar::Form_Unload(int&) { common::releasemain(); }
 void seawar::xstart() {
     newgamestate(table);
     for (int n = 1; n <= 200; ++n) Image1[n].Enabled = true;
-    Timer1.Enabled = false;
+    Timer1.Enabled = table.compturn;
     gametype.Enabled = true;
-    common::readsetting(firstmovesetting, kFirstMoveFile);
-    common::readsetting(gametypesetting, kGameTypeFile);
-    common::tickoption(gametypesetting, gametypes());
-    common::tickoption(firstmovesetting, firstmoves());
+    readoptions();
     Frame1.Visible = false;
     // A new game chosen during the computer's first turn would otherwise keep the enemy side locked.
     Frame1.Enabled = true;
@@ -388,7 +385,7 @@ void seawar::Command2_Click() {
     }
     Frame1.Visible = true;
     for (int ship = 1; ship <= kShips; ++ship) shippicture(ship).DragMode = vbManual;
-    const int mover = firstmoverfrom(firstmovesetting, draw);
+    const int mover = firstmoverfrom(table.firstmove, draw);
     for (int n = kFirstUserCell; n <= kLastUserCell; ++n) Image1[n].Enabled = false;
     beginbattle(table, mover);
     if (mover == 1) {
@@ -396,7 +393,7 @@ void seawar::Command2_Click() {
     } else {
         MsgBox("The Computer will move first", vbOKOnly + vbInformation, "Computer Move");
         Frame1.Enabled = false;
-        Timer1.Enabled = true;
+        Timer1.Enabled = table.compturn;
     }
     gametype.Enabled = false;
 }
@@ -433,14 +430,14 @@ void seawar::Image1_Click(int Index) {
     placepeg(Index, shot.ship != 0);
     if (table.enemyafloat == 0) {
         if (common::playagain("You Win! Play again?")) newgame_Click();
-        Timer1.Enabled = false;
+        Timer1.Enabled = table.compturn;
         return;
     }
-    if (userturnover(table, gametypesetting)) {
-        Timer1.Enabled = true;
+    if (userturnover(table)) {
+        Timer1.Enabled = table.compturn;
         enableenemy(false);
     }
-    if (Timer1.Enabled) newgame.Enabled = false;
+    if (table.compturn) newgame.Enabled = false;
 }
 
 void seawar::Timer2_Timer() {
@@ -456,16 +453,16 @@ void seawar::Timer1_Timer() {
     for (int k = 22; k <= kLastLine; ++k) Line1[k].ZOrder(0);
     if (table.playerafloat == 0) {
         if (common::playagain("You Lost! Play again?")) newgame_Click();
-        Timer1.Enabled = false;
+        Timer1.Enabled = table.compturn;
         Frame1.Enabled = true;
         newgame.Enabled = true;
         return;
     }
-    if (compturnover(table, gametypesetting)) {
-        Timer1.Enabled = false;
+    if (compturnover(table)) {
+        Timer1.Enabled = table.compturn;
         enableenemy(true);
     }
-    if (!Timer1.Enabled) {
+    if (!table.compturn) {
         Frame1.Enabled = true;
         newgame.Enabled = true;
     }
@@ -483,13 +480,35 @@ void seawar::salvo_Click() { choosegametype("Salvo"); }
 
 void seawar::volley_Click() { choosegametype("Volley"); }
 
-// A choice is written, read back, and the ticks follow what was read.
+// Each option file is read whole at a new game: the table keeps what its text means, and the text
+// ticks its item.
+void seawar::readoptions() {
+    std::string firsttext, typetext;
+    common::readsetting(firsttext, kFirstMoveFile);
+    common::readsetting(typetext, kGameTypeFile);
+    takegametype(typetext);
+    takefirstmove(firsttext);
+}
+
+void seawar::takefirstmove(std::string_view text) {
+    table.firstmove = firstmoveof(text);
+    common::tickoption(text, firstmoves());
+}
+
+void seawar::takegametype(std::string_view text) {
+    table.gametype = gametypeof(text);
+    common::tickoption(text, gametypes());
+}
+
+// A choice is written and read back; the game and the ticks follow what was read.
 void seawar::choosefirstmove(std::string_view value) {
-    common::writesetting(firstmovesetting, value, kFirstMoveFile);
-    common::tickoption(firstmovesetting, firstmoves());
+    std::string text;
+    common::writesetting(text, value, kFirstMoveFile);
+    takefirstmove(text);
 }
 
 void seawar::choosegametype(std::string_view value) {
-    common::writesetting(gametypesetting, value, kGameTypeFile);
-    common::tickoption(gametypesetting, gametypes());
+    std::string text;
+    common::writesetting(text, value, kGameTypeFile);
+    takegametype(text);
 }

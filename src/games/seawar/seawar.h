@@ -23,10 +23,6 @@ public:
 
     seawarrules::SeaWarTable table;
     float scale = 1;
-    // The option files' texts, read at each new game and written by the Settings items: who moves
-    // first ("1" random, "2" the user, "3" the computer) and the game type ("Classic", "Salvo" or
-    // "Volley").
-    std::string firstmovesetting, gametypesetting;
     // Where the pointer last held a ship, in the ship's own twips; the drop keeps it there.
     struct Grab {
         double x = 0, y = 0;
@@ -99,6 +95,9 @@ private:
     void enableenemy(bool on);
     void placepeg(int cell, bool hit);
     int shipof(const platform::Control& control);
+    void readoptions();
+    void takefirstmove(std::string_view text);
+    void takegametype(std::string_view text);
     void choosefirstmove(std::string_view value);
     void choosegametype(std::string_view value);
 

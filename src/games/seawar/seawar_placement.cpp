@@ -1,7 +1,5 @@
 #include "games/seawar/seawar_placement.h"
 
-#include "core/numbers.h"
-
 #include <algorithm>
 
 namespace seawarrules {
@@ -73,17 +71,19 @@ Readiness donecheck(const SeaWarTable& t) {
     return Readiness::Ready;
 }
 
-int firstmoverfrom(std::string_view setting, const Draw& draw) {
-    switch (core::toInt(setting, 0)) {
-    case 1: return draw(2, 1);
-    case 2: return 1;
-    default: return 2;
+int firstmoverfrom(FirstMove setting, const Draw& draw) {
+    switch (setting) {
+    case FirstMove::Random: return draw(2, 1);
+    case FirstMove::User: return 1;
+    case FirstMove::Computer: break;
     }
+    return 2;
 }
 
 void beginbattle(SeaWarTable& t, int firstmover) {
     t.placing = false;
     t.firstmover = firstmover;
+    t.compturn = firstmover == 2;
     if (firstmover == 1)
         t.playershots = 0;
     else

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 // Placing the user's fleet: snapping a dropped ship to the grid, turning it, and the checks and
 // the first mover of Done.
@@ -40,10 +39,10 @@ std::optional<Turn> rotate(SeaWarTable& t, int ship);
 enum class Readiness { NotPlaced, Overlap, Ready };
 // Done's checks: a ship not yet on the grid first, then two ships on one cell.
 Readiness donecheck(const SeaWarTable& t);
-// Who fires first from the first-move setting: "1" draws, "2" the user (1), anything else the
-// computer (2).
-int firstmoverfrom(std::string_view setting, const Draw& draw);
-// Ends the placement: the first mover's turn counter starts at 0.
+// Who fires first under the first-move setting: the user (1), the computer (2), or one of them drawn.
+int firstmoverfrom(FirstMove setting, const Draw& draw);
+// Ends the placement: the first mover's turn counter starts at 0, and the computer shoots when it
+// moves first.
 void beginbattle(SeaWarTable& t, int firstmover);
 
 }  // namespace seawarrules

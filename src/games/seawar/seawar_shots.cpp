@@ -86,6 +86,7 @@ Shot compfire(SeaWarTable& t, int cell) {
             --t.playerafloat;
             t.targetmode = 0;
         }
+        if (t.playerafloat == 0) t.compturn = false;
         t.probed[cell] = true;
         return {true, ship, sunk};
     }
@@ -93,29 +94,30 @@ Shot compfire(SeaWarTable& t, int cell) {
     return {true, 0, false};
 }
 
-bool turnends(std::string_view gametype, int shots, int ownafloat) {
-    if (gametype == "Salvo") return shots >= ownafloat;
-    if (gametype == "Volley") return shots >= 5;
+bool turnends(GameType gametype, int shots, int ownafloat) {
+    switch (gametype) {
+    case GameType::Salvo: return shots >= ownafloat;
+    case GameType::Volley: return shots >= 5;
+    case GameType::Classic: break;
+    }
     return true;
 }
 
-bool userturnends(const SeaWarTable& t, std::string_view gametype) {
-    return turnends(gametype, t.playershots, t.playerafloat);
-}
+bool userturnends(const SeaWarTable& t) { return turnends(t.gametype, t.playershots, t.playerafloat); }
 
-bool compturnends(const SeaWarTable& t, std::string_view gametype) {
-    return turnends(gametype, t.compshots, t.enemyafloat);
-}
+bool compturnends(const SeaWarTable& t) { return turnends(t.gametype, t.compshots, t.enemyafloat); }
 
-bool userturnover(SeaWarTable& t, std::string_view gametype) {
-    if (!userturnends(t, gametype)) return false;
+bool userturnover(SeaWarTable& t) {
+    if (!userturnends(t)) return false;
     t.compshots = 0;
+    t.compturn = true;
     return true;
 }
 
-bool compturnover(SeaWarTable& t, std::string_view gametype) {
-    if (!compturnends(t, gametype)) return false;
+bool compturnover(SeaWarTable& t) {
+    if (!compturnends(t)) return false;
     t.playershots = 0;
+    t.compturn = false;
     return true;
 }
 

@@ -16,21 +16,23 @@ struct Shot {
 
 // The user fires at an enemy cell: a cell above 100 or fired at before is no shot.
 Shot usershot(SeaWarTable& t, int cell);
-// The computer fires at a cell of the user's grid and learns from the result.
+// The computer fires at a cell of the user's grid and learns from the result; sinking the user's
+// last ship ends its turn with the game.
 Shot compfire(SeaWarTable& t, int cell);
 
 // Whether a side's turn is over after its shots: one in Classic, as many as the side's own ships
-// afloat in Salvo, five in Volley. A text naming no type plays as Classic.
-bool turnends(std::string_view gametype, int shots, int ownafloat);
-bool userturnends(const SeaWarTable& t, std::string_view gametype);
-bool compturnends(const SeaWarTable& t, std::string_view gametype);
+// afloat in Salvo, five in Volley. The table's game type decides the two sides' turns.
+bool turnends(GameType gametype, int shots, int ownafloat);
+bool userturnends(const SeaWarTable& t);
+bool compturnends(const SeaWarTable& t);
 
 // The steps the window's clicks and timer call. After the user's counted shot, with the enemy
-// fleet still afloat: whether the turn passes to the computer, whose shot count then starts again.
-bool userturnover(SeaWarTable& t, std::string_view gametype);
+// fleet still afloat: whether the turn passes to the computer, whose shot count then starts again
+// and who is then shooting (`compturn`).
+bool userturnover(SeaWarTable& t);
 // After the computer's shot, with the user's fleet still afloat: whether the turn passes back to
-// the user, whose shot count then starts again.
-bool compturnover(SeaWarTable& t, std::string_view gametype);
+// the user, whose shot count then starts again; the computer stops shooting.
+bool compturnover(SeaWarTable& t);
 // The computer's shot: the cell it chooses, and what firing at it hit.
 struct CompShot {
     int cell = 0;

@@ -1,6 +1,22 @@
 #include "games/seawar/seawar_table.h"
 
+#include "core/numbers.h"
+
 namespace seawarrules {
+
+FirstMove firstmoveof(std::string_view text) {
+    switch (core::toInt(text, 0)) {
+    case 1: return FirstMove::Random;
+    case 2: return FirstMove::User;
+    default: return FirstMove::Computer;
+    }
+}
+
+GameType gametypeof(std::string_view text) {
+    if (text == "Salvo") return GameType::Salvo;
+    if (text == "Volley") return GameType::Volley;
+    return GameType::Classic;
+}
 
 int shipsize(int ship) {
     static constexpr PerShip sizes{0, 2, 3, 3, 4, 5};
@@ -35,6 +51,7 @@ void newgamestate(SeaWarTable& t) {
     t.enemyafloat = kShips;
     t.playerafloat = kShips;
     t.placing = true;
+    t.compturn = false;
     t.droppedship = 0;
 }
 

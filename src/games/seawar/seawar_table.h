@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 // The state of a Sea War game, shared by the window and the plain rules. Ships are numbered
 // 1 cruiser, 2 destroyer, 3 submarine, 4 battleship, 5 carrier; arrays by ship and by a ship's
@@ -35,6 +36,16 @@ using Fleet = std::array<ShipCells, 6>;      // by ship number
 using PerShip = std::array<int, 6>;          // by ship number
 using CellFlags = std::array<bool, kLastFlagCell + 1>;
 
+// The two options as their files' texts mean them.
+enum class FirstMove { Random, User, Computer };
+enum class GameType { Classic, Salvo, Volley };
+
+// The first-move text read as a whole number, blanks around it ignored: 1 random, 2 the user,
+// anything else the computer.
+FirstMove firstmoveof(std::string_view text);
+// Exactly "Salvo" or "Volley"; any other text plays as Classic.
+GameType gametypeof(std::string_view text);
+
 struct SeaWarTable {
     Fleet playercells{};   // 0 while the ship has not been dropped on the grid
     PerShip shipway{};
@@ -56,7 +67,13 @@ struct SeaWarTable {
     int probebase = 0;
     int targetway = 0;     // 0 while the orientation of the ship under attack is unknown
     bool placing = true;   // from a new game until Done starts the battle
+    // The computer is shooting: from each hand-over to it until its turn or the game ends. Its
+    // shot timer runs exactly then.
+    bool compturn = false;
     int droppedship = 0;   // the ship dropped last, which Rotate turns; 0 after a new game
+    // The options as last read from their files; a new game reads both again.
+    FirstMove firstmove = FirstMove::Computer;
+    GameType gametype = GameType::Classic;
 };
 
 // A whole number from offset to offset + n - 1, as the game's one random generator draws it.

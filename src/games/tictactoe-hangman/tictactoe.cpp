@@ -171,7 +171,7 @@ void tictactoe::newgame() {
     Label3.Caption = "Wins: " + std::to_string(table.playerwins);
     Label4.Caption = "Wins: " + std::to_string(table.compwins);
     readsettings();
-    dealmarks(table, table.playas, draw);
+    dealmarks(table, playasof(table.playas), draw);
     Label1.Caption = playername + marksuffix(table.playermark);
     Label2.Caption = oppname + marksuffix(table.compmark);
     pointarrow(table.playermark == kX);

@@ -73,13 +73,18 @@ void newgamestate(TicTacToeTable& t) {
     t.compmoves = 0;
 }
 
-void dealmarks(TicTacToeTable& t, std::string_view playas, const Draw& draw) {
-    if (playas == "X")
-        t.playermark = kX;
-    else if (playas == "O")
-        t.playermark = kO;
-    else
-        t.playermark = draw(2);
+PlayAs playasof(std::string_view text) {
+    if (text == "X") return PlayAs::X;
+    if (text == "O") return PlayAs::O;
+    return PlayAs::Random;
+}
+
+void dealmarks(TicTacToeTable& t, PlayAs playas, const Draw& draw) {
+    switch (playas) {
+    case PlayAs::X: t.playermark = kX; break;
+    case PlayAs::O: t.playermark = kO; break;
+    case PlayAs::Random: t.playermark = draw(2); break;
+    }
     t.compmark = t.playermark == kX ? kO : kX;
 }
 

@@ -31,9 +31,12 @@ enum class Ending { None, Win, Cat };
 
 // A new game: an empty board, no marks counted, no draw pending. The match totals stay.
 void newgamestate(TicTacToeTable& t);
-// The user's mark for a new game from the play-as text: exactly "X" or "O", anything else a draw
-// of one of the two. The computer takes the other.
-void dealmarks(TicTacToeTable& t, std::string_view playas, const Draw& draw);
+// The mark the user plays as, from the play-as file's text: exactly "X" or "O", anything else a
+// draw for each game.
+enum class PlayAs { X, O, Random };
+PlayAs playasof(std::string_view text);
+// The user's mark for a new game; the computer takes the other.
+void dealmarks(TicTacToeTable& t, PlayAs playas, const Draw& draw);
 
 // The user's mark in an empty cell: a complete line wins, a ninth mark without one is a Cat (and
 // `catgame` is set).

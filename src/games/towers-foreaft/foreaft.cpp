@@ -7,6 +7,8 @@
 #include "common/settings.h"
 #include "core/numbers.h"
 
+#include <string>
+
 using namespace platform;
 using foreaftrules::MoveKind;
 
@@ -99,8 +101,9 @@ void foreaft::startup() {
     Timer1.Enabled = false;
     Timer2.Enabled = false;
     enablepieces(true);
-    common::readsetting(board.backwards, kBackwards);
-    tickbackwards();
+    std::string text;
+    common::readsetting(text, kBackwards);
+    takebackwards(text);
     foreaftrules::startup(board);
     for (auto& [c, cell] : Picture1) cell->Picture = LoadPicture(kWhite);
     for (auto& [p, piece] : picture2) {
@@ -116,11 +119,11 @@ void foreaft::rest(int p) {
     picture2[p].Top = cell.Top + core::scaled(foreaftrules::kRestTop, scale);
 }
 
-// The tick tells the rule in force: only exactly "YES" allows backward moves.
-void foreaft::tickbackwards() {
-    const bool backwards = board.backwards == "YES";
-    backwordsmoves.Checked = backwards;
-    nobackwardsmoves.Checked = !backwards;
+// The setting file's text as the board's rule, and the tick telling the rule in force.
+void foreaft::takebackwards(std::string_view text) {
+    board.backwards = foreaftrules::allowsbackwards(text);
+    backwordsmoves.Checked = board.backwards;
+    nobackwardsmoves.Checked = !board.backwards;
 }
 
 void foreaft::enablepieces(bool enabled) {
@@ -176,12 +179,13 @@ void foreaft::check() {
 
 void foreaft::new_Click() { startup(); }
 
-void foreaft::backwordsmoves_Click() {
-    common::writesetting(board.backwards, "YES", kBackwards);
-    tickbackwards();
-}
+void foreaft::backwordsmoves_Click() { choosebackwards("YES"); }
 
-void foreaft::nobackwardsmoves_Click() {
-    common::writesetting(board.backwards, "NO", kBackwards);
-    tickbackwards();
+void foreaft::nobackwardsmoves_Click() { choosebackwards("NO"); }
+
+// The rule follows what the file reads back.
+void foreaft::choosebackwards(std::string_view value) {
+    std::string text;
+    common::writesetting(text, value, kBackwards);
+    takebackwards(text);
 }

@@ -61,8 +61,10 @@ const std::vector<int>& movelist(int e) {
 
 bool inmovelist(int e, int c) { return std::ranges::find(movelist(e), c) != movelist(e).end(); }
 
-bool directionallows(std::string_view backwards, int p, int c, int e) {
-    if (backwards == "YES") return true;
+bool allowsbackwards(std::string_view text) { return text == "YES"; }
+
+bool directionallows(bool backwards, int p, int c, int e) {
+    if (backwards) return true;
     return green(p) ? c < e : c > e;
 }
 
@@ -77,7 +79,7 @@ MoveKind movekind(int difference) {
     }
 }
 
-MoveKind clickmove(const ForeAftBoard& b, std::string_view backwards, int p) {
+MoveKind clickmove(const ForeAftBoard& b, bool backwards, int p) {
     if (p < 1 || p > kPieces) return MoveKind::None;
     const int c = b.piecepos[p];
     const int e = b.emptycell;

@@ -19,16 +19,19 @@ bool inmovelist(int e, int c);
 
 inline bool green(int piece) { return piece >= 1 && piece <= kLastGreen; }
 
-// Piece p may move from cell c into e when backward moves are allowed (the setting reads exactly
-// "YES"), or when a green piece moves right or down, or a red one left or up.
-bool directionallows(std::string_view backwards, int p, int c, int e);
+// The backwards-moves file's text: only exactly "YES" allows backward moves.
+bool allowsbackwards(std::string_view text);
+
+// Piece p may move from cell c into e when backward moves are allowed, or when a green piece moves
+// right or down, or a red one left or up.
+bool directionallows(bool backwards, int p, int c, int e);
 
 // The kind of a move from the difference e - c between the empty cell and the piece's cell.
 enum class MoveKind { None, Vertical, Horizontal };
 MoveKind movekind(int difference);
 
 // What a click on piece p starts: the kind of move, None when the move is not allowed.
-MoveKind clickmove(const ForeAftBoard& b, std::string_view backwards, int p);
+MoveKind clickmove(const ForeAftBoard& b, bool backwards, int p);
 // A click on piece p: it becomes the clicked piece, and the move it starts under the board's
 // setting is returned, None when the move is not allowed.
 MoveKind click(ForeAftBoard& b, int p);

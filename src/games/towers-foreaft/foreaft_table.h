@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 // The state of the Fore and Aft board, shared by the window and the plain rules. Cells 1..17 are
 // numbered row by row from the top left: 1..9 the upper-left square, 9..17 the lower-right one.
@@ -18,7 +17,7 @@ struct ForeAftBoard {
     std::array<std::int16_t, kPieces + 1> piecepos{};  // by piece: the cell it occupies
     std::int16_t emptycell = kMiddle;
     int clicked = 0;          // the piece last clicked, which a running move carries
-    std::string backwards;    // the backwards-moves setting as last read; only exactly "YES" allows them
+    bool backwards = false;   // backward moves allowed, as the setting last read says
 };
 
 }  // namespace foreaftrules

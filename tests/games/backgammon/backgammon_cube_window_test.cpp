@@ -59,7 +59,7 @@ TEST_F(BackgammonTest, TheComputerRefusesWhenFarBehindAndTheUserWinsTheStakeAsIt
     EXPECT_EQ(b.table.playerscore, 2);
     EXPECT_EQ(b.table.playerwins, 1);
     EXPECT_EQ(b.table.playerwins, 1);
-    EXPECT_EQ(b.table.firstroll, "P");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::User);
     ASSERT_NE(scoreShown(), nullptr);
     EXPECT_EQ(scoreShown()->closing(), backgammonscore::Closing::NextGame);
 }
@@ -119,8 +119,7 @@ TEST_F(BackgammonTest, RefusingTheComputersDoubleAtFourLosesFourAndNoDiceAreThro
     EXPECT_EQ(b.table.compscore, 4);
     EXPECT_EQ(b.table.compwins, 1);
     EXPECT_EQ(b.table.compwins, 1);
-    EXPECT_EQ(b.Label4.Caption.get(), "4");
-    EXPECT_EQ(b.table.firstroll, "C");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::Computer);
     EXPECT_EQ(playedCount("dice.wav"), 0);
     EXPECT_FALSE(b.Timer1.Enabled || b.Timer2.Enabled || b.Timer3.Enabled);
     ASSERT_NE(scoreShown(), nullptr);

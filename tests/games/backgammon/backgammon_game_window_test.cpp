@@ -32,7 +32,7 @@ TEST_F(BackgammonTest, AWholeGameWithADoubleEachWay) {
     EXPECT_FALSE(b.Timer1.Enabled || b.Timer2.Enabled || b.Timer3.Enabled);
     const bool userWon = b.table.playeroff == kCheckers;
     EXPECT_NE(userWon, b.table.compoff == kCheckers);
-    EXPECT_EQ(b.table.firstroll, userWon ? "P" : "C");
+    EXPECT_EQ(b.table.firstroll, userWon ? FirstRoll::User : FirstRoll::Computer);
     const std::int64_t points = userWon ? b.table.playerscore : b.table.compscore;
     EXPECT_GE(points, b.table.cubevalue);
     EXPECT_EQ(points % b.table.cubevalue, 0);
@@ -40,13 +40,15 @@ TEST_F(BackgammonTest, AWholeGameWithADoubleEachWay) {
     EXPECT_EQ(score.Label4.Caption.get(), std::to_string(b.table.compscore));
     EXPECT_EQ(score.Label2.Caption.get(), b.Label2.Caption.get());
     EXPECT_EQ(b.table.playerwins, userWon ? 1 : 0);
+    const std::int64_t userPoints = b.table.playerscore, computerPoints = b.table.compscore;
 
     close(score);
     EXPECT_EQ(platform::loaded<backgammonscore>(), nullptr);
     EXPECT_TRUE(b.Enabled);
     EXPECT_EQ(b.table.playeroff + b.table.compoff, 0) << "the next game";
     EXPECT_EQ(b.table.cubevalue, 1);
-    EXPECT_EQ(b.Label3.Caption.get(), std::to_string(b.table.playerscore)) << "the match's points are kept";
+    EXPECT_EQ(b.table.playerscore, userPoints) << "the match's points are kept";
+    EXPECT_EQ(b.table.compscore, computerPoints);
     EXPECT_EQ(b.die1.Enabled.get(), userWon) << "the winner rolls first";
     EXPECT_EQ(b.Timer3.Enabled.get(), !userWon);
 }
@@ -69,7 +71,6 @@ TEST_F(BackgammonTest, AWholeMatchOfThreeEndsInANewMatch) {
     EXPECT_EQ(b.table.playerscore + b.table.compscore, 0) << "a new match";
     EXPECT_EQ(b.table.compwins, 0);
     EXPECT_EQ(b.table.playerwins, 0);
-    EXPECT_EQ(b.Label3.Caption.get(), "0");
     EXPECT_TRUE(b.die1.Enabled) << "the first roller comes from the file again";
 }
 
@@ -81,7 +82,7 @@ TEST_F(BackgammonTest, BorneOffCheckersLeaveTheBoardForGood) {
     move(b, first, kTray);
     EXPECT_EQ(b.table.playerpos[first], kUserOff);
     EXPECT_FALSE(b.Shape1[first].Visible);
-    EXPECT_EQ(b.Shape1[first].Tag.get(), "0");
+    EXPECT_EQ(b.table.playertag[first], kOffDepth);
     EXPECT_TRUE(b.Shape4[1].Visible);
     EXPECT_FALSE(b.Shape4[2].Visible);
     EXPECT_FALSE(b.Image1[first].Visible) << "its handle cannot be grabbed again";
@@ -139,7 +140,7 @@ TEST_F(BackgammonTest, TheUsersLastCheckerOffWinsAGammon) {
     EXPECT_EQ(boxes.shown().back().title, "You Win");
     EXPECT_EQ(b.table.playerscore, 4) << "two points for the gammon, doubled by the cube";
     EXPECT_EQ(b.table.playerwins, 1);
-    EXPECT_EQ(b.table.firstroll, "P");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::User);
     backgammonscore* score = scoreShown();
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->closing(), backgammonscore::Closing::NextGame);
@@ -154,7 +155,7 @@ TEST_F(BackgammonTest, TheComputersLastCheckerOffWinsAndItRollsFirstNext) {
     computerMoves(b, 3, 2);
     EXPECT_EQ(b.table.compscore, 3) << "a backgammon: the user still has a checker on 9";
     EXPECT_EQ(b.table.compwins, 1);
-    EXPECT_EQ(b.table.firstroll, "C");
+    EXPECT_EQ(b.table.firstroll, FirstRoll::Computer);
     EXPECT_FALSE(b.Shape2[1].Visible);
     EXPECT_TRUE(b.Shape5[15].Visible);
     backgammonscore* score = scoreShown();
@@ -202,7 +203,7 @@ TEST_F(BackgammonTest, TheComputerMovesOneCheckerATick) {
     EXPECT_NEAR(b.Shape1[hit].Left, geo::kUserBar.left, 0.01);
     EXPECT_NEAR(b.Shape1[hit].Top, geo::kUserBar.top, 0.01);
     EXPECT_EQ(b.Image1[hit].Left.get(), b.Shape1[hit].Left.get());
-    EXPECT_EQ(b.Shape1[hit].Tag.get(), "50");
+    EXPECT_EQ(b.table.playertag[hit], kBarDepth);
     EXPECT_NEAR(b.Shape2[1].Left, 10920, 0.01) << "the hitter takes the blot's place";
     EXPECT_NEAR(b.Shape2[1].Top, 960, 0.01);
     advance(1000);

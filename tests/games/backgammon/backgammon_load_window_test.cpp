@@ -82,8 +82,8 @@ TEST_F(BackgammonTest, OpensWithTheNamesAndAFreshMatch) {
     backgammon& b = openBoard();
     EXPECT_EQ(b.Label1.Caption.get(), "Ada");
     EXPECT_NE(std::ranges::find(common::oppnames, b.Label2.Caption.get()), common::oppnames.end());
-    EXPECT_EQ(b.Label3.Caption.get(), "0");
-    EXPECT_EQ(b.Label4.Caption.get(), "0");
+    EXPECT_EQ(b.table.playerscore, 0);
+    EXPECT_EQ(b.table.compscore, 0);
     EXPECT_EQ(b.table.compwins, 0);
     EXPECT_EQ(b.table.playerwins, 0);
     EXPECT_EQ(b.Caption.get(), "Backgammon");
@@ -106,9 +106,13 @@ TEST_F(BackgammonTest, LoadTicksTheOptionsItsFilesName) {
         {"\\Data\\doublecube.dat", "ON", {"doublecubeon"}},
         {"\\Data\\doublecube.dat", "On", {"doublecubeoff"}},
         {"\\Data\\doublecube.dat", "OFF", {"doublecubeoff"}},
+        {"\\Data\\doublecube.dat", "ON ", {"doublecubeoff"}},
+        {"\\Data\\doublecube.dat", "", {"doublecubeoff"}},
         {"\\Data\\playasbackgammon.dat", "Y", {"yellow"}},
         {"\\Data\\playasbackgammon.dat", "y", {"red"}},
         {"\\Data\\playasbackgammon.dat", "YES", {"red"}},
+        {"\\Data\\playasbackgammon.dat", "R", {"red"}},
+        {"\\Data\\playasbackgammon.dat", "", {"red"}},
         {"\\Data\\firstroll.dat", "P", {"playerfirst"}},
         {"\\Data\\firstroll.dat", "C", {"compfirst"}},
         {"\\Data\\firstroll.dat", "R", {"random"}},
@@ -145,9 +149,12 @@ TEST_F(BackgammonTest, LoadTicksTheOptionsItsFilesName) {
         for (const char* item : c.ticked) expected.insert(item);
         for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), expected.count(name) == 1) << name;
         const bool cube = b.doublecubeon.Checked;
+        EXPECT_EQ(b.settings.cube, cube);
+        EXPECT_EQ(b.cubeinuse(), cube) << "the computer's offers follow the tick";
         EXPECT_EQ(b.Image4.Visible.get(), cube);
         EXPECT_EQ(b.Image4.Enabled.get(), cube);
         const bool yellow = b.yellow.Checked;
+        EXPECT_EQ(b.settings.yellow, yellow);
         const platform::Color user = yellow ? platform::RGB(192, 192, 0) : platform::RGB(192, 0, 0);
         const platform::Color computer = yellow ? platform::RGB(192, 0, 0) : platform::RGB(192, 192, 0);
         for (int i = 1; i <= kCheckers; ++i) {
@@ -156,6 +163,41 @@ TEST_F(BackgammonTest, LoadTicksTheOptionsItsFilesName) {
             EXPECT_EQ(b.Shape2[i].BackColor.get(), computer) << i;
             EXPECT_EQ(b.Shape5[i].FillColor.get(), computer) << i;
         }
+        b.Unload();
+        settle();
+    }
+}
+
+// Every text the first-roll file may hold: the item it ticks and who opens each new match.
+TEST_F(BackgammonTest, EachFirstRollTextTicksItsItemAndChoosesWhoOpens) {
+    enum class Opens { User, Computer, Either };
+    const struct {
+        const char* text;
+        const char* ticked;
+        Opens opens;
+    } cases[] = {
+        {"P", "playerfirst", Opens::User},  {"C", "compfirst", Opens::Computer}, {"R", "random", Opens::Either},
+        {"p", "random", Opens::User},       {"c", "random", Opens::User},        {"r", "random", Opens::User},
+        {"", "random", Opens::User},        {"X", "random", Opens::User},        {"CP", "random", Opens::User},
+        {" C", "random", Opens::User},      {"C ", "random", Opens::User},       {"R\r\n", "random", Opens::User},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        platform::writeSetting("\\Data\\firstroll.dat", c.text);
+        backgammon& b = openBoard();
+        const std::pair<const char*, platform::Menu*> items[] = {
+            {"playerfirst", &b.playerfirst}, {"compfirst", &b.compfirst}, {"random", &b.random}};
+        for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), std::string(name) == c.ticked) << name;
+        std::set<bool> userOpened;
+        for (int match = 0; match < 12; ++match) {
+            chooseMenu(b.newstuff);
+            const bool user = b.die1.Enabled;
+            EXPECT_NE(user, b.Timer3.Enabled.get());
+            userOpened.insert(user);
+        }
+        const std::set<bool> expected = c.opens == Opens::Either ? std::set<bool>{false, true}
+                                                                  : std::set<bool>{c.opens == Opens::User};
+        EXPECT_EQ(userOpened, expected);
         b.Unload();
         settle();
     }

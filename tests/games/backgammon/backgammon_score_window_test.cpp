@@ -16,8 +16,6 @@ void setMatch(backgammon& b, int userWins, int computerWins, int userPoints, int
     b.table.compwins = computerWins;
     b.table.playerscore = userPoints;
     b.table.compscore = computerPoints;
-    b.Label3.Caption = std::to_string(userPoints);
-    b.Label4.Caption = std::to_string(computerPoints);
 }
 
 struct VerdictCase {
@@ -43,7 +41,6 @@ TEST_F(BackgammonTest, AfterTheLastGameTheScoreWindowDecidesTheMatch) {
         EXPECT_EQ(score.closing(), backgammonscore::Closing::NewMatch);
         close(score);
         EXPECT_EQ(b.table.playerscore + b.table.compscore, 0) << "a new match";
-        EXPECT_EQ(b.Label3.Caption.get(), "0");
         EXPECT_EQ(b.table.compwins, 0);
         b.Unload();
         settle();

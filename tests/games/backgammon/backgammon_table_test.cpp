@@ -49,14 +49,27 @@ TEST(BackgammonTable, NewGameSetsTheOpeningPosition) {
     EXPECT_EQ(t.playerscore, 7) << "a new game keeps the match";
 }
 
-TEST(BackgammonTable, FirstRollerFollowsTheHolder) {
+TEST(BackgammonTable, OnlyExactlyCOrRInTheFileGiveTheComputerOrADraw) {
+    const struct {
+        const char* text;
+        FirstRoll setting;
+    } cases[] = {
+        {"P", FirstRoll::User},    {"C", FirstRoll::Computer}, {"R", FirstRoll::Random},  {"p", FirstRoll::User},
+        {"c", FirstRoll::User},    {"r", FirstRoll::User},     {"", FirstRoll::User},     {"X", FirstRoll::User},
+        {"CP", FirstRoll::User},   {" C", FirstRoll::User},    {"C ", FirstRoll::User},   {"C\r\n", FirstRoll::User},
+        {"R\r\n", FirstRoll::User},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstrollof(c.text), c.setting) << '"' << c.text << '"';
+}
+
+TEST(BackgammonTable, FirstRollerFollowsTheFilesText) {
     const struct {
         const char* holder;
         int draw, expected;
     } cases[] = {{"P", 2, 1}, {"C", 1, 2}, {"R", 1, 1}, {"R", 2, 2}, {"r", 2, 1}, {"", 2, 1}, {"C ", 2, 1}};
     for (const auto& c : cases) {
         int draws = 0;
-        const int first = firstRoller(c.holder, [&](int n) {
+        const int first = firstRoller(firstrollof(c.holder), [&](int n) {
             EXPECT_EQ(n, 2);
             ++draws;
             return c.draw;

@@ -33,7 +33,7 @@ TEST_F(BackgammonTest, ClickingTheDiceRollsOnceAndFreesTheTopCheckers) {
     EXPECT_FALSE(b.table.playerdie1 == 1 && b.table.playerdie2 == 1);
     for (int i = 1; i <= kCheckers; ++i) {
         EXPECT_TRUE(b.Image1[i].Enabled) << i;
-        EXPECT_EQ(b.Image1[i].DragMode.get(), b.Shape1[i].Tag.get() == "1" ? platform::vbAutomatic : platform::vbManual) << i;
+        EXPECT_EQ(b.Image1[i].DragMode.get(), b.table.playertag[i] == kTopDepth ? platform::vbAutomatic : platform::vbManual) << i;
     }
     click(b.die1);
     EXPECT_EQ(playedCount("dice.wav"), 1) << "the dice cannot be thrown twice";
@@ -80,23 +80,36 @@ TEST_F(BackgammonTest, AMoveOntoABlotHitsIt) {
     const double s = 0.78f;
     EXPECT_NEAR(b.Shape2[blot].Left, geo::kComputerBar.left * s, 0.01);
     EXPECT_NEAR(b.Shape2[blot].Top, geo::kComputerBar.top * s, 0.01);
-    EXPECT_EQ(b.Shape2[blot].Tag.get(), "50");
+    EXPECT_EQ(b.table.comptag[blot], kBarDepth);
     EXPECT_EQ(b.table.comppos[blot], kComputerBar);
     EXPECT_NEAR(b.Shape1[checker].Left, 6480 * s, 0.01);
     EXPECT_NEAR(b.Shape1[checker].Top, 8760 * s, 0.01);
     EXPECT_EQ(b.Image1[checker].Top.get(), b.Shape1[checker].Top.get());
-    EXPECT_EQ(b.Shape1[checker].Tag.get(), "1");
+    EXPECT_EQ(b.table.playertag[checker], kTopDepth);
     EXPECT_EQ(b.table.row[7], kUserBlot);
     EXPECT_EQ(b.table.rownum[7], 1);
     EXPECT_TRUE(b.userturn()) << "the 5 is still to play";
     EXPECT_EQ(playedCount("flick.wav"), 1);
 }
 
+// The depths live in the table alone: a whole game of moves, hits and bearing off leaves no
+// checker's picture holding one.
+TEST_F(BackgammonTest, NoCheckersPictureKeepsItsDepth) {
+    backgammon& b = openBoard();
+    const Played played = playGame(b, false, true);
+    ASSERT_GT(played.userMoves, 0);
+    ASSERT_GT(played.computerTicks, 0);
+    for (int i = 1; i <= kCheckers; ++i) {
+        EXPECT_EQ(b.Shape1[i].Tag.get(), "") << "the user's checker " << i;
+        EXPECT_EQ(b.Shape2[i].Tag.get(), "") << "the computer's checker " << i;
+    }
+}
+
 TEST_F(BackgammonTest, ACheckerOnTheBarEntersFirst) {
     backgammon& b = openBoard();
     setBoard(b, board({{kUserBar, 1}, {12, 14}}, {{13, 15}}));
     EXPECT_NEAR(b.Shape1[1].Left, geo::kUserBar.left, 0.01);
-    EXPECT_EQ(b.Shape1[1].Tag.get(), "50");
+    EXPECT_EQ(b.table.playertag[1], kBarDepth);
     b.rollKnown(4, 2);
     const int onPoint = checkerOn(b.table, 12);
     drag(b.Image1[onPoint], b.Image2[14]);
@@ -105,7 +118,7 @@ TEST_F(BackgammonTest, ACheckerOnTheBarEntersFirst) {
     EXPECT_EQ(b.table.playerpos[1], 4);
     EXPECT_NEAR(b.Shape1[1].Left, 9960, 0.01);
     EXPECT_NEAR(b.Shape1[1].Top, 8760, 0.01);
-    EXPECT_EQ(b.Shape1[1].Tag.get(), "1");
+    EXPECT_EQ(b.table.playertag[1], kTopDepth);
     move(b, onPoint, 14);
     EXPECT_EQ(b.table.playerpos[onPoint], 14);
     EXPECT_FALSE(b.userturn());
@@ -245,15 +258,13 @@ TEST_F(BackgammonTest, NewGameStartsTheMatchAgain) {
     b.rollKnown(6, 5);
     move(b, checkerOn(b.table, 1), 7);
     b.table.playerscore = 3;
-    b.Label3.Caption = "3";
     chooseMenu(b.newstuff);
     EXPECT_EQ(b.table.playerpos[2], 1);
     EXPECT_NEAR(b.Shape1[2].Top, 8040, 0.01);
-    EXPECT_EQ(b.Shape1[2].Tag.get(), "1");
+    EXPECT_EQ(b.table.playertag[2], kTopDepth);
     EXPECT_TRUE(b.dcube.Enabled);
     EXPECT_EQ(b.Image4.Picture.get(), b.cube1.Picture.get());
     EXPECT_EQ(b.table.playerscore, 0);
-    EXPECT_EQ(b.Label3.Caption.get(), "0");
     EXPECT_FALSE(b.userturn());
     EXPECT_TRUE(enabledHandles(b).empty());
     EXPECT_TRUE(b.die1.Enabled);

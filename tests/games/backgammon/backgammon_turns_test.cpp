@@ -14,17 +14,18 @@ namespace {
 
 TEST(BackgammonTurns, TheFirstRollSettingChoosesWhoOpens) {
     const struct {
-        const char* firstroll;
+        FirstRoll setting;
         int draw;
         Side opener;
         int draws;
-    } cases[] = {{"P", 2, Side::User, 0},     {"C", 1, Side::Computer, 0}, {"R", 1, Side::User, 1},
-                 {"R", 2, Side::Computer, 1}, {"", 2, Side::User, 0},      {"c", 2, Side::User, 0},
-                 {"C\r\n", 2, Side::User, 0}};
+    } cases[] = {{FirstRoll::User, 2, Side::User, 0},
+                 {FirstRoll::Computer, 1, Side::Computer, 0},
+                 {FirstRoll::Random, 1, Side::User, 1},
+                 {FirstRoll::Random, 2, Side::Computer, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.firstroll + "\"");
+        SCOPED_TRACE(static_cast<int>(c.setting));
         BackgammonTable t = board({{22, 15}}, {{3, 15}});
-        t.firstroll = c.firstroll;
+        t.firstroll = c.setting;
         t.cubevalue = 4;
         t.playerscore = 6;
         t.compwins = 2;
@@ -35,7 +36,7 @@ TEST(BackgammonTurns, TheFirstRollSettingChoosesWhoOpens) {
         EXPECT_EQ(t.cubevalue, 1);
         EXPECT_EQ(t.playerscore, 6) << "the match is kept";
         EXPECT_EQ(t.compwins, 2);
-        EXPECT_EQ(t.firstroll, c.firstroll);
+        EXPECT_EQ(t.firstroll, c.setting);
     }
 }
 
@@ -121,12 +122,12 @@ TEST(BackgammonTurns, AGamesEndScoresTheWinnerWhoRollsFirstNext) {
         SCOPED_TRACE(c.name);
         BackgammonTable t = c.table;
         t.cubevalue = 4;
-        t.firstroll = "R";
+        t.firstroll = FirstRoll::Random;
         t.playerscore = 1;
         t.compscore = 2;
         EXPECT_EQ(winGame(t, c.winner, c.borneOff), c.points);
         const bool user = c.winner == Side::User;
-        EXPECT_EQ(t.firstroll, user ? "P" : "C");
+        EXPECT_EQ(t.firstroll, user ? FirstRoll::User : FirstRoll::Computer);
         EXPECT_EQ(t.playerscore, user ? 1 + c.points : 1);
         EXPECT_EQ(t.compscore, user ? 2 : 2 + c.points);
         EXPECT_EQ(t.playerwins + t.compwins, 1);

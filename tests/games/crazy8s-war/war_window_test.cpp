@@ -89,8 +89,8 @@ TEST_F(WarTest, TheLoadDealsTwoPilesAndTheFirstActivationLocksTheMainWindow) {
               common::oppnames.end());
     EXPECT_TRUE(showsFile(w.yourdeck, core::stockhalf));
     EXPECT_TRUE(showsFile(w.compdeck, core::stockhalf));
-    EXPECT_EQ(w.Image1[1].Tag.get(), "101");
-    EXPECT_EQ(w.Image1[27].Tag.get(), "201");
+    EXPECT_EQ(w.table.tag[1], 101);
+    EXPECT_EQ(w.table.tag[27], 201);
     std::set<int> codes(w.table.deckorder.begin() + 1, w.table.deckorder.end());
     EXPECT_EQ(codes.size(), 52u);
     EXPECT_TRUE(w.yourdeck.Enabled);
@@ -132,8 +132,8 @@ TEST_F(WarTest, TheHigherCardTakesBothLowestCardImageFirst) {
     EXPECT_EQ(w.Image1[user].Left, 4080);
     EXPECT_EQ(w.Image1[user].Top, 3560);
     EXPECT_EQ(w.Image1[comp].Top, 1560);
-    EXPECT_EQ(w.Image1[user].Tag.get(), "301");
-    EXPECT_EQ(w.Image1[comp].Tag.get(), "401");
+    EXPECT_EQ(w.table.tag[user], 301);
+    EXPECT_EQ(w.table.tag[comp], 401);
     EXPECT_TRUE(showsFile(w.Image1[comp], core::facefile(w.table.deckorder[comp])));
     advance(1499);
     EXPECT_EQ(w.Image1[user].Top, 3560) << "judged after a second and a half";
@@ -147,13 +147,44 @@ TEST_F(WarTest, TheHigherCardTakesBothLowestCardImageFirst) {
     EXPECT_EQ(arrived, (std::vector<int>{user, comp}));
     EXPECT_EQ(w.table.compcount, 27);
     EXPECT_EQ(w.table.playercount, 25);
-    EXPECT_EQ(w.Image1[user].Tag.get(), "226");
-    EXPECT_EQ(w.Image1[comp].Tag.get(), "227");
+    EXPECT_EQ(w.table.tag[user], 226);
+    EXPECT_EQ(w.table.tag[comp], 227);
     EXPECT_TRUE(outOfSight(w, user));
     EXPECT_TRUE(w.yourdeck.Enabled);
     EXPECT_TRUE(w.newgame.Enabled);
     EXPECT_EQ(w.Timer1.Interval.get(), 1500);
-    EXPECT_EQ(w.Image1[image(w, "KC")].Tag.get(), "101");
+    EXPECT_EQ(w.table.tag[image(w, "KC")], 101);
+}
+
+// Whether a won card is on its way is the window's own field, set while the card slides and
+// cleared when it arrives, not a question put to the slide timers.
+TEST_F(WarTest, ACardSlidesExactlyWhileTheWindowSaysSo) {
+    wargame& w = openWith("2S KC 5D", "AH 3C 5S");
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        click(w.yourdeck);
+        EXPECT_EQ(w.sliding, 0);
+        int slid = 0;
+        for (int ms = 0; ms < 60000 && busy(w); ms += 15) {
+            advance(15);
+            const bool sliding = w.Timer2.Enabled || w.Timer3.Enabled;
+            ASSERT_EQ(w.sliding != 0, sliding) << ms << " ms";
+            slid += sliding;
+        }
+        EXPECT_GT(slid, 0);
+        EXPECT_EQ(w.sliding, 0);
+    }
+}
+
+// Where each card lies is the table's alone: dealt, laid in a war, slid to a pile, no card's
+// picture holds its place.
+TEST_F(WarTest, NoCardsPictureKeepsItsPlace) {
+    wargame& w = openWith("7S 2S 3S 4S KS 9D", "7H 2H 3H 4H 5H 8C");
+    for (auto& [k, card] : w.Image1) EXPECT_EQ(card->Tag.get(), "") << "dealt, card image " << k;
+    battle(w);
+    battle(w);
+    EXPECT_EQ(w.table.playercount, 26 + 6) << "the war and the next battle won";
+    for (auto& [k, card] : w.Image1) EXPECT_EQ(card->Tag.get(), "") << "played, card image " << k;
 }
 
 TEST_F(WarTest, EqualCardsStartAWarWhoseCardsTurnUpBeforeTheJudgement) {
@@ -176,11 +207,11 @@ TEST_F(WarTest, EqualCardsStartAWarWhoseCardsTurnUpBeforeTheJudgement) {
     EXPECT_EQ(w.Image1[king].Left, 4080);
     EXPECT_EQ(w.Image1[five].Top, 1360);
     EXPECT_TRUE(showsFile(w.Image1[king], core::facefile(w.table.deckorder[king])));
-    EXPECT_EQ(w.Image1[king].Tag.get(), "305");
-    // The piles number from their new tops, in the cards' tags as in the table.
-    EXPECT_EQ(w.Image1[6].Tag.get(), "101");
-    EXPECT_EQ(w.Image1[32].Tag.get(), "201");
-    EXPECT_EQ(w.Image1[26].Tag.get(), "121");
+    EXPECT_EQ(w.table.tag[king], 305);
+    // The piles number from their new tops.
+    EXPECT_EQ(w.table.tag[6], 101);
+    EXPECT_EQ(w.table.tag[32], 201);
+    EXPECT_EQ(w.table.tag[26], 121);
     EXPECT_EQ(sounds.played().size(), 2u);
     EXPECT_TRUE(w.Timer4.Enabled);
     advance(1499);
@@ -327,7 +358,7 @@ TEST_F(WarTest, CardsThatLeftAWarFaceDownShowTheirFacesWhenTurnedAgain) {
     EXPECT_TRUE(w.yourdeck.Visible);
     for (int k = 0; k < 2; ++k) boxes.expect(kComputerShort, platform::vbOK);
     battle(w);
-    ASSERT_EQ(w.Image1[two].Tag.get(), "101");
+    ASSERT_EQ(w.table.tag[two], 101);
     click(w.yourdeck);
     EXPECT_EQ(w.table.playerface, two);
     EXPECT_TRUE(showsFile(w.Image1[two], core::facefile(w.table.deckorder[two])));

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace seawarrules;
 
@@ -37,6 +38,57 @@ protected:
         return static_cast<int>(std::count(w.table.compfired.begin() + 101, w.table.compfired.begin() + 201, true));
     }
 };
+
+// Whose turn it is lives in the table: the computer's from each hand-over until its turn ends.
+// Its timer runs exactly then; New Game closes for every computer turn after one of the user's,
+// and the enemy cells take no shot.
+TEST_F(SeaWarBattle, TheTableSaysWhenTheComputerIsShooting) {
+    options("Classic", "3");
+    seawar& w = openSeaWar();
+    EXPECT_FALSE(w.table.compturn) << "placing";
+    startBattle(w);
+    w.table.enemycells = fleet(1);
+    EXPECT_TRUE(w.table.compturn) << "the computer fires first";
+    EXPECT_TRUE(w.Timer1.running());
+    EXPECT_TRUE(w.newgame.Enabled.get()) << "its first turn leaves New Game open";
+    computerTurn(w);
+    EXPECT_FALSE(w.table.compturn);
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    const std::vector<int> misses = emptyEnemyCells(w);
+    click(w.Image1[misses[0]]);
+    EXPECT_TRUE(w.table.compturn) << "the user's one shot hands over";
+    EXPECT_TRUE(w.Timer1.running());
+    EXPECT_FALSE(w.newgame.Enabled.get());
+    click(w.Image1[misses[1]]);
+    EXPECT_FALSE(w.table.playerfired[misses[1]]) << "no shot in the computer's turn";
+    computerTurn(w);
+    EXPECT_FALSE(w.table.compturn);
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    click(w.Image1[misses[1]]);
+    EXPECT_TRUE(w.table.playerfired[misses[1]]);
+    EXPECT_TRUE(w.table.compturn);
+}
+
+TEST_F(SeaWarBattle, TheComputersTurnEndsWithTheGameOrANewOne) {
+    seawar& w = battle();
+    oneShotFromLosing(w, 105);
+    boxes.expect("You Lost! Play again?", platform::vbNo);
+    click(w.Image1[1]);
+    EXPECT_TRUE(w.table.compturn);
+    advance(1000);
+    EXPECT_FALSE(w.table.compturn) << "the lost game";
+    EXPECT_FALSE(w.Timer1.running());
+    EXPECT_TRUE(w.newgame.Enabled.get());
+    close(w);
+
+    options("Classic", "3");
+    seawar& again = openSeaWar();
+    startBattle(again);
+    ASSERT_TRUE(again.table.compturn);
+    chooseMenu(again.newgame);
+    EXPECT_FALSE(again.table.compturn) << "a new game";
+    EXPECT_FALSE(again.Timer1.running());
+}
 
 TEST_F(SeaWarBattle, HitsAndSinkingsAreAnnouncedUntilTheNextSecond) {
     seawar& w = battle("Volley");
@@ -232,6 +284,51 @@ TEST_F(SeaWarBattle, AGameTypeOfNoKnownWordPlaysAsClassic) {
     advance(1000);
     EXPECT_FALSE(w.Timer1.running());
     EXPECT_EQ(firedAt(w), 1);
+}
+
+// Every text the game-type file may hold: the item it ticks (none for a text naming no type) and
+// how many shots each side's turn lasts, the user with three ships afloat, the computer with two.
+TEST_F(SeaWarBattle, EachGameTypeTextTicksItsItemAndSetsTheTurns) {
+    const struct {
+        const char* text;
+        const char* ticked;
+        int usershots, compshots;
+    } cases[] = {
+        {"Classic", "classic", 1, 1}, {"Salvo", "salvo", 3, 2},  {"Volley", "volley", 5, 5}, {"classic", "", 1, 1},
+        {"salvo", "", 1, 1},          {"SALVO", "", 1, 1},       {"Salvo ", "", 1, 1},       {"Volley\r\n", "", 1, 1},
+        {"", "", 1, 1},               {"Oops", "", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        seawar& w = battle(c.text);
+        const std::pair<const char*, platform::Menu*> items[] = {
+            {"classic", &w.classic}, {"salvo", &w.salvo}, {"volley", &w.volley}};
+        for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), std::string(name) == c.ticked) << name;
+        w.table.playerafloat = 3;
+        w.table.enemyafloat = 2;
+        const std::vector<int> misses = emptyEnemyCells(w);
+        int shots = 0;
+        while (!w.Timer1.running() && shots < 8) click(w.Image1[misses[static_cast<std::size_t>(shots++)]]);
+        EXPECT_EQ(shots, c.usershots);
+        const int before = firedAt(w);
+        computerTurn(w);
+        EXPECT_EQ(firedAt(w) - before, c.compshots);
+        close(w);
+    }
+}
+
+// A new game that reads a text naming no type leaves the ticks as the last known type left them,
+// and plays as Classic.
+TEST_F(SeaWarBattle, AnUnknownGameTypeKeepsTheTicksOfTheLastKnownOne) {
+    options("Volley", "2");
+    seawar& w = openSeaWar();
+    options("Oops", "2");
+    chooseMenu(w.newgame);
+    EXPECT_TRUE(w.volley.Checked.get());
+    EXPECT_FALSE(w.classic.Checked.get());
+    startBattle(w);
+    click(w.Image1[emptyEnemyCells(w).front()]);
+    EXPECT_TRUE(w.Timer1.running()) << "one shot, as in Classic";
 }
 
 TEST_F(SeaWarBattle, OptionsAreWrittenTickedAndReadAtTheirMoment) {

@@ -34,8 +34,7 @@ protected:
             ++turns;
             const int fired = firedAt(w) - before;
             if (boxes.shown().size() == notices) {
-                const std::string type = w.gametypesetting;
-                EXPECT_EQ(fired, type == "Salvo" ? afloat : 1) << "turn " << turns;
+                EXPECT_EQ(fired, w.table.gametype == GameType::Salvo ? afloat : 1) << "turn " << turns;
             }
             expectUserGridShown(w);
         }

@@ -174,14 +174,25 @@ TEST(SeaWarPlacement, DoneChecksPlacementBeforeOverlap) {
     for (const auto& c : cases) EXPECT_EQ(donecheck(c.t), c.expected) << c.name;
 }
 
+TEST(SeaWarPlacement, TheFirstMoveTextIsReadAsAWholeNumber) {
+    const struct {
+        const char* text;
+        FirstMove setting;
+    } cases[] = {
+        {"1", FirstMove::Random},     {"2", FirstMove::User},       {"3", FirstMove::Computer},
+        {"7", FirstMove::Computer},   {"", FirstMove::Computer},    {"02", FirstMove::User},
+        {" 2", FirstMove::User},      {"2 ", FirstMove::User},      {"1\r\n", FirstMove::Random},
+        {"Me", FirstMove::Computer},  {"2.5", FirstMove::Computer}, {"-1", FirstMove::Computer},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstmoveof(c.text), c.setting) << '"' << c.text << '"';
+}
+
 TEST(SeaWarPlacement, FirstMoverFollowsTheSetting) {
-    EXPECT_EQ(firstmoverfrom("2", noDraw), 1);
-    EXPECT_EQ(firstmoverfrom("3", noDraw), 2);
-    EXPECT_EQ(firstmoverfrom("7", noDraw), 2);
-    EXPECT_EQ(firstmoverfrom("", noDraw), 2);
+    EXPECT_EQ(firstmoverfrom(FirstMove::User, noDraw), 1);
+    EXPECT_EQ(firstmoverfrom(FirstMove::Computer, noDraw), 2);
     for (int drawn : {1, 2}) {
         int asked = 0;
-        EXPECT_EQ(firstmoverfrom("1", [&](int n, int offset) {
+        EXPECT_EQ(firstmoverfrom(FirstMove::Random, [&](int n, int offset) {
                       asked = n * 10 + offset;
                       return drawn;
                   }),
@@ -199,6 +210,8 @@ TEST(SeaWarPlacement, BattleStartsTheFirstMoversCount) {
     EXPECT_EQ(t.firstmover, 1);
     EXPECT_EQ(t.playershots, 0);
     EXPECT_EQ(t.compshots, 3);
+    EXPECT_FALSE(t.compturn);
     beginbattle(t, 2);
     EXPECT_EQ(t.compshots, 0);
+    EXPECT_TRUE(t.compturn);
 }

@@ -7,6 +7,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace seawarrules;
 
@@ -293,6 +296,41 @@ TEST_F(SeaWarPlacement, DoneStartsTheBattleWithTheFirstMoverOfTheSetting) {
         EXPECT_FALSE(w.gametype.Enabled.get());
         EXPECT_FALSE(w.Image1[150].Enabled.get());
         EXPECT_EQ(w.accside.DragMode, platform::vbManual);
+        close(w);
+    }
+}
+
+// Every text the first-move file may hold: the item it ticks (none for a text naming no choice)
+// and who fires first over several games, the text read as a whole number, blanks around it
+// ignored.
+TEST_F(SeaWarPlacement, EachFirstMoveTextTicksItsItemAndChoosesWhoFiresFirst) {
+    enum class First { User, Computer, Either };
+    const struct {
+        const char* text;
+        const char* ticked;
+        First first;
+    } cases[] = {
+        {"1", "Random", First::Either},  {"2", "mefirst", First::User},   {"3", "computer", First::Computer},
+        {"", "", First::Computer},       {"4", "", First::Computer},      {"02", "", First::User},
+        {" 2", "", First::User},         {"2 ", "", First::User},         {"1\r\n", "", First::Either},
+        {"Me", "", First::Computer},     {"2.5", "", First::Computer},    {"-1", "", First::Computer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        options("Classic", c.text);
+        seawar& w = openSeaWar();
+        const std::pair<const char*, platform::Menu*> items[] = {
+            {"Random", &w.Random}, {"mefirst", &w.mefirst}, {"computer", &w.computer}};
+        for (const auto& [name, item] : items) EXPECT_EQ(item->Checked.get(), std::string(name) == c.ticked) << name;
+        std::set<int> movers;
+        for (int game = 0; game < 10; ++game) {
+            startBattle(w);
+            movers.insert(w.table.firstmover);
+            chooseMenu(w.newgame);
+        }
+        const std::set<int> expected = c.first == First::Either ? std::set<int>{1, 2}
+                                                                : std::set<int>{c.first == First::User ? 1 : 2};
+        EXPECT_EQ(movers, expected);
         close(w);
     }
 }

@@ -101,47 +101,60 @@ TEST(SeaWarUserShots, ACellFiredAtOrOnTheUsersGridIsNoShot) {
     EXPECT_EQ(t.enemyhits[kCruiser], 1) << "the hit is counted once";
 }
 
+TEST(SeaWarTurns, OnlyTheExactWordsSalvoAndVolleyNameTheirTypes) {
+    const struct {
+        const char* text;
+        GameType type;
+    } cases[] = {
+        {"Classic", GameType::Classic}, {"Salvo", GameType::Salvo},    {"Volley", GameType::Volley},
+        {"classic", GameType::Classic}, {"salvo", GameType::Classic},  {"SALVO", GameType::Classic},
+        {"Salvo ", GameType::Classic},  {" Salvo", GameType::Classic}, {"Volley\r\n", GameType::Classic},
+        {"", GameType::Classic},        {"Oops", GameType::Classic},
+    };
+    for (const auto& c : cases) EXPECT_EQ(gametypeof(c.text), c.type) << '"' << c.text << '"';
+}
+
 TEST(SeaWarTurns, TheGameTypeSetsHowManyShotsATurnHas) {
     const struct {
-        const char* type;
+        GameType type;
         int shots, ownafloat;
         bool ends;
     } cases[] = {
-        {"Classic", 1, 5, true},  {"Salvo", 2, 3, false},  {"Salvo", 3, 3, true},  {"Salvo", 1, 1, true},
-        {"Volley", 4, 1, false},  {"Volley", 5, 5, true},  {"classic", 1, 5, true}, {"", 1, 5, true},
-        {"Salvo ", 1, 5, true},
+        {GameType::Classic, 1, 5, true},  {GameType::Salvo, 2, 3, false}, {GameType::Salvo, 3, 3, true},
+        {GameType::Salvo, 1, 1, true},    {GameType::Volley, 4, 1, false}, {GameType::Volley, 5, 5, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(turnends(c.type, c.shots, c.ownafloat), c.ends) << '"' << c.type << "\" " << c.shots;
+        EXPECT_EQ(turnends(c.type, c.shots, c.ownafloat), c.ends) << static_cast<int>(c.type) << " " << c.shots;
 }
 
 TEST(SeaWarTurns, SalvoCountsTheShootersOwnShipsAfloat) {
     SeaWarTable t;
     newgamestate(t);
+    t.gametype = GameType::Salvo;
     t.playerafloat = 3;
     t.enemyafloat = 5;
     t.playershots = 3;
     t.compshots = 3;
-    EXPECT_TRUE(userturnends(t, "Salvo"));
-    EXPECT_FALSE(compturnends(t, "Salvo"));
+    EXPECT_TRUE(userturnends(t));
+    EXPECT_FALSE(compturnends(t));
     t.enemyafloat = 2;
     t.compshots = 2;
-    EXPECT_TRUE(compturnends(t, "Salvo"));
+    EXPECT_TRUE(compturnends(t));
 }
 
 TEST(SeaWarTurns, ATurnThatIsOverPassesAndRestartsTheOtherSidesCount) {
     const struct {
         const char* what;
-        const char* type;
+        GameType type;
         bool user;      // whose shot has just been fired
         int shots;      // that side's shots this turn
         bool over;
     } cases[] = {
-        {"the user's one Classic shot", "Classic", true, 1, true},
-        {"the user's second of five in Volley", "Volley", true, 2, false},
-        {"the computer's one Classic shot", "Classic", false, 1, true},
-        {"the computer's fourth of five in Volley", "Volley", false, 4, false},
-        {"the computer's fifth in Volley", "Volley", false, 5, true},
+        {"the user's one Classic shot", GameType::Classic, true, 1, true},
+        {"the user's second of five in Volley", GameType::Volley, true, 2, false},
+        {"the computer's one Classic shot", GameType::Classic, false, 1, true},
+        {"the computer's fourth of five in Volley", GameType::Volley, false, 4, false},
+        {"the computer's fifth in Volley", GameType::Volley, false, 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +162,10 @@ TEST(SeaWarTurns, ATurnThatIsOverPassesAndRestartsTheOtherSidesCount) {
         newgamestate(t);
         t.playershots = c.user ? c.shots : 7;
         t.compshots = c.user ? 7 : c.shots;
-        EXPECT_EQ(c.user ? userturnover(t, c.type) : compturnover(t, c.type), c.over);
+        t.compturn = !c.user;
+        t.gametype = c.type;
+        EXPECT_EQ(c.user ? userturnover(t) : compturnover(t), c.over);
+        EXPECT_EQ(t.compturn, c.over ? c.user : !c.user) << "the computer shoots from the user's hand-over to its own";
         const int other = c.user ? t.compshots : t.playershots;
         const int own = c.user ? t.playershots : t.compshots;
         EXPECT_EQ(other, c.over ? 0 : 7) << "the other side's count";
@@ -343,6 +359,7 @@ TEST(SeaWarComputer, SinksEveryFleetWithoutFiringTwice) {
             }
         }
         int shots = 0;
+        t.compturn = true;
         while (t.playerafloat > 0 && shots < 100) {
             const int cell = choosetarget(t, draw);
             ASSERT_GE(cell, 101);
@@ -350,6 +367,7 @@ TEST(SeaWarComputer, SinksEveryFleetWithoutFiringTwice) {
             ASSERT_FALSE(t.compfired[cell]) << "game " << game << " fires at " << cell << " again";
             compfire(t, cell);
             ++shots;
+            ASSERT_EQ(t.compturn, t.playerafloat > 0) << "the computer's turn ends with the user's last ship";
         }
         EXPECT_EQ(t.playerafloat, 0) << "game " << game;
         int hits = 0;

@@ -145,6 +145,16 @@ TEST(TicTacToeMatch, PlayToIsAWholeNumberFromOneToFifteenOrThree) {
     for (const auto& c : cases) EXPECT_EQ(playto(c.text), c.target) << '"' << c.text << '"';
 }
 
+TEST(TicTacToeMatch, OnlyExactlyXOrOInTheFileNameAMark) {
+    const struct {
+        const char* text;
+        PlayAs playas;
+    } cases[] = {{"X", PlayAs::X},       {"O", PlayAs::O},        {"R", PlayAs::Random},  {"x", PlayAs::Random},
+                 {"o", PlayAs::Random},  {"", PlayAs::Random},    {"Z", PlayAs::Random},  {"X ", PlayAs::Random},
+                 {"XO", PlayAs::Random}, {"O\r\n", PlayAs::Random}};
+    for (const auto& c : cases) EXPECT_EQ(playasof(c.text), c.playas) << '"' << c.text << '"';
+}
+
 TEST(TicTacToeMatch, TheMarksFollowThePlayAsTextAndRandomDrawsEachGame) {
     const struct {
         const char* playas;
@@ -154,7 +164,7 @@ TEST(TicTacToeMatch, TheMarksFollowThePlayAsTextAndRandomDrawsEachGame) {
     for (const auto& c : cases) {
         TicTacToeTable t;
         Numbers numbers{c.draws, 2};
-        dealmarks(t, c.playas, numbers.draw());
+        dealmarks(t, playasof(c.playas), numbers.draw());
         EXPECT_EQ(t.playermark, c.playermark) << c.playas;
         EXPECT_EQ(t.compmark, c.playermark == kX ? kO : kX) << c.playas;
         EXPECT_TRUE(numbers.left.empty()) << c.playas;

@@ -196,6 +196,27 @@ TEST_F(TicTacToeTest, ARandomMarkIsDealtAnewForEveryGame) {
     EXPECT_TRUE(w.Label2.Caption.get().ends_with(": O's"));
 }
 
+// Every text the play-as file may hold: exactly "X" or "O" deals that mark to the user; any other
+// text draws the mark for each game.
+TEST_F(TicTacToeTest, EachPlayAsTextDealsItsMarkOrDrawsOne) {
+    const struct {
+        const char* text;
+        const char* mark;  // nullptr: drawn
+    } cases[] = {{"X", "X"},  {"O", "O"},  {"R", nullptr},  {"x", nullptr},   {"o", nullptr},
+                 {"", nullptr}, {"Z", nullptr}, {"X ", nullptr}, {"XO", nullptr}, {"O\r\n", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        settings(c.text, "3");
+        tictactoe& w = openTicTac();
+        script(w, c.mark ? std::deque<int>{} : std::deque<int>{2, 1});
+        for (const char* drawn : {"O", "X"}) {
+            chooseMenu(w.newgame2);
+            EXPECT_TRUE(w.Label1.Caption.get().ends_with(std::string(": ") + (c.mark ? c.mark : drawn) + "'s"));
+        }
+        close(w);
+    }
+}
+
 TEST_F(TicTacToeTest, SoundFollowsTheSwitchReadAgainAtEachActivation) {
     tictactoe& w = openTicTac();
     chooseMenu(w.off);

@@ -53,12 +53,12 @@ TEST(ForeAftRules, ExactlyEightPiecesMoveAtTheStart) {
     EXPECT_EQ(b.emptycell, 9);
     std::set<int> movers;
     for (int p = 1; p <= foreaftrules::kPieces; ++p)
-        if (foreaftrules::clickmove(b, "NO", p) != MoveKind::None) movers.insert(p);
+        if (foreaftrules::clickmove(b, false, p) != MoveKind::None) movers.insert(p);
     EXPECT_EQ(movers, (std::set<int>{3, 6, 7, 8, 9, 10, 11, 14}));
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 3), MoveKind::Vertical) << "3 jumps over 6";
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 7), MoveKind::Horizontal) << "7 jumps over 8";
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 14), MoveKind::Vertical) << "14 jumps from cell 15 over 12";
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 0), MoveKind::None);
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 3), MoveKind::Vertical) << "3 jumps over 6";
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 7), MoveKind::Horizontal) << "7 jumps over 8";
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 14), MoveKind::Vertical) << "14 jumps from cell 15 over 12";
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 0), MoveKind::None);
     EXPECT_FALSE(foreaftrules::won(b));
 }
 
@@ -69,18 +69,27 @@ TEST(ForeAftRules, AJumpPassesOverEitherColourAndLeavesItInPlace) {
     EXPECT_EQ(b.emptycell, 8);
     EXPECT_EQ(b.piecepos[8], 9);
     // ... now red 9 (cell 10) jumps left over green 8 into cell 8.
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 9), MoveKind::Horizontal);
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 9), MoveKind::Horizontal);
     foreaftrules::finishmove(b, 9);
     EXPECT_EQ(b.piecepos[9], 8);
     EXPECT_EQ(b.piecepos[8], 9) << "the jumped piece stays";
     EXPECT_EQ(b.emptycell, 10);
     // Green 3 jumps over green 6 at the start.
     ForeAftBoard c = start();
-    EXPECT_EQ(foreaftrules::clickmove(c, "NO", 3), MoveKind::Vertical);
+    EXPECT_EQ(foreaftrules::clickmove(c, false, 3), MoveKind::Vertical);
     foreaftrules::finishmove(c, 3);
     EXPECT_EQ(c.piecepos[3], 9);
     EXPECT_EQ(c.piecepos[6], 6);
     EXPECT_EQ(c.emptycell, 3);
+}
+
+TEST(ForeAftRules, OnlyExactlyYesInTheFileAllowsBackwardMoves) {
+    const struct {
+        const char* text;
+        bool allowed;
+    } cases[] = {{"YES", true},  {"NO", false},   {"", false},     {"yes", false},      {"Yes", false},
+                 {"YES ", false}, {" YES", false}, {"NO ", false}, {"YES\r\n", false}, {"maybe", false}};
+    for (const auto& c : cases) EXPECT_EQ(foreaftrules::allowsbackwards(c.text), c.allowed) << '"' << c.text << '"';
 }
 
 TEST(ForeAftRules, BackwardMovesOnlyWhenTheSettingReadsExactlyYes) {
@@ -96,14 +105,15 @@ TEST(ForeAftRules, BackwardMovesOnlyWhenTheSettingReadsExactlyYes) {
         {"NO", 3, 3, 9, true},    {"NO", 14, 15, 9, true},  {"maybe", 14, 9, 15, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(foreaftrules::directionallows(c.setting, c.piece, c.from, c.to), c.allowed)
+        EXPECT_EQ(foreaftrules::directionallows(foreaftrules::allowsbackwards(c.setting), c.piece, c.from, c.to),
+                  c.allowed)
             << '"' << c.setting << "\" piece " << c.piece << " " << c.from << " to " << c.to;
     // Through a click: green 8 back from cell 9 into cell 8.
     ForeAftBoard b = start();
     foreaftrules::finishmove(b, 8);
-    EXPECT_EQ(foreaftrules::clickmove(b, "NO", 8), MoveKind::None);
-    EXPECT_EQ(foreaftrules::clickmove(b, "", 8), MoveKind::None);
-    EXPECT_EQ(foreaftrules::clickmove(b, "YES", 8), MoveKind::Horizontal);
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 8), MoveKind::None);
+    EXPECT_EQ(foreaftrules::clickmove(b, false, 8), MoveKind::None);
+    EXPECT_EQ(foreaftrules::clickmove(b, true, 8), MoveKind::Horizontal);
 }
 
 // A click records its piece, moving or not, and moves under the setting the board holds.
@@ -121,7 +131,7 @@ TEST(ForeAftRules, AClickRecordsItsPieceAndMovesUnderTheBoardsSetting) {
         SCOPED_TRACE(std::string(c.setting) + " piece " + std::to_string(c.piece));
         ForeAftBoard b = start();
         foreaftrules::finishmove(b, 8);  // green 8 on cell 9, cell 8 empty
-        b.backwards = c.setting;
+        b.backwards = foreaftrules::allowsbackwards(c.setting);
         b.clicked = 1;
         EXPECT_EQ(foreaftrules::click(b, c.piece), c.kind);
         EXPECT_EQ(b.clicked, c.piece);
@@ -132,9 +142,9 @@ TEST(ForeAftRules, AClickRecordsItsPieceAndMovesUnderTheBoardsSetting) {
 TEST(ForeAftRules, NoMoveFromACellOutsideTheEmptyCellsList) {
     ForeAftBoard b = start();
     // Cells 4 and 5 lie in no line with cell 9 at a slide's or jump's distance.
-    EXPECT_EQ(foreaftrules::clickmove(b, "YES", 4), MoveKind::None);
-    EXPECT_EQ(foreaftrules::clickmove(b, "YES", 5), MoveKind::None);
-    EXPECT_EQ(foreaftrules::clickmove(b, "YES", 1), MoveKind::None) << "three cells up is no move";
+    EXPECT_EQ(foreaftrules::clickmove(b, true, 4), MoveKind::None);
+    EXPECT_EQ(foreaftrules::clickmove(b, true, 5), MoveKind::None);
+    EXPECT_EQ(foreaftrules::clickmove(b, true, 1), MoveKind::None) << "three cells up is no move";
 }
 
 TEST(ForeAftRules, TheBoardIsWonOnceTheColoursHaveChangedSquares) {
@@ -152,7 +162,7 @@ TEST(ForeAftRules, ThePuzzleIsSolvedWithoutBackwardMoves) {
     EXPECT_EQ(clicks.size(), 46u);
     ForeAftBoard b = start();
     for (int p : clicks) {
-        ASSERT_NE(foreaftrules::clickmove(b, "NO", p), MoveKind::None) << p;
+        ASSERT_NE(foreaftrules::clickmove(b, false, p), MoveKind::None) << p;
         EXPECT_FALSE(foreaftrules::won(b));
         foreaftrules::finishmove(b, p);
     }

@@ -44,7 +44,7 @@ inline std::vector<int> search() {
             return clicks;
         }
         for (int p = 1; p <= foreaftrules::kPieces; ++p) {
-            if (foreaftrules::clickmove(b, "NO", p) == foreaftrules::MoveKind::None) continue;
+            if (foreaftrules::clickmove(b, false, p) == foreaftrules::MoveKind::None) continue;
             ForeAftBoard next = b;
             foreaftrules::finishmove(next, p);
             const std::string k = key(next);

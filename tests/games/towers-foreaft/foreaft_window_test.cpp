@@ -154,7 +154,9 @@ TEST_F(ForeAftTest, BackwardMovesFollowTheSettingAndItsTick) {
         const char* setting;
         bool backwards;
     };
-    const Case cases[] = {{"YES", true}, {"NO", false}, {"", false}, {"maybe", false}, {"yes", false}};
+    const Case cases[] = {{"YES", true},   {"NO", false},   {"", false},      {"maybe", false},
+                          {"yes", false},  {"Yes", false},  {"YES ", false},  {" YES", false},
+                          {"NO ", false},  {"YES\r\n", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE('"' + std::string(c.setting) + '"');
         auto& w = openWith(c.setting);
