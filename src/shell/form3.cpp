@@ -14,7 +14,8 @@ std::string refusal(common::NameCheck check) {
     case common::NameCheck::Blanks: return "A name cannot be just one or two blanks.";
     case common::NameCheck::TooLong:
         return "A name can be at most " + std::to_string(common::kLongestUserName) + " characters long.";
-    case common::NameCheck::Unreadable: return "A name cannot contain *1* or *2*, begin with 1* or end with *2*.";
+    case common::NameCheck::Unreadable:
+        return R"(A name cannot contain "*1*" or "*2*", begin with "1*" or end with "*2".)";
     case common::NameCheck::Listed: return "That name is already in the list.";
     case common::NameCheck::Accepted:
     case common::NameCheck::Empty: break;

@@ -72,7 +72,7 @@ TEST_F(LogIn, AddUserTakesOnlyAcceptableNewNamesAndSaysWhyItRefuses) {
     constexpr std::string_view kBlanks = "A name cannot be just one or two blanks.";
     constexpr std::string_view kTooLong = "A name can be at most 20 characters long.";
     constexpr std::string_view kListed = "That name is already in the list.";
-    constexpr std::string_view kMarks = "A name cannot contain *1* or *2*, begin with 1* or end with *2*.";
+    constexpr std::string_view kMarks = R"(A name cannot contain "*1*" or "*2*", begin with "1*" or end with "*2".)";
     struct Case {
         std::string answer;
         std::string_view says;  // empty: added, or Cancel
@@ -89,8 +89,8 @@ TEST_F(LogIn, AddUserTakesOnlyAcceptableNewNamesAndSaysWhyItRefuses) {
         {std::string(21, 'm'), kTooLong},
         {"x*1*y", kMarks},           // would come back as two names
         {"ab*2*c", kMarks},          // would come back cut short
-        {"1*x", kMarks},
-        {"x*2", kMarks},
+        {"1*x", kMarks},             // begins with 1*
+        {"x*2", kMarks},             // ends with *2, the ending the box must name
         {"2*ok", ""},
     };
     storeUsers("*1*BETA*2*\r\n\r\n", "1\r\n");
