@@ -6,21 +6,20 @@
 
 namespace common {
 
-float fitscale(float scale, core::ScreenKind kind, const core::ScaleFactors& factors, double designWidth,
-               double designHeight) {
-    // Larger screens show every window at its design size, moved where it must be.
-    if (kind == core::ScreenKind::Other) return scale;
-    const core::Added added = kind == core::ScreenKind::At640x480 ? factors.added640x480 : factors.added800x600;
-    return platform::fittingScale(scale, designWidth, designHeight, added.width, added.height,
-                                  platform::screenWidthTwips(), platform::screenHeightTwips());
-}
-
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
     const double perPixel = platform::kTwipsPerPixel;
     core::ScaleChoice choice = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
                                                  perPixel, perPixel, factors);
-    if (window.WindowState != platform::vbMaximized)
-        choice.scale = fitscale(choice.scale, choice.kind, factors, window.Width, window.Height);
+    // Larger screens show every window at its design size, moved where it must be.
+    if (!core::smallscreen(choice) || window.WindowState == platform::vbMaximized) return choice;
+    const platform::FitSpan across{window.Width, choice.added.width, factors.table.width,
+                                   window.Width - window.ScaleWidth()};
+    const platform::FitSpan down{window.Height, choice.added.height, factors.table.height,
+                                 window.Height - window.ScaleHeight()};
+    const platform::Fitted fitted = platform::fitToScreen(choice.scale, across, down, platform::screenWidthTwips(),
+                                                          platform::screenHeightTwips());
+    choice.scale = fitted.scale;
+    choice.added = {fitted.addedWidth, fitted.addedHeight};
     return choice;
 }
 

@@ -97,16 +97,16 @@ void fortythieves::Form_Load() {
     }
     const core::ScaleChoice choice = common::setscale(*this, {0.7f, 0.87f, {0, kSmallScreenExtraHeight}});
     table.scale = choice.scale;
-    scaletable(choice.kind);
+    scaletable(choice.added);
     ft::park(table);
     deal_Click();
     Width = Image1[kColumns].Left + Image1[kColumns].Width + kRightMargin;
 }
 
-void fortythieves::scaletable(core::ScreenKind screen) {
+void fortythieves::scaletable(const core::Added& added) {
     const float scale = table.scale;
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + kSmallScreenExtraHeight;
+    Height = Height + added.height;
     for (auto& [k, card] : Image1) {
         card->Stretch = true;
         common::scaleit(*card, scale);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kPileLefts[] = {0, 3120, 4800, 6480, 8040};
 constexpr double kPileTop = 2400;
+constexpr double kSlotHeight = 6135;
 constexpr double kFoundationTop = 360;
 constexpr double kCardWidth = 1335;
 constexpr double kCardHeight = 1815;
@@ -50,7 +51,7 @@ void calculation::design() {
     StartUpPosition = vbStartUpScreen;
 
     for (int p = 1; p <= kPiles; ++p) {
-        Image2[p].Move(kPileLefts[p], kPileTop, kCardWidth, 6135);
+        Image2[p].Move(kPileLefts[p], kPileTop, kCardWidth, kSlotHeight);
         Shape& m = marker(p);
         m.Move(kPileLefts[p], kPileTop, 1095, 1455);
         m.FillStyle = vbFSDiagonalCross;
@@ -71,15 +72,15 @@ void calculation::Form_Load() {
     core::Randomize();
     startmeup();
     common::lockmain();
-    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}});
+    // The waste piles' slots reach furthest down the table.
+    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}, {}, {0, kPileTop + kSlotHeight}});
     scale = choice.scale;
-    screen = choice.kind;
-    scaletable();
+    scaletable(choice.added);
 }
 
-void calculation::scaletable() {
+void calculation::scaletable(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + 1000;
+    Height = Height + added.height;
     for (auto& [i, card] : Image1) common::scaleit(*card, scale);
     for (auto& [p, slot] : Image2) common::scaleit(*slot, scale);
     for (auto& [f, foundation] : Image3) common::scaleit(*foundation, scale);

@@ -35,7 +35,6 @@ public:
 
     calculationrules::CalculationTable table;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
 
     // The marker of waste pile p, 1 to 4.
     platform::Shape& marker(int p);
@@ -46,7 +45,7 @@ private:
     void Form_Unload(int& Cancel) override;
 
     void design();
-    void scaletable();
+    void scaletable(const core::Added& added);
     void lay();
     void showtable();
     int dragged(const platform::Control& Source) const;

@@ -52,8 +52,10 @@ double closestGap(const std::vector<double>& tops) {
 constexpr double kRankShare = 13.0 / 96.0;
 
 TEST_F(CalculationTest, WindowAndControlsTakeTheirSizeForEachScreen) {
-    // At 640 x 480 the window's own 0.76 would take it past the screen's bottom: it shrinks to fit.
-    const solitairetest::Screen screens[] = {{640, 480, 0.61f}, {800, 600, 0.9f}, {1024, 768, 1.0f}, {1280, 1024, 1.0f}};
+    // At 640 x 480 the window's own 0.76 would take it past the screen's bottom even without the 1000
+    // twips it adds there: it gives them up and shrinks to the largest factor at which its piles'
+    // slots, 8535 design twips down, fit the screen's 6750 within the frame's 705.
+    const solitairetest::Screen screens[] = {{640, 480, 0.7f}, {800, 600, 0.9f}, {1024, 768, 1.0f}, {1280, 1024, 1.0f}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(solitairetest::describe(screen));
         setScreen(screen.width, screen.height);
@@ -61,14 +63,10 @@ TEST_F(CalculationTest, WindowAndControlsTakeTheirSizeForEachScreen) {
         const double s = screen.scale;
         EXPECT_EQ(c.scale, screen.scale);
         EXPECT_EQ(c.Caption.get(), "Calculation");
-        // The screen the fixed additions follow.
-        EXPECT_EQ(c.screen, screen.width == 640   ? core::ScreenKind::At640x480
-                            : screen.width == 800 ? core::ScreenKind::At800x600
-                                                  : core::ScreenKind::Other);
-        // The outer size of a 10470 x 8655 client area with the menu bar, times the factor; at
-        // 640 x 480 1000 twips taller.
+        // The outer size of a 10470 x 8655 client area with the menu bar, times the factor; the frame,
+        // which does not shrink, still around the slots.
         EXPECT_NEAR(c.Width, 10590 * s, 0.01);
-        EXPECT_NEAR(c.Height, 9360 * s + (screen.width == 640 ? 1000 : 0), 0.01);
+        EXPECT_NEAR(c.Height, std::max(9360 * s, 8535 * s + (9360 - 8655)), 0.01);
         for (int p = 1; p <= 4; ++p) {
             EXPECT_NEAR(c.Image2[p].Left, kSlotLefts[p] * s, 0.01);
             EXPECT_NEAR(c.Image2[p].Top, 2400 * s, 0.01);
@@ -275,8 +273,8 @@ TEST_F(CalculationTest, ALongPileNeverRunsOffTheWindow) {
 }
 
 // At 640 x 480 a long pile fans closer, so that each card's rank stays readable in its corner for
-// as long as the pile's room allows (two dozen cards), and no card ever lies exactly on another;
-// its top card shows whole on the screen.
+// as long as the pile's room allows (18 cards), and no card ever lies exactly on another; its top
+// card shows whole on the screen.
 TEST_F(CalculationTest, OnTheSmallestScreenALongPileFansCloserAndStaysReadable) {
     setScreen(640, 480);
     auto& c = openWith(solitairetest::calculationDeal().order);
@@ -290,7 +288,7 @@ TEST_F(CalculationTest, OnTheSmallestScreenALongPileFansCloserAndStaysReadable) 
             drag(c.Image1[d], c.Image1[d - 1], 300, 60);
         const std::vector<double> tops = pileTops(c, 3);
         ASSERT_EQ(tops.size(), std::size_t(k + 1));
-        if (k < 23)
+        if (k < 18)
             EXPECT_GE(closestGap(tops), readable) << k + 1 << " cards: every rank readable";
         else
             EXPECT_GT(closestGap(tops), 0) << k + 1 << " cards: no card hides another";
