@@ -4,6 +4,8 @@
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
+#include <algorithm>
+
 namespace common {
 
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
@@ -26,6 +28,14 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
 void holdclient(platform::Form& window, double right, double bottom) {
     if (window.ScaleWidth() < right) window.Width = window.Width + (right - window.ScaleWidth());
     if (window.ScaleHeight() < bottom) window.Height = window.Height + (bottom - window.ScaleHeight());
+}
+
+void reachdown(platform::Form& window, double bottom) {
+    const double missing = bottom - window.ScaleHeight();
+    if (missing <= 0) return;
+    const double room = platform::screenHeightTwips() - platform::kTitleAllowanceTwips;
+    window.Height = std::min(window.Height + missing, std::max(window.Height.get(), room));
+    window.Top = std::max(0.0, std::min(window.Top.get(), room - window.Height));
 }
 
 }  // namespace common

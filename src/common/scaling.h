@@ -31,6 +31,11 @@ void scaleit(Object& object, float scale) {
 // reach `right` and `bottom` (client twips), and never shrinks.
 void holdclient(platform::Form& window, double right, double bottom);
 
+// A window whose table has grown below its client area grows downward to reach `bottom` (client
+// twips), and moves up the screen where it must, as far as the screen leaves room for it and a
+// title bar; it never shrinks.
+void reachdown(platform::Form& window, double bottom);
+
 // `scaleit` on a line: its end points X1, X2, Y1 and Y2, in that order, times scale.
 template <class LineControl>
 void scaleline(LineControl& line, float scale) {

@@ -43,6 +43,7 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
+    void Form_DragDrop(platform::Control& Source, double X, double Y) override;
 
     void design();
     void scaletable(const core::Added& added);
@@ -51,7 +52,6 @@ private:
     int dragged(const platform::Control& Source) const;
     void topile(int d, int p);
     void laypile(int p);
-    double lowestpiletop() const;
 
     void deckpic_Click();
     void Image1_DragDrop(int Index, platform::Control& Source, double X, double Y);
