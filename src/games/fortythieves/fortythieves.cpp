@@ -9,7 +9,6 @@
 #include "core/deck.h"
 #include "core/stock.h"
 #include "platform/files.h"
-#include "platform/services.h"
 
 #include <algorithm>
 #include <string>
@@ -212,11 +211,7 @@ void fortythieves::fitcolumns() {
     double bottom = 0;
     for (int c = 1; c <= kColumns; ++c)
         for (int k : ft::columncards(table, c)) bottom = std::max(bottom, Image1[k].Top + Image1[k].Height);
-    const double missing = bottom - ScaleHeight();
-    if (missing <= 0) return;
-    const double screen = screenHeightTwips();
-    Height = std::min(Height + missing, screen);
-    if (Top + Height > screen) Top = std::max(0.0, screen - Height);
+    common::reachdown(*this, bottom);
 }
 
 // The card being dropped, as the drop names it; 0 for anything that is not one of the cards.
