@@ -31,7 +31,7 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
 // Rank and a small suit sign side by side in the top left corner, within the index depth, so that a
 // card fanned over this one leaves both in sight; drawn again turned about the centre.
 void drawIndex(QPainter& painter, Suit suit, int rank) {
-    constexpr double kTop = 1.5, kSignHeight = 7;
+    constexpr double kTop = 1, kSignHeight = 8;
     const QColor ink = suitColor(suit);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
