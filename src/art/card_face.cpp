@@ -28,8 +28,10 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
     painter.restore();
 }
 
-// Rank above a small suit sign, in the top left corner; drawn again turned about the centre.
+// Rank and a small suit sign side by side in the top left corner, within the index depth, so that a
+// card fanned over this one leaves both in sight; drawn again turned about the centre.
 void drawIndex(QPainter& painter, Suit suit, int rank) {
+    constexpr double kTop = 1, kSignHeight = 8;
     const QColor ink = suitColor(suit);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
@@ -38,8 +40,9 @@ void drawIndex(QPainter& painter, Suit suit, int rank) {
             painter.rotate(180);
         }
         const bool ten = rank == 10;
-        drawFittedText(painter, rankText(rank), QRectF(ten ? 1.5 : 2.5, 4, ten ? 12 : 10, 9), ink, boldFont(ten));
-        drawPip(painter, suit, QPointF(7.5, 19), 8, false);
+        drawFittedText(painter, rankText(rank), QRectF(ten ? 1.5 : 2, kTop, ten ? 11 : 9, kIndexDepth - 0.5 - kTop), ink,
+                       boldFont(ten));
+        drawPip(painter, suit, QPointF(16, kTop + kSignHeight / 2 + 0.5), kSignHeight, false);
         painter.restore();
     }
 }

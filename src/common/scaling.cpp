@@ -4,29 +4,38 @@
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
-namespace common {
+#include <algorithm>
 
-float fitscale(float scale, core::ScreenKind kind, const core::ScaleFactors& factors, double designWidth,
-               double designHeight) {
-    // Larger screens show every window at its design size, moved where it must be.
-    if (kind == core::ScreenKind::Other) return scale;
-    const core::Added added = kind == core::ScreenKind::At640x480 ? factors.added640x480 : factors.added800x600;
-    return platform::fittingScale(scale, designWidth, designHeight, added.width, added.height,
-                                  platform::screenWidthTwips(), platform::screenHeightTwips());
-}
+namespace common {
 
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
     const double perPixel = platform::kTwipsPerPixel;
     core::ScaleChoice choice = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
                                                  perPixel, perPixel, factors);
-    if (window.WindowState != platform::vbMaximized)
-        choice.scale = fitscale(choice.scale, choice.kind, factors, window.Width, window.Height);
+    // Larger screens show every window at its design size, moved where it must be.
+    if (!core::smallscreen(choice) || window.WindowState == platform::vbMaximized) return choice;
+    const platform::FitSpan across{window.Width, choice.added.width, factors.table.width,
+                                   window.Width - window.ScaleWidth()};
+    const platform::FitSpan down{window.Height, choice.added.height, factors.table.height,
+                                 window.Height - window.ScaleHeight()};
+    const platform::Fitted fitted = platform::fitToScreen(choice.scale, across, down, platform::screenWidthTwips(),
+                                                          platform::screenHeightTwips());
+    choice.scale = fitted.scale;
+    choice.added = {fitted.addedWidth, fitted.addedHeight};
     return choice;
 }
 
 void holdclient(platform::Form& window, double right, double bottom) {
     if (window.ScaleWidth() < right) window.Width = window.Width + (right - window.ScaleWidth());
     if (window.ScaleHeight() < bottom) window.Height = window.Height + (bottom - window.ScaleHeight());
+}
+
+void reachdown(platform::Form& window, double bottom) {
+    const double missing = bottom - window.ScaleHeight();
+    if (missing <= 0) return;
+    const double room = platform::screenHeightTwips() - platform::kTitleAllowanceTwips;
+    window.Height = std::min(window.Height + missing, std::max(window.Height.get(), room));
+    window.Top = std::max(0.0, std::min(window.Top.get(), room - window.Height));
 }
 
 }  // namespace common

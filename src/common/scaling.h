@@ -11,15 +11,10 @@ class Form;
 // `setscale` and `scaleit` on windows and controls; the arithmetic behind them is the core's.
 namespace common {
 
-// The factor shrunk just enough for a window of that design size, scaled and given what it adds at
-// that screen, to lie wholly on the screen; the factor itself where the window fits and at every
-// screen but the two small ones.
-float fitscale(float scale, core::ScreenKind kind, const core::ScaleFactors& factors, double designWidth,
-               double designHeight);
-
-// `setscale`: which of a window's factors applies on this screen. A window too large for the
-// screen at its own factor (from its design size, at the time of the call) takes a smaller one; a
-// maximized window covers the screen whatever its factor.
+// `setscale`: which of a window's factors applies on this screen, and what it adds to its scaled
+// size. A window too large for a small screen at its own factor (from its design size, at the time
+// of the call) gives up what it adds, then the margin around its table where it names one, before
+// its factor shrinks; a maximized window covers the screen whatever its factor.
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors);
 
 // `scaleit` on a window or a control: Height, Width, Top and Left, in that order, times scale.
@@ -35,6 +30,11 @@ void scaleit(Object& object, float scale) {
 // the controls it was designed to hold: the window grows just enough for its client area to
 // reach `right` and `bottom` (client twips), and never shrinks.
 void holdclient(platform::Form& window, double right, double bottom);
+
+// A window whose table has grown below its client area grows downward to reach `bottom` (client
+// twips), and moves up the screen where it must, as far as the screen leaves room for it and a
+// title bar; it never shrinks.
+void reachdown(platform::Form& window, double bottom);
 
 // `scaleit` on a line: its end points X1, X2, Y1 and Y2, in that order, times scale.
 template <class LineControl>

@@ -39,6 +39,15 @@ float scalefor(ScreenKind kind, const ScaleFactors& factors) {
     return 1.0f;
 }
 
+Added addedfor(ScreenKind kind, const ScaleFactors& factors) {
+    switch (kind) {
+    case ScreenKind::At640x480: return factors.added640x480;
+    case ScreenKind::At800x600: return factors.added800x600;
+    case ScreenKind::Other: break;
+    }
+    return {};
+}
+
 ScaleChoice choosescale(double widthTwips, double heightTwips, double twipsPerPixelX,
                         double twipsPerPixelY, const ScaleFactors& factors) {
     ScaleChoice choice;
@@ -46,6 +55,7 @@ ScaleChoice choosescale(double widthTwips, double heightTwips, double twipsPerPi
                              screenpixels(heightTwips, twipsPerPixelY));
     choice.kind = screenkind(choice.text);
     choice.scale = scalefor(choice.kind, factors);
+    choice.added = addedfor(choice.kind, factors);
     return choice;
 }
 

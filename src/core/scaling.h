@@ -7,18 +7,22 @@
 // size chooses and what a design value becomes under it.
 namespace core {
 
-// Twips a window adds to its outer size after scaling itself, never multiplied.
-struct Added {
+// A width and a height in twips.
+struct Extent {
     double width = 0, height = 0;
 };
+// Twips a window adds to its outer size after scaling itself, never multiplied.
+using Added = Extent;
 
-// A window's own size factors for the two small screens; every other screen keeps 1. What the
-// window adds to its size at each small screen counts when the factor must shrink to fit.
+// A window's own size factors for the two small screens; every other screen keeps 1, and what it
+// adds to its size at each small screen. A window that names the client area its table needs
+// (design twips) holds empty margin in the rest of its design size.
 struct ScaleFactors {
     float at640x480 = 1.0f;
     float at800x600 = 1.0f;
     Added added640x480{};
     Added added800x600{};
+    Extent table{};
 };
 
 enum class ScreenKind { At640x480, At800x600, Other };
@@ -27,6 +31,7 @@ struct ScaleChoice {
     std::string text;  // "Screen Resolution: 640 x 480"
     ScreenKind kind;   // which small screen the text names, if any
     float scale;       // the factor that applies
+    Added added;       // what the window adds to its scaled size on this screen
 };
 
 // Whole pixels from twips: both values rounded, the division dropping its remainder.
@@ -36,6 +41,7 @@ std::string screentext(int widthPx, int heightPx);
 // The exact, case-sensitive comparison with the two small sizes.
 ScreenKind screenkind(std::string_view text);
 float scalefor(ScreenKind kind, const ScaleFactors& factors);
+Added addedfor(ScreenKind kind, const ScaleFactors& factors);
 
 // The whole decision from the screen's size in twips and its twips per pixel.
 ScaleChoice choosescale(double widthTwips, double heightTwips, double twipsPerPixelX,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -12,6 +13,27 @@ double keptWithin(double start, double size, double room) { return std::max(0.0,
 bool overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
+}
+
+// The smallest outer size a side may take at a factor: its table's within the frame where it names
+// one, else its whole design.
+double leastSize(const FitSpan& span, float scale) {
+    return span.table > 0 ? span.table * double(scale) + span.frame : span.design * double(scale);
+}
+
+// Whole hundredths, rounded down, as the windows' own factors are written: their design steps stay
+// whole twips, and single precision cannot carry the window back over the edge.
+float largestFitting(const FitSpan& span, double room) {
+    const double factor = span.table > 0 ? (room - span.frame) / span.table : room / span.design;
+    return float(std::floor(factor * 100) / 100);
+}
+
+// A side's addition at the factor chosen: its own amount, or none once the factor has shrunk, cut
+// to the room left, yet never less than its table needs; a table within the design gives up margin.
+double addedTo(const FitSpan& span, float scale, bool ownFactor, double room) {
+    const double left = room - span.design * double(scale);
+    const double needed = span.table > 0 ? leastSize(span, scale) - span.design * double(scale) : 0.0;
+    return std::max(needed, std::min(ownFactor ? span.added : 0.0, left));
 }
 
 }  // namespace
@@ -27,18 +49,14 @@ ScreenRect movedOnScreen(ScreenRect window, double screenWidth, double screenHei
     return window;
 }
 
-float fittingScale(float scale, double designWidth, double designHeight, double addedWidth, double addedHeight,
-                   double screenWidth, double screenHeight) {
+Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, double screenWidth, double screenHeight) {
+    const double roomAcross = screenWidth, roomDown = screenHeight - kTitleAllowanceTwips;
     float fitted = scale;
-    const auto limit = [&fitted](double design, double added, double room) {
-        if (design <= 0 || design * double(fitted) + added <= room) return;
-        // Whole hundredths, rounded down, as the windows' own factors are written: their design
-        // steps stay whole twips, and single precision cannot carry the window back over the edge.
-        fitted = std::min(fitted, float(std::floor((room - added) / design * 100) / 100));
-    };
-    limit(designWidth, addedWidth, screenWidth);
-    limit(designHeight, addedHeight, screenHeight - kTitleAllowanceTwips);
-    return std::max(fitted, 0.1f);
+    for (const auto& [span, room] : {std::pair{&across, roomAcross}, std::pair{&down, roomDown}})
+        if (span->design > 0 && leastSize(*span, fitted) > room) fitted = std::min(fitted, largestFitting(*span, room));
+    fitted = std::max(fitted, 0.1f);
+    const bool own = fitted == scale;
+    return {fitted, addedTo(across, fitted, own, roomAcross), addedTo(down, fitted, own, roomDown)};
 }
 
 ScreenRect besideOf(double width, double height, const ScreenRect& keepVisible, double screenWidth, double screenHeight) {

@@ -15,10 +15,24 @@ bool fitsOnScreen(const ScreenRect& window, double screenWidth, double screenHei
 // The window moved as little as it must to fit; one too large for the screen goes to its top or
 // left edge, which keeps its title and its top-left corner in reach.
 ScreenRect movedOnScreen(ScreenRect window, double screenWidth, double screenHeight);
-// The largest factor in whole hundredths, at most `scale`, at which a window whose outer size is `design` times the
-// factor plus `added` fits the screen; `scale` itself where it fits already.
-float fittingScale(float scale, double designWidth, double designHeight, double addedWidth, double addedHeight,
-                   double screenWidth, double screenHeight);
+// One side of a window to fit, in twips.
+struct FitSpan {
+    double design = 0;  // its outer size at the factor 1
+    double added = 0;   // what it adds after scaling, never multiplied
+    double table = 0;   // the client size its table needs at the factor 1; 0: what its design holds
+    double frame = 0;   // the frame's allowance, which does not scale
+};
+struct Fitted {
+    float scale;
+    // What the window adds to its scaled size on each side: less than its own amount where the
+    // screen is short, negative where it gives up empty margin.
+    double addedWidth, addedHeight;
+};
+// A window keeps its own factor and additions where they fit the screen. Where they do not, it
+// gives up first its additions and then the margin around its table, each only as far as it must;
+// only a window whose table alone is too large takes a smaller factor, the largest in whole
+// hundredths that fits, and then adds nothing but what its table needs.
+Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, double screenWidth, double screenHeight);
 // Where a box of the given size goes so that it leaves `keepVisible` in sight: centred on the
 // screen where that covers nothing of it, else on the side of it with the most room, within the
 // screen.

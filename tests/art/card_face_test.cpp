@@ -1,9 +1,11 @@
 #include "art/card_face.h"
+#include "art/suit.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 
@@ -32,6 +34,19 @@ double differingShare(const QImage& a, const QImage& b) {
                              std::abs(qAlpha(p) - qAlpha(q)) > 60;
         }
     return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+// Pixels inked in the suit's own colour within a rectangle [x0, x1) x [y0, y1).
+int suitInk(const QImage& face, Suit suit, int x0, int x1, int y0, int y1) {
+    const QColor ink = art::suitColor(suit);
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const QColor c = face.pixelColor(x, y);
+            count += c.alpha() > 200 &&
+                     std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 120;
+        }
+    return count;
 }
 
 TEST(ArtCardFace, EveryFaceIs71By96AndAllAreDifferent) {
@@ -73,6 +88,22 @@ TEST(ArtCardFace, LooksTheSameTurnedRound) {
         for (int rank : {2, 4, 10, 11, 12, 13}) {
             const QImage face = art::cardFace(suit, rank);
             EXPECT_LT(differingShare(face, face.mirrored(true, true)), 0.01) << rank;
+        }
+}
+
+// A card fanned a strip of its index's depth below another leaves the other's rank and suit in
+// sight: both stand side by side in the top-left corner, within that depth, and nothing of the
+// index lies below it. At full size a fan's 200 twips are 13 of a stretched face's 121 pixels.
+TEST(ArtCardFace, RankAndSuitStandSideBySideWithinTheIndexDepth) {
+    ASSERT_LE(art::kIndexDepth * 1815 / 96, 200);
+    const int depth = static_cast<int>(std::ceil(art::kIndexDepth));
+    for (Suit suit : art::kSuits)
+        for (int rank = 1; rank <= 13; ++rank) {
+            SCOPED_TRACE(rank);
+            const QImage face = art::cardFace(suit, rank);
+            EXPECT_GT(suitInk(face, suit, 4, 13, 2, depth), 8) << "the rank";
+            EXPECT_GT(suitInk(face, suit, 13, 22, 2, depth), 8) << "the suit beside it";
+            EXPECT_EQ(suitInk(face, suit, 2, 13, depth, 30), 0) << "nothing below";
         }
 }
 

@@ -38,29 +38,39 @@ TEST(ScreenFit, AWindowMovesOnlyAsFarAsItMust) {
     }
 }
 
-TEST(ScreenFit, TheFactorShrinksJustEnoughForWhatTheWindowAdds) {
+// On a 640 x 480 screen, whose windows have 7200 - 450 twips of height for their frame and title.
+TEST(ScreenFit, AWindowGivesUpWhatItAddsAndItsMarginBeforeItsFactor) {
+    constexpr double kRoom = kH - kTitle;
     struct Case {
         std::string what;
         float scale;
-        double width, height, addedWidth, addedHeight;
+        platform::FitSpan across, down;
+        float fitted;
+        double addedWidth, addedHeight;
     };
     const Case cases[] = {
-        {"fits at its own factor", 0.78f, 9000, 8000, 0, 0},
-        {"too tall", 0.78f, 9000, 10655, 0, 800},
-        {"too wide", 0.78f, 13000, 5000, 1500, 300},
-        {"both", 0.9f, 12000, 12000, 900, 1300},
+        {"fits with all it adds", 0.78f, {9000, 300}, {8000, 400}, 0.78f, 300, 400},
+        {"each addition cut to the room left", 0.74f, {12000, 800}, {8160, 1000}, 0.74f, kW - 12000 * double(0.74f),
+         kRoom - 8160 * double(0.74f)},
+        {"too tall without its additions: both go, the factor shrinks", 0.76f, {10590, 500}, {9360, 1000}, 0.72f, 0, 0},
+        {"too wide without its additions", 0.78f, {13000, 1500}, {5000, 300}, 0.73f, 0, 0},
+        {"its margin goes before its factor", 0.6f, {11700, 0, 11455, 120}, {11655, 0, 9255, 705}, 0.6f, 0,
+         kRoom - 11655 * double(0.6f)},
+        {"its table too tall within the frame", 0.77f, {11700, 2000, 11455, 120}, {11655, 800, 9255, 705}, 0.65f, 0,
+         kRoom - 11655 * double(0.65f)},
+        {"its table reaches below its design: what it needs stays", 0.7f, {9030, 0}, {8340, 0, 7995, 705}, 0.7f, 0,
+         7995 * double(0.7f) + 705 - 8340 * double(0.7f)},
+        {"and shrinks the factor where even that is too tall", 0.76f, {9030, 0}, {8340, 1200, 7995, 705}, 0.75f, 0,
+         7995 * double(0.75f) + 705 - 8340 * double(0.75f)},
     };
     for (const Case& c : cases) {
-        const float fitted = platform::fittingScale(c.scale, c.width, c.height, c.addedWidth, c.addedHeight, kW, kH);
-        const ScreenRect at{0, 0, c.width * fitted + c.addedWidth, c.height * fitted + c.addedHeight};
-        EXPECT_LE(fitted, c.scale) << c.what;
-        EXPECT_TRUE(platform::fitsOnScreen(at, kW, kH)) << c.what;
-        // A hundredth more would not fit, unless the window's own factor fitted.
-        const float more = fitted + 0.011f;
-        const ScreenRect larger{0, 0, c.width * more + c.addedWidth, c.height * more + c.addedHeight};
-        if (fitted < c.scale) {
-            EXPECT_FALSE(platform::fitsOnScreen(larger, kW, kH)) << c.what;
-        }
+        SCOPED_TRACE(c.what);
+        const platform::Fitted f = platform::fitToScreen(c.scale, c.across, c.down, kW, kH);
+        EXPECT_EQ(f.scale, c.fitted);
+        EXPECT_NEAR(f.addedWidth, c.addedWidth, 1e-6);
+        EXPECT_NEAR(f.addedHeight, c.addedHeight, 1e-6);
+        const ScreenRect at{0, 0, c.across.design * f.scale + f.addedWidth, c.down.design * f.scale + f.addedHeight};
+        EXPECT_TRUE(platform::fitsOnScreen(at, kW, kH));
     }
 }
 

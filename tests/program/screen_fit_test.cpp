@@ -1,9 +1,22 @@
 #include "program_test.h"
 
+#include "games/accordion/accordion.h"
+#include "games/crazy8s-war/crazy8s.h"
+#include "games/crazy8s-war/wargame.h"
+#include "games/euchre/euchre.h"
+#include "games/fortythieves/fortythieves.h"
+#include "games/gin/gin.h"
+#include "games/hearts/hearts.h"
+#include "games/memory/memorycompbig.h"
+#include "games/memory/memoryscorebig.h"
+#include "games/smallsolitaires/calculation.h"
+#include "games/smallsolitaires/nestor.h"
+#include "games/tictactoe-hangman/hangman.h"
 #include "platform/boxes.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -54,6 +67,67 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
             << ", " << outer.width << " x " << outer.height << " twips";
     }
     EXPECT_EQ(shown.size(), gp::playedWindows().size() - 1) << "every window but the start-up window is shown";
+}
+
+// The windows that add a fixed amount to their size at a small screen (or, Accordion, carry empty
+// margin below their rows). Where that amount does not fit, it is cut to the room left and the
+// window keeps its own factor; the factor shrinks only for a window whose design, or whatever its
+// additions hold (Crazy 8s: a hand of 28; Gin: its buttons), is too large without them, and then to
+// the largest that fits. The screen leaves a window 480 - 30 or 600 - 30 pixels of height.
+TEST_F(ScreenFit, AWindowGivesUpWhatItAddsBeforeItsFactorShrinks) {
+    struct Row {
+        std::string name;
+        int width, height;
+        float scale;           // the window's own factor on that screen, or the largest that fits
+        bool fillsWidth, fillsHeight;  // its addition cut to the screen's width or height
+        std::function<float()> scaleOf;
+    };
+    using platform::loaded;
+    const auto accordion = [] { return loaded<Accordian>()->table.scale; };
+    const auto euchreScale = [] { return loaded<euchre>()->scale; };
+    const Row rows[] = {
+        // 9255 twips of rows and the 705 of the frame: (6750 - 705) / 9255.
+        {"accordion", 640, 480, 0.65f, false, true, accordion},
+        {"accordion", 800, 600, 0.78f, false, true, accordion},
+        // Its piles' slots end 8535 design twips down: (6750 - 705) / 8535.
+        {"calculation", 640, 480, 0.7f, false, false, [] { return loaded<calculation>()->scale; }},
+        // A hand of 28 reaches 7920 design twips down: (6750 - 705) / 7920.
+        {"crazy8s", 640, 480, 0.76f, false, false, [] { return loaded<crazy8s>()->scale; }},
+        {"euchre", 640, 480, 0.68f, false, true, euchreScale},
+        {"euchre", 800, 600, 0.89f, false, true, euchreScale},
+        {"fortythieves", 640, 480, 0.7f, false, true, [] { return loaded<fortythieves>()->table.scale; }},
+        // Knock and Continue end 7995 design twips down: (6750 - 705) / 7995.
+        {"gin", 640, 480, 0.75f, false, false, [] { return loaded<gin>()->scale; }},
+        {"hangman", 640, 480, 0.78f, true, false, [] { return loaded<hangman>()->scale; }},
+        {"hearts", 640, 480, 0.74f, false, true, [] { return loaded<hearts>()->scale; }},
+        {"memorybig", 640, 480, 0.78f, true, true, [] { return loaded<memorycompbig>()->scale; }},
+        // 9000 x 0.76 is taller than 6750: 6750 / 9000.
+        {"memorytimed", 640, 480, 0.75f, false, true, [] { return loaded<memoryscorebig>()->scale; }},
+        // 9075 x 0.78 is taller than 6750: 6750 / 9075.
+        {"nestor", 640, 480, 0.74f, false, false, [] { return loaded<nestor>()->scale; }},
+        {"war", 640, 480, 0.78f, false, false, [] { return loaded<wargame>()->scale; }},
+    };
+    for (const int screen : {640, 800}) {
+        setScreen(screen, screen * 3 / 4);
+        openEveryWindow();
+        for (const Row& row : rows) {
+            if (row.width != screen) continue;
+            SCOPED_TRACE(row.name + " at " + std::to_string(row.width) + " x " + std::to_string(row.height));
+            platform::Form* form = nullptr;
+            for (platform::Form* f : platform::loadedForms())
+                if (nameOf(*f) == row.name) form = f;
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(row.scaleOf(), row.scale);
+            if (row.fillsWidth) {
+                EXPECT_NEAR(form->Width, row.width * 15.0, 0.01);
+            }
+            if (row.fillsHeight) {
+                EXPECT_NEAR(form->Height, (row.height - 30) * 15.0, 0.01);
+            }
+        }
+        for (platform::Form* f : platform::loadedForms()) f->Unload();
+        settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallScreens, ScreenFitAt,

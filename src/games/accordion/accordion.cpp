@@ -64,8 +64,8 @@ void Accordian::Form_Load() {
     common::lockmain();
     // The window's height gains 1500 design twips that scale with it.
     Height = Height + 1500;
-    const core::ScaleChoice choice = common::setscale(*this, {0.77f, 0.78f, {2000, 800}});
-    screen = choice.kind;
+    const core::ScaleChoice choice = common::setscale(
+        *this, {0.77f, 0.78f, {2000, 800}, {}, accordionrules::tableextent(kCardWidth, kCardHeight)});
     table.scale = choice.scale;
     sizewindow(choice);
     for (auto& [k, slot] : cardpic) common::scaleit(*slot, table.scale);
@@ -75,7 +75,8 @@ void Accordian::Form_Load() {
 }
 
 // The window's own formula: the height, with its 1500 design twips, less 1000 at full size; at
-// 640 x 480 fixed amounts are added after the scaling.
+// 640 x 480 fixed amounts are added after the scaling. Where the screen is short the window gives
+// them up, and its empty margin below the rows, before its cards shrink.
 void Accordian::sizewindow(const core::ScaleChoice& choice) {
     const double scale = choice.scale;
     Width = Width * scale;
@@ -83,10 +84,8 @@ void Accordian::sizewindow(const core::ScaleChoice& choice) {
     Left = Left * scale;
     Height = Height * scale;
     if (choice.kind == core::ScreenKind::Other) Height = Height - 1000;
-    if (choice.kind == core::ScreenKind::At640x480) {
-        Height = Height + 800;
-        Width = Width + 2000;
-    }
+    Height = Height + choice.added.height;
+    Width = Width + choice.added.width;
 }
 
 void Accordian::Form_Activate() { common::lockmain(); }

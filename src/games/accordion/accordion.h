@@ -37,8 +37,6 @@ public:
     platform::Menu newgame{file, "New Game", div};
 
     accordionrules::AccordionTable table;
-    // The screen the window sized itself for when it loaded.
-    core::ScreenKind screen = core::ScreenKind::Other;
 
 private:
     void Form_Load() override;

@@ -16,6 +16,7 @@ constexpr double kFirstLeft = 2280;     // position 1, right of the stock
 constexpr double kRowStartLeft = 240;   // the first position of every other row
 constexpr double kRaisedRowTop = 295;   // position 26 is placed from row 3's top plus rowstep less this
 constexpr int kRowWithRaisedStart = 4;
+constexpr double kColumnStep = 1280;
 
 // The stock picture: full while 27 or more cards are left, half down to 7, thin down to 1.
 constexpr int kFullFrom = 27;
@@ -33,7 +34,7 @@ void lay(AccordionTable& t) {
     t.identslot = 1;
     t.slotend = kSlots + 1;
     t.laidout = 0;
-    t.colstep = step(1280, t.scale);
+    t.colstep = step(kColumnStep, t.scale);
     t.rowstep = step(1860, t.scale);
     t.movetarget = 0;
     t.movekind.clear();
@@ -80,6 +81,17 @@ double slotLeft(int n, double previousLeft, float scale, int colstep) {
     if (n == 1) return scaled(kFirstLeft, scale);
     if (n == kFirstOfRow[rowof(n)]) return scaled(kRowStartLeft, scale);
     return previousLeft + colstep;
+}
+
+core::Extent tableextent(double cardWidth, double cardHeight) {
+    double right = 0;
+    for (int row = 1; row <= 6; ++row) {
+        const int first = kFirstOfRow[row];
+        const int last = row < 6 ? kFirstOfRow[row + 1] - 1 : kSlots;
+        const double left = row == 1 ? kFirstLeft : kRowStartLeft;
+        right = std::max(right, left + (last - first) * kColumnStep + cardWidth);
+    }
+    return {right, kRowTop[6] + cardHeight};
 }
 
 Dealt dealone(AccordionTable& t) {

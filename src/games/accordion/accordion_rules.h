@@ -2,6 +2,8 @@
 
 #include "games/accordion/accordion_table.h"
 
+#include "core/scaling.h"
+
 #include <string_view>
 
 // The rules of Accordion as plain functions over its table: the deal, the stock, the layout of the
@@ -35,6 +37,10 @@ int rowof(int n);
 double slotTop(int n, float scale, int rowstep);
 // The Left of position n, from the Left of the position before it as that slot holds it.
 double slotLeft(int n, double previousLeft, float scale, int colstep);
+
+// What the six rows of cards of that design size cover at the factor 1, measured from the table's
+// top-left corner: the right edge of the widest row and the bottom of the last.
+core::Extent tableextent(double cardWidth, double cardHeight);
 
 // What a click on the stock did.
 struct Dealt {

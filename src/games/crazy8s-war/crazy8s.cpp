@@ -29,6 +29,12 @@ constexpr Color kTable = RGB(0, 128, 0);
 constexpr float kSmallest = 0.78f;  // the factor at 640 x 480
 // Below the user's last row of cards, inside the window.
 constexpr double kBottomMargin = 120;
+constexpr double kCardHeight = 1440;  // a face's height
+
+// How far down the client area a hand of 28 cards reaches: its last row and a margin below it.
+double handbottom(float scale) {
+    return userslot(kHandSlots, scale).top + core::scaled(kCardHeight + kBottomMargin, scale);
+}
 
 }  // namespace
 
@@ -79,30 +85,29 @@ void crazy8s::Form_Load() {
     Label2.Caption = std::string(common::pickname());
     for (auto& [k, card] : Image1) common::facesizedback(*card);
     for (auto& [k, back] : compcard) common::facesizedback(*back);
-    const core::ScaleChoice choice = common::setscale(*this, {kSmallest, 0.9f, {0, 1000}});
+    const core::ScaleChoice choice = common::setscale(*this, {kSmallest, 0.9f, {0, 1000}, {}, {0, handbottom(1.0f)}});
     scale = choice.scale;
-    screen = choice.kind;
     if (core::smallscreen(choice)) {
         Label1.Font.Size = 7;
         Label2.Font.Size = 7;
     }
-    scalewindow();
+    scalewindow(choice.added);
     newgame_Click();
 }
 
-void crazy8s::scalewindow() {
+void crazy8s::scalewindow(const core::Added& added) {
     for (auto& [k, back] : compcard) {
         back->Height = back->Height * double(scale);
         back->Width = back->Width * double(scale);
     }
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + 1000;
+    Height = Height + added.height;
     for (int k = 1; k <= kCards; ++k) common::scaleit(Image1[k], scale);
     for (Control* control : std::initializer_list<Control*>{&Command1, &Image2, &Label2, &Label1, &Frame2})
         common::scaleit(*control, scale);
     // The frame around the window does not shrink with it: the inside must still hold a hand of
     // 28 cards, whose last row reaches lowest.
-    const double lastrow = userslot(kHandSlots, scale).top + Image1[1].Height + kBottomMargin;
+    const double lastrow = handbottom(scale);
     if (ScaleHeight() < lastrow) setClientSize(ScaleWidth(), lastrow);
 }
 

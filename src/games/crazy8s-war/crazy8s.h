@@ -31,7 +31,6 @@ public:
     crazy8srules::Crazy8sTable table;
     core::MaybeSuit pickedsuit;  // the suit the user's last eight named
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
 
     platform::ControlArray<platform::Image> Image1{*this, 1, 53};  // 53: a spare back outside the window
     platform::Image Command1{*this};  // the stock
@@ -51,7 +50,7 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void scalewindow();
+    void scalewindow(const core::Added& added);
     void deal_Click();
     void fixit(int card);
     void topile(int card);

@@ -75,18 +75,18 @@ void wargame::Form_Load() {
     Label2.Caption = std::string(common::pickname());
     Label1.Caption = common::playername();
     startmeup();
-    const core::ScaleChoice choice = common::setscale(*this, {kSmallest, 1.0f});
+    const core::ScaleChoice choice = common::setscale(*this, {kSmallest, 1.0f, {0, 200}});
     scale = choice.scale;
     if (core::smallscreen(choice)) {
         Label1.Font.Size = 7;
         Label2.Font.Size = 7;
     }
-    scalewindow();
+    scalewindow(choice.added);
 }
 
-void wargame::scalewindow() {
+void wargame::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (scale == kSmallest) Height = Height + 200;
+    Height = Height + added.height;
     for (auto& [k, card] : Image1) common::scaleit(*card, scale);
     for (Control* control : std::initializer_list<Control*>{&yourdeck, &compdeck, &Label1, &Label2, &Frame1, &Frame2})
         common::scaleit(*control, scale);

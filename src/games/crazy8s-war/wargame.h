@@ -3,6 +3,7 @@
 #include "games/crazy8s-war/war_rules.h"
 
 #include "common/gamewindow.h"
+#include "core/scaling.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -46,7 +47,7 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void scalewindow();
+    void scalewindow(const core::Added& added);
     void lay();
     void zzz(int card);
     void showpile(platform::Image& pile, int count);

@@ -35,6 +35,8 @@ constexpr std::string_view kPlayToFile = "\\Data\\euchreto.dat";
 constexpr std::string_view kPassed = "Passed";
 constexpr int kInformation = vbInformation;
 constexpr int kQuestion = vbYesNo + vbInformation;
+// The window's height below its last label.
+constexpr double kBelowLastLabel = 1300;
 
 const Color kTable = RGB(0, 128, 0);
 
@@ -177,9 +179,9 @@ void euchre::Form_Load() {
     // The window ends 1300 twips below its last label whatever the factor (the fit to the screen
     // adds them): sized to the label before the factor is chosen, it scales as it will show.
     Height = Label14.Top;
-    setscale();
+    const core::ScaleChoice choice = setscale();
     startup();
-    scalewindow();
+    scalewindow(choice);
     Image5.Visible = false;
 }
 
@@ -200,21 +202,22 @@ void euchre::seatplayers(std::string_view partnerSecond) {
     table.teampoints = {0, 0, 0};
 }
 
-void euchre::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {0.68f, 0.89f, {900, 1300}, {0, 1300}});
+core::ScaleChoice euchre::setscale() {
+    const core::ScaleChoice choice =
+        common::setscale(*this, {0.68f, 0.89f, {900, kBelowLastLabel}, {0, kBelowLastLabel}});
     scale = choice.scale;
-    screen = choice.kind;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice;
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
                          &Label11, &Label12, &Label13, &Label14})
         label->Font.Size = 7;
+    return choice;
 }
 
 // The first deal has laid its cards at their natural size; from here every picture stretches
 // into its scaled size.
-void euchre::scalewindow() {
+void euchre::scalewindow(const core::ScaleChoice& choice) {
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Width = Width + 900;
+    Width = Width + choice.added.width;
     const double s = scale;
     for (int slot = 1; slot <= kSlots; ++slot) {
         Image& card = Image1[slot];
@@ -237,7 +240,7 @@ void euchre::scalewindow() {
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
                          &Label11, &Label12, &Label13, &Label14})
         common::scaleit(*label, scale);
-    Height = Label14.Top + 1300;
+    Height = Label14.Top + (core::smallscreen(choice) ? choice.added.height : kBelowLastLabel);
 }
 
 void euchre::Form_Activate() {

@@ -60,7 +60,6 @@ public:
     // The text of "\Data\euchreto.dat" as read at load, replaced (not read back) by the Play to menu.
     std::string playtarget;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
 
     platform::ControlArray<platform::Image> Image1{*this, 0, 24};
     platform::ControlArray<platform::Image> compcard{*this, 1, 15};
@@ -97,8 +96,8 @@ private:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
     void seatplayers(std::string_view partnerSecond);
-    void setscale();
-    void scalewindow();
+    core::ScaleChoice setscale();
+    void scalewindow(const core::ScaleChoice& choice);
     void deal(const std::array<std::int16_t, 24>* known);
     void showtags();
     void enablecards(bool on);

@@ -9,7 +9,6 @@
 #include "core/deck.h"
 #include "core/stock.h"
 #include "platform/files.h"
-#include "platform/services.h"
 
 #include <algorithm>
 #include <string>
@@ -97,16 +96,16 @@ void fortythieves::Form_Load() {
     }
     const core::ScaleChoice choice = common::setscale(*this, {0.7f, 0.87f, {0, kSmallScreenExtraHeight}});
     table.scale = choice.scale;
-    scaletable(choice.kind);
+    scaletable(choice.added);
     ft::park(table);
     deal_Click();
     Width = Image1[kColumns].Left + Image1[kColumns].Width + kRightMargin;
 }
 
-void fortythieves::scaletable(core::ScreenKind screen) {
+void fortythieves::scaletable(const core::Added& added) {
     const float scale = table.scale;
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + kSmallScreenExtraHeight;
+    Height = Height + added.height;
     for (auto& [k, card] : Image1) {
         card->Stretch = true;
         common::scaleit(*card, scale);
@@ -212,11 +211,7 @@ void fortythieves::fitcolumns() {
     double bottom = 0;
     for (int c = 1; c <= kColumns; ++c)
         for (int k : ft::columncards(table, c)) bottom = std::max(bottom, Image1[k].Top + Image1[k].Height);
-    const double missing = bottom - ScaleHeight();
-    if (missing <= 0) return;
-    const double screen = screenHeightTwips();
-    Height = std::min(Height + missing, screen);
-    if (Top + Height > screen) Top = std::max(0.0, screen - Height);
+    common::reachdown(*this, bottom);
 }
 
 // The card being dropped, as the drop names it; 0 for anything that is not one of the cards.

@@ -40,7 +40,7 @@ private:
     void Form_Unload(int& Cancel) override;
 
     void design();
-    void scaletable(core::ScreenKind screen);
+    void scaletable(const core::Added& added);
     void clearthetable();
     void shuffle();
     void showfaces(int from, int to);

@@ -36,6 +36,10 @@ constexpr std::string_view kFlick = "flick.wav";
 constexpr std::string_view kPlayToFile = "\\Data\\ginto.dat";
 constexpr int kDefaultTarget = 100;
 constexpr std::string_view kMessageTitle = "Gin";
+// Knock and Continue stand side by side below the user's hand, some room below them.
+constexpr double kButtonTop = 7560;
+constexpr double kButtonHeight = 375;
+constexpr double kBelowButtons = 60;
 
 void designLabel(Label& label, double top) {
     label.Move(3720, top, 1935, 255);
@@ -47,7 +51,7 @@ void designLabel(Label& label, double top) {
 
 void designButton(CommandButton& button, const char* caption, double left) {
     button.Caption = caption;
-    button.Move(left, 7560, 1695, 375);
+    button.Move(left, kButtonTop, 1695, kButtonHeight);
     button.Font.Name = "Verdana";
     button.Font.Size = 9.75;
     button.Font.Bold = true;
@@ -116,10 +120,10 @@ void gin::Form_Load() {
     }
     compname = std::string(common::pickname());
     Label2.Caption = compname;
-    setscale();
+    const core::Added added = setscale();
     // Every card takes a face's size, then stretches whatever it shows to that size.
     for (auto& [slot, card] : Image1) common::facesized(*card);
-    scalewindow();
+    scalewindow(added);
     startgamee_Click();
 }
 
@@ -145,18 +149,19 @@ int gin::target() const {
     return target > 0 ? target : kDefaultTarget;
 }
 
-void gin::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1200}});
+core::Added gin::setscale() {
+    const core::ScaleChoice choice =
+        common::setscale(*this, {0.76f, 0.9f, {0, 1200}, {}, {0, kButtonTop + kButtonHeight + kBelowButtons}});
     scale = choice.scale;
-    screen = choice.kind;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice.added;
     Label1.Font.Size = 7;
     Label2.Font.Size = 7;
+    return choice.added;
 }
 
-void gin::scalewindow() {
+void gin::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + 1200;
+    Height = Height + added.height;
     for (auto& [slot, card] : Image1) common::scaleit(*card, scale);
     for (auto& [k, marker] : Shape1) common::scaleit(*marker, scale);
     common::scaleit(Label1, scale);
@@ -165,7 +170,7 @@ void gin::scalewindow() {
     common::scaleit(Command5, scale);
     common::scaleit(Command8, scale);
     // The design height leaves Knock and Continue below the client area; grow just enough to show them.
-    const double buttonsBottom = Command5.Top + Command5.Height + core::scaled(60, scale);
+    const double buttonsBottom = Command5.Top + Command5.Height + core::scaled(kBelowButtons, scale);
     if (ScaleHeight() < buttonsBottom) Height = Height + (buttonsBottom - ScaleHeight());
     // At its own place the small screen's window would reach below the screen and cut the buttons
     // off; it moves up as far as it must, never above the top.

@@ -40,7 +40,6 @@ public:
 
     ginrules::GinTable table;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
     // The play-to file's text as last read or written; the target is read from it.
     std::string playtotext;
     // The two players' names as the labels show them: the user's at load, the opponent picked then.
@@ -67,8 +66,8 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void setscale();
-    void scalewindow();
+    core::Added setscale();
+    void scalewindow(const core::Added& added);
     void readplayto();
     void chooseplayto(std::string_view value);
     std::array<common::OptionItem, 3> playtoitems();

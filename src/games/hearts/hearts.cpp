@@ -101,31 +101,29 @@ void hearts::Form_Load() {
     Label6.Caption = names[kTop];
     Label7.Caption = names[kRight];
     Label8.Caption = names[kLeft];
-    setscale();
+    const core::Added added = setscale();
     dealhand();
     startupstuff();
-    scalewindow();
+    scalewindow(added);
     dealhand();
     startupstuff();
 }
 
-void hearts::setscale() {
+core::Added hearts::setscale() {
     const core::ScaleChoice choice = common::setscale(*this, {0.74f, 0.9f, {800, 1000}});
     scale = choice.scale;
-    screen = choice.kind;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice.added;
     for (Label* name : {&Label5, &Label6, &Label7, &Label8}) name->Font.Size = 7;
     Command1.Font.Size = 8;
+    return choice.added;
 }
 
 // The window, the template card, the name labels and the button shrink once, at load; the cards
 // take the template's scaled size at the next deal.
-void hearts::scalewindow() {
+void hearts::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) {
-        Width = Width + 800;
-        Height = Height + 1000;
-    }
+    Width = Width + added.width;
+    Height = Height + added.height;
     Image1[0].Stretch = true;
     Image1[0].Height = Image1[0].Height * double(scale);
     Image1[0].Width = Image1[0].Width * double(scale);

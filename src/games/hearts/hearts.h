@@ -51,7 +51,6 @@ public:
     // game. Closing the score window deals the next hand only while it is set.
     bool handplayed = false;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
 
     platform::ControlArray<platform::Image> Image1{*this, 0, 52};
     platform::Label Label5{*this}, Label6{*this}, Label7{*this}, Label8{*this};  // user, top, right, left
@@ -72,8 +71,8 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void setscale();
-    void scalewindow();
+    core::Added setscale();
+    void scalewindow(const core::Added& added);
     void layslot(int slot);
     void stoptimers();
     void enablecards(bool on);

@@ -83,10 +83,8 @@ void memorycomp::scalewindow(const core::ScaleChoice& choice) {
     if (core::smallscreen(choice))
         for (Label* label : {&Label1, &Label2, &Label3, &Label4}) label->Font.Size = 7;
     common::scaleit(*this, scale);
-    if (choice.kind == core::ScreenKind::At640x480) {
-        Width = Width + board_.grow640Width;
-        Height = Height + board_.grow640Height;
-    }
+    Width = Width + choice.added.width;
+    Height = Height + choice.added.height;
     memorycards::scalecards(Image1, scale);
     for (Label* label : {&Label1, &Label3, &Label2, &Label4}) common::scaleit(*label, scale);
     // On the smallest screen the labels would lose an edge to the frame.

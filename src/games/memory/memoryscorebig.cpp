@@ -66,7 +66,7 @@ void memoryscorebig::scalewindow() {
     if (core::smallscreen(choice))
         for (Label* label : {&Label1, &Label3}) label->Font.Size = 7;
     common::scaleit(*this, scale);
-    if (choice.kind == core::ScreenKind::At640x480) Height = Height + 1300;
+    Height = Height + choice.added.height;
     memorycards::scalecards(Image1, scale);
     common::scaleit(Label1, scale);
     common::scaleit(Label3, scale);

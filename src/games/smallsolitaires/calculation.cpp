@@ -2,6 +2,7 @@
 
 #include "games/smallsolitaires/calculation_rules.h"
 
+#include "art/card_face.h"
 #include "common/locks.h"
 #include "common/question.h"
 #include "common/scaling.h"
@@ -9,9 +10,7 @@
 #include "core/chance.h"
 #include "core/numbers.h"
 #include "core/stock.h"
-#include "platform/services.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -21,6 +20,7 @@ namespace {
 
 constexpr double kPileLefts[] = {0, 3120, 4800, 6480, 8040};
 constexpr double kPileTop = 2400;
+constexpr double kSlotHeight = 6135;
 constexpr double kFoundationTop = 360;
 constexpr double kCardWidth = 1335;
 constexpr double kCardHeight = 1815;
@@ -50,7 +50,7 @@ void calculation::design() {
     StartUpPosition = vbStartUpScreen;
 
     for (int p = 1; p <= kPiles; ++p) {
-        Image2[p].Move(kPileLefts[p], kPileTop, kCardWidth, 6135);
+        Image2[p].Move(kPileLefts[p], kPileTop, kCardWidth, kSlotHeight);
         Shape& m = marker(p);
         m.Move(kPileLefts[p], kPileTop, 1095, 1455);
         m.FillStyle = vbFSDiagonalCross;
@@ -71,15 +71,15 @@ void calculation::Form_Load() {
     core::Randomize();
     startmeup();
     common::lockmain();
-    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}});
+    // The waste piles' slots reach furthest down the table.
+    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}, {}, {0, kPileTop + kSlotHeight}});
     scale = choice.scale;
-    screen = choice.kind;
-    scaletable();
+    scaletable(choice.added);
 }
 
-void calculation::scaletable() {
+void calculation::scaletable(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Height = Height + 1000;
+    Height = Height + added.height;
     for (auto& [i, card] : Image1) common::scaleit(*card, scale);
     for (auto& [p, slot] : Image2) common::scaleit(*slot, scale);
     for (auto& [f, foundation] : Image3) common::scaleit(*foundation, scale);
@@ -136,19 +136,30 @@ void calculation::topile(int d, int p) {
     laypile(p);
 }
 
-// Every card of pile p at its place down the fan, which narrows as the pile grows long.
+// Every card of pile p at its place down the fan. A pile too long for the window takes the
+// screen's height first; beyond that it closes up, its top card whole at the window's bottom.
 void calculation::laypile(int p) {
-    const double slotTop = Image2[p].Top;
-    const double step = pileStep(slotTop, table.pilecount[p], lowestpiletop());
+    const double slotTop = Image2[p].Top, card = Image1[1].Height;
+    const int count = table.pilecount[p];
+    common::reachdown(*this, slotTop + kPileStep * (count - 1) + card);
+    const double room = ScaleHeight() - card - slotTop;
+    // The strip of a card that shows its whole index, rank and suit.
+    const double readable = card * art::kIndexDepth / art::kFaceSize.height();
     for (int i = 1; i <= kCards; ++i)
-        if (const int place = pileplace(table, i, p); place >= 0) Image1[i].Move(Image2[p].Left, slotTop + step * place);
+        if (const int place = pileplace(table, i, p); place >= 0)
+            Image1[i].Move(Image2[p].Left, slotTop + fanoffset(place, count, room, readable));
 }
 
-// A long pile's top card lies no lower than where it still shows whole: at the client area's
-// bottom, or at the screen's where the window is taller than the screen.
-double calculation::lowestpiletop() const {
-    const double frame = Height - ScaleHeight();
-    return std::min(ScaleHeight(), screenHeightTwips() - frame) - Image1[1].Height;
+// A card dropped on the bare table in a pile's column, below its slot's top, goes to that pile as
+// if dropped on the slot: below a long pile's top card or past the slot's foot.
+void calculation::Form_DragDrop(Control& Source, double X, double Y) {
+    for (int p = 1; p <= kPiles; ++p) {
+        const Image& slot = Image2[p];
+        if (X >= slot.Left && X < slot.Left + slot.Width && Y >= slot.Top) {
+            Image2_DragDrop(p, Source, X - slot.Left, Y - slot.Top);
+            return;
+        }
+    }
 }
 
 void calculation::deckpic_Click() {

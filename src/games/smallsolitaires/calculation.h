@@ -35,7 +35,6 @@ public:
 
     calculationrules::CalculationTable table;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
 
     // The marker of waste pile p, 1 to 4.
     platform::Shape& marker(int p);
@@ -44,15 +43,15 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
+    void Form_DragDrop(platform::Control& Source, double X, double Y) override;
 
     void design();
-    void scaletable();
+    void scaletable(const core::Added& added);
     void lay();
     void showtable();
     int dragged(const platform::Control& Source) const;
     void topile(int d, int p);
     void laypile(int p);
-    double lowestpiletop() const;
 
     void deckpic_Click();
     void Image1_DragDrop(int Index, platform::Control& Source, double X, double Y);

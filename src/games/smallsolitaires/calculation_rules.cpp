@@ -145,9 +145,19 @@ bool won(const CalculationTable& t) {
     return std::all_of(t.closed.begin() + 1, t.closed.end(), [](bool closed) { return closed; });
 }
 
-double pileStep(double slotTop, int count, double lowestTop) {
-    if (count <= 1) return kPileStep;
-    return std::clamp((lowestTop - slotTop) / (count - 1), 0.0, kPileStep);
+double fanoffset(int place, int count, double room, double readable) {
+    constexpr double kSliver = 2 * 15;
+    const int steps = count - 1;
+    if (steps <= 0) return 0;
+    const double space = std::max(room, 0.0);
+    if (steps * kPileStep <= space) return kPileStep * place;
+    const double even = space / steps;
+    if (even >= readable || readable <= kSliver) return even * place;
+    const int wide = std::clamp(static_cast<int>((space - steps * kSliver) / (readable - kSliver)), 0, steps - 1);
+    const int narrowSteps = steps - wide;
+    const double narrow = (space - wide * readable) / narrowSteps;
+    if (place <= narrowSteps) return narrow * place;
+    return narrow * narrowSteps + readable * (place - narrowSteps);
 }
 
 int pileplace(const CalculationTable& t, int d, int p) {

@@ -64,10 +64,12 @@ void setdrags(CalculationTable& t);
 // All four foundations closed.
 bool won(const CalculationTable& t);
 
-// The step between the cards of a pile of `count` cards whose slot's top is slotTop: the design's
-// step while the top card lies no lower than lowestTop; a longer pile fans closer, evenly, so that
-// its top card stays whole and no card lies exactly on another.
-double pileStep(double slotTop, int count, double lowestTop);
+// How far below its slot's top the card at `place` (0: the bottom card) of a pile of `count` cards
+// lies, when the top card may lie at most `room` below it: the design's step while the pile fits.
+// A longer pile closes up. Every card keeps the `readable` strip that shows its rank and suit while
+// the room allows; beyond that as many as it allows keep it, those nearest the top, and the rest
+// keep a sliver of two pixels, so that no card lies wholly on another.
+double fanoffset(int place, int count, double room, double readable);
 // Each card's place in pile p, counted from the bottom card (0), from its tag.
 int pileplace(const CalculationTable& t, int d, int p);
 

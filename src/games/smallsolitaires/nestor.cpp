@@ -41,10 +41,8 @@ void nestor::Form_Load() {
     const core::ScaleChoice choice = common::setscale(*this, {0.78f, 0.9f, {1500, 300}});
     scale = choice.scale;
     common::scaleit(*this, scale);
-    if (choice.kind == core::ScreenKind::At640x480) {
-        Width = Width + 1500;
-        Height = Height + 300;
-    }
+    Width = Width + choice.added.width;
+    Height = Height + choice.added.height;
     startup();
     for (auto& [p, card] : Image1) {
         card->Stretch = true;

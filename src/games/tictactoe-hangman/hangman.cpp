@@ -12,9 +12,7 @@
 #include "core/chance.h"
 #include "core/rndnum.h"
 #include "platform/boxes.h"
-#include "platform/services.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -107,29 +105,24 @@ void hangman::Form_Load() {
     newgame();
     playername = common::playername();
     Label3.Caption = playername;
-    setscale();
-    scalewindow();
+    scalewindow(setscale());
     common::lockmain();
 }
 
-void hangman::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {0.78f, 0.95f});
+core::Added hangman::setscale() {
+    const core::ScaleChoice choice = common::setscale(*this, {0.78f, 0.95f, {1800, 200}});
     scale = choice.scale;
-    screenkind = choice.kind;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice.added;
     Label1.Font.Size = 16;
     Label2.Font.Size = 8;
     Label3.Font.Size = 8;
+    return choice.added;
 }
 
-void hangman::scalewindow() {
+void hangman::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
-    // The extra room at 640 x 480 stops at the screen's edge, where the window's close box would
-    // otherwise be lost.
-    if (screenkind == core::ScreenKind::At640x480) {
-        Height = std::min(Height + 200, std::max(Height.get(), screenHeightTwips()));
-        Width = std::min(Width + 1800, std::max(Width.get(), screenWidthTwips()));
-    }
+    Height = Height + added.height;
+    Width = Width + added.width;
     for (auto& [i, button] : Command1) common::scaleit(*button, scale);
     for (auto& [i, tile] : space) common::scaleit(*tile, scale);
     for (Control* c : std::initializer_list<Control*>{&Label1, &Label2, &Label3, &Image1, &Image2})

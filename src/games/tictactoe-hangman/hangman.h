@@ -28,7 +28,6 @@ public:
     common::TopThree highscores;
     std::string playername;
     float scale = 1;
-    core::ScreenKind screenkind = core::ScreenKind::Other;
 
     platform::Image Image2{*this};  // the backdrop of the play area
     platform::Line Line1{*this}, Line2{*this}, Line3{*this}, Line4{*this};  // its border
@@ -48,8 +47,8 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void setscale();
-    void scalewindow();
+    core::Added setscale();
+    void scalewindow(const core::Added& added);
     void newpuzzle(const std::string& wordlist);
     void nopuzzle();
     void setletters();

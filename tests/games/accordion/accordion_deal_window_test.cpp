@@ -7,9 +7,9 @@
 namespace {
 
 TEST_F(AccordionTest, FirstClickLaysPositionOneBesideTheStockAtEachScale) {
-    // At both small screens the window's own factor would take it past the screen: it shrinks to fit.
-    for (const auto& [width, height, scale] : {std::tuple{1024, 768, 1.0}, std::tuple{800, 600, double(0.73f)},
-                                               std::tuple{640, 480, double(0.51f)}}) {
+    // At 800 x 600 the window keeps its own factor; at 640 x 480 its rows need a smaller one.
+    for (const auto& [width, height, scale] : {std::tuple{1024, 768, 1.0}, std::tuple{800, 600, double(0.78f)},
+                                               std::tuple{640, 480, double(0.65f)}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         setScreen(width, height);
         auto& a = openGame<Accordian>();
@@ -74,17 +74,28 @@ TEST_F(AccordionTest, FiftyTwoClicksDealTheWholeStockIntoSixRows) {
     EXPECT_EQ(sounds.played().size(), 52u);
 }
 
-TEST_F(AccordionTest, SmallestScreenStepsTheRowByTheWholeStep) {
-    setScreen(640, 480);
-    auto& a = openWith(accordiontest::inOrder());
-    // The factor that fits this screen, 0.51: the steps are whole twips, 653 across and 949 down.
-    ASSERT_EQ(a.table.scale, 0.51f);
-    const double s = a.table.scale;
-    deal(a, 16);
-    EXPECT_NEAR(a.Image[16].Left, 240 * s + 8 * 653, 0.001) << "122.4 + 8 x 653, not 10480 x 0.51";
-    EXPECT_NEAR(a.Image[8].Top, 1800 * s, 0.001);
-    deal(a, 10);
-    EXPECT_NEAR(a.Image[26].Top, 3065 * s + 949, 0.001);
+// On the small screens the steps are whole twips: 998 across and 1451 down at 0.78, 832 and 1209 at
+// the 0.65 that fits 640 x 480.
+TEST_F(AccordionTest, SmallScreensStepTheRowByTheWholeStep) {
+    const struct {
+        int width, height;
+        float scale;
+        int colstep, rowstep;
+    } cases[] = {{800, 600, 0.78f, 998, 1451}, {640, 480, 0.65f, 832, 1209}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        setScreen(c.width, c.height);
+        auto& a = openWith(accordiontest::inOrder());
+        ASSERT_EQ(a.table.scale, c.scale);
+        const double s = a.table.scale;
+        deal(a, 16);
+        EXPECT_NEAR(a.Image[16].Left, 240 * s + 8 * c.colstep, 0.001) << "not 10480 x the factor";
+        EXPECT_NEAR(a.Image[8].Top, 1800 * s, 0.001);
+        deal(a, 10);
+        EXPECT_NEAR(a.Image[26].Top, 3065 * s + c.rowstep, 0.001);
+        a.Unload();
+        settle();
+    }
 }
 
 TEST_F(AccordionTest, EmptiedPositionsShowAgainAtTheirOldPlacesWithTheNextCards) {

@@ -203,6 +203,21 @@ TEST(AccordionLayout, PlacesTheSixRowsFromThePreviousLeftAndTheWholeStep) {
     }
 }
 
+// What the six rows cover is what the whole deal lays out: the widest row's right edge, the last
+// row's bottom.
+TEST(AccordionLayout, TheTableExtentHoldsTheWholeDeal) {
+    AccordionTable t = dealt(accordiontest::inOrder());
+    clicks(t, 52);
+    double right = 0, bottom = 0;
+    for (int k = 1; k <= kSlots; ++k) {
+        right = std::max(right, t.place[k].Left + 975);
+        bottom = std::max(bottom, t.place[k].Top + 1215);
+    }
+    const core::Extent extent = tableextent(975, 1215);
+    EXPECT_EQ(extent.width, right);
+    EXPECT_EQ(extent.height, bottom);
+}
+
 // A Left follows the slot before it as that slot holds it, not the design table.
 TEST(AccordionLayout, LeftFollowsThePreviousSlotAsItIs) {
     EXPECT_DOUBLE_EQ(slotLeft(5, 4843.0, 1.0f, 1280), 6123.0);

@@ -16,16 +16,21 @@ struct ScreenCase {
     float scale;
     double windowWidth;
     double windowHeight;
-    core::ScreenKind screen;
 };
+
+// The tallest window a screen takes, with room for its title bar.
+constexpr double tallest(int screenHeight) { return screenHeight * 15 - 30 * 15; }
 
 TEST_F(AccordionTest, WindowSizesItselfByItsOwnFormulaAtEachScreenSize) {
     const ScreenCase cases[] = {
-        // The window's own 0.77 and 0.78 would take it past the screen's bottom: it shrinks to fit.
-        {640, 480, 0.51f, 11700 * double(0.51f) + 2000, 11655 * double(0.51f) + 800, core::ScreenKind::At640x480},
-        {800, 600, 0.73f, 11700 * double(0.73f), 11655 * double(0.73f), core::ScreenKind::At800x600},
-        {1024, 768, 1.0f, 11700, 10655, core::ScreenKind::Other},
-        {1280, 1024, 1.0f, 11700, 10655, core::ScreenKind::Other},
+        // At its own 0.77 and 0.78 the window would reach past the screen's bottom. At 800 x 600 it
+        // gives up the empty margin below its rows and keeps its cards' size; at 640 x 480 its rows
+        // alone are too tall for 0.77: it gives up its additions and its margin, and its factor
+        // shrinks to the largest at which the rows fit within the frame, (6750 - 705) / 9255.
+        {640, 480, 0.65f, 11700 * double(0.65f), tallest(480)},
+        {800, 600, 0.78f, 11700 * double(0.78f), tallest(600)},
+        {1024, 768, 1.0f, 11700, 10655},
+        {1280, 1024, 1.0f, 11700, 10655},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -35,7 +40,6 @@ TEST_F(AccordionTest, WindowSizesItselfByItsOwnFormulaAtEachScreenSize) {
         EXPECT_NEAR(a.Width, c.windowWidth, 0.01);
         EXPECT_NEAR(a.Height, c.windowHeight, 0.01);
         EXPECT_EQ(a.table.scale, c.scale);
-        EXPECT_EQ(a.screen, c.screen);
         EXPECT_DOUBLE_EQ(a.deck.Left, 360 * s);
         EXPECT_DOUBLE_EQ(a.deck.Top, 120 * s);
         EXPECT_DOUBLE_EQ(a.deck.Width, 1365 * s);
@@ -44,9 +48,11 @@ TEST_F(AccordionTest, WindowSizesItselfByItsOwnFormulaAtEachScreenSize) {
             EXPECT_DOUBLE_EQ(card->Width, 975 * s) << card->describe();
             EXPECT_DOUBLE_EQ(card->Height, 1215 * s) << card->describe();
         }
-        // The title bar stays on the screen even where the window is larger than it.
+        // Wholly on the screen, title bar and all.
         EXPECT_GE(a.Left, 0);
         EXPECT_GE(a.Top, 0);
+        EXPECT_LE(a.Left + a.Width, c.width * 15);
+        EXPECT_LE(a.Top + a.Height, tallest(c.height));
         // The six rows fit the client area.
         deal(a, 52);
         EXPECT_LE(a.cardpic[52].Top + a.cardpic[52].Height, a.ScaleHeight());

@@ -22,8 +22,10 @@ struct SizeCase {
     double smallFont;
 };
 
+// At 640 x 480 a hand of 28, whose last row and the margin below it end 7920 design twips down,
+// needs more than the window's own 0.78 leaves within the screen: (6750 - 705) / 7920 gives 0.76.
 TEST_F(Crazy8sTest, TheTableIsLaidOutAtEachScreenSize) {
-    const SizeCase cases[] = {{1024, 768, 1.0f, 0}, {800, 600, 0.9f, 7}, {640, 480, 0.7f, 7}};
+    const SizeCase cases[] = {{1024, 768, 1.0f, 0}, {800, 600, 0.9f, 7}, {640, 480, 0.76f, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         setScreen(c.width, c.height);
@@ -31,10 +33,8 @@ TEST_F(Crazy8sTest, TheTableIsLaidOutAtEachScreenSize) {
         const double k = c.scale;
         EXPECT_EQ(g.scale, c.scale);
         EXPECT_NEAR(g.Width, 9750 * k, 0.01);
-        if (c.width == 640)
-            EXPECT_NEAR(g.Height, 8205 * k + 1000, 0.01);
-        else
-            EXPECT_GE(g.Height, 8205 * k);
+        EXPECT_GE(g.Height, 8205 * k);
+        EXPECT_LE(g.Top + g.Height + 30 * 15, c.height * 15) << "whole on the screen, a title bar included";
         // The inside holds a full hand: the last of the four rows of the user's cards.
         const Place last = userslot(28, c.scale);
         EXPECT_GE(g.ScaleHeight(), last.top + 1440 * k);

@@ -6,6 +6,7 @@
 #include "games/euchre/euchre_layout.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -14,9 +15,11 @@ using namespace euchrerules;
 
 namespace {
 
+// The window's own factors at every size: at both small screens the 1300 twips below the last label
+// stop at the screen's bottom, a title bar's 30 pixels short of it, and the names still show.
 TEST_F(EuchreTest, TheTableIsLaidOutAtEachScreenSize) {
     const struct { int width, height; float scale; double extraWidth, font; } cases[] = {
-        {1024, 768, 1.0f, 0, 9.75}, {800, 600, 0.88f, 0, 7}, {640, 480, 0.66f, 900, 7}};
+        {1024, 768, 1.0f, 0, 9.75}, {800, 600, 0.89f, 0, 7}, {640, 480, 0.68f, 900, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         setScreen(c.width, c.height);
@@ -25,7 +28,7 @@ TEST_F(EuchreTest, TheTableIsLaidOutAtEachScreenSize) {
         const double s = c.scale;
         EXPECT_EQ(e.scale, c.scale);
         EXPECT_NEAR(e.Width, 10530 * s + c.extraWidth, 0.01);
-        EXPECT_NEAR(e.Height, 8160 * s + 1300, 0.01);
+        EXPECT_NEAR(e.Height, std::min(8160 * s + 1300, (c.height - 30) * 15.0), 0.01);
         EXPECT_GE(e.ScaleHeight(), e.Label11.Top + e.Label11.Height) << "the user's name shows";
         EXPECT_GE(e.ScaleWidth(), e.compcard[11].Left + e.compcard[11].Width) << "the right seat's cards show";
         EXPECT_EQ(e.Label3.Font.Size.get(), c.font);

@@ -275,7 +275,7 @@ TEST_F(FortyThievesTest, ALongColumnGrowsTheWindowToKeepItsTopCardInSight) {
             EXPECT_EQ(tagOf(w, top), "101");
             EXPECT_LE(top.Top + top.Height, w.ScaleHeight()) << k;
             EXPECT_GE(w.Top, 0);
-            EXPECT_LE(w.Top + w.Height, c.height * 15);
+            EXPECT_LE(w.Top + w.Height + 30 * 15, c.height * 15) << "whole on the screen, a title bar included";
         }
         EXPECT_EQ(ft::columncards(w.table, 1).size(), 16u);
         EXPECT_EQ(w.Height > designHeight, c.grows);

@@ -29,11 +29,13 @@ struct ScreenCase {
     double rowStep;
 };
 
+// The window's own factor at every size; at 640 x 480 the 1000 twips it adds stop at the screen's
+// bottom, a title bar's 30 pixels short of it.
 TEST_F(FortyThievesTest, LoadScalesTheTableAndDealsAtEachScreenSize) {
     const ScreenCase cases[] = {
         {1024, 768, 1.0f, 1200, 300},
         {800, 600, 0.87f, 1044, 261},
-        {640, 480, 0.69f, 828, 207},
+        {640, 480, 0.7f, 840, 210},
         {1280, 1024, 1.0f, 1200, 300},
     };
     for (const ScreenCase& c : cases) {
@@ -43,7 +45,7 @@ TEST_F(FortyThievesTest, LoadScalesTheTableAndDealsAtEachScreenSize) {
         const double s = c.scale;
         EXPECT_EQ(w.table.scale, c.scale);
         EXPECT_EQ(w.Caption.get(), "Forty Thieves");
-        EXPECT_DOUBLE_EQ(w.Height, 8310 * s + (c.width == 640 ? 1000 : 0));
+        EXPECT_DOUBLE_EQ(w.Height, std::min(8310 * s + (c.width == 640 ? 1000 : 0), (c.height - 30) * 15.0));
         EXPECT_DOUBLE_EQ(w.Width, c.columnStep * 10 + 1065 * s + 400);
         // Centred once sized, and whole on the screen: moved up just enough where a title bar would
         // otherwise take its bottom edge past the screen's.

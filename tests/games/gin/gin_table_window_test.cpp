@@ -68,20 +68,19 @@ struct SizeCase {
     int width, height;
     float scale;
     double nameFont;
-    core::ScreenKind screen;
 };
 
+// At 640 x 480 the buttons and the room below them, 7995 design twips down, need more than the
+// window's own 0.76 leaves within the screen's 6750 less the frame's 705: it takes 0.75 and no more
+// height than they need.
 TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
-    const SizeCase cases[] = {{1024, 768, 1.0f, 8.25, core::ScreenKind::Other},
-                              {800, 600, 0.9f, 7, core::ScreenKind::At800x600},
-                              {640, 480, 0.66f, 7, core::ScreenKind::At640x480}};
+    const SizeCase cases[] = {{1024, 768, 1.0f, 8.25}, {800, 600, 0.9f, 7}, {640, 480, 0.75f, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         setScreen(c.width, c.height);
         gin& g = openGame<gin>();
         const double s = c.scale;
         EXPECT_EQ(g.scale, c.scale);
-        EXPECT_EQ(g.screen, c.screen);
         EXPECT_NEAR(g.Width, 9030 * s, 0.01);
         EXPECT_NEAR(g.Left, 1980 * s, 0.01);
         if (c.width == 1024)
@@ -92,10 +91,7 @@ TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
         EXPECT_LE(g.Top + g.Height + 30 * 15, c.height * 15.0) << "whole on the screen, a title bar included";
         const double frame = g.Height - g.ScaleHeight();  // title bar, menu bar and borders
         EXPECT_LE(g.Top + frame + g.Command5.Top + g.Command5.Height, c.height * 15.0) << "the buttons on the screen";
-        if (c.width == 640)
-            EXPECT_NEAR(g.Height, 8340 * s + 1200, 0.01) << "the small screen keeps its size";
-        else
-            EXPECT_LT(g.Height, 8340 * s + 600) << "grown no more than needed";
+        EXPECT_LT(g.Height, 8340 * s + 600) << "grown no more than needed";
         for (platform::CommandButton* button : {&g.Command5, &g.Command8}) {
             EXPECT_NEAR(button->Top, 7560 * s, 0.01);
             EXPECT_NEAR(button->Width, 1695 * s, 0.01);
@@ -117,8 +113,8 @@ TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
             EXPECT_LE(marker.Top + marker.Height, g.Command5.Top) << "the markers clear the buttons";
         }
         if (c.width == 640) {
-            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 201)].Left, 1768.8, 0.01);
-            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 198, 0.01);
+            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 201)].Left, 2010, 0.01);
+            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 225, 0.01);
         }
         EXPECT_NEAR(g.Image2.Left, 3240 * s, 0.01);
         EXPECT_NEAR(g.Image2.Height, 1815 * s, 0.01);

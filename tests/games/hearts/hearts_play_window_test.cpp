@@ -223,7 +223,7 @@ TEST_F(HeartsPlay, NewGameAtAnyMomentDealsATableThatPlays) {
 // One whole trick at each screen size, against the design's own numbers: the fans, the four places
 // in the trick, a hand closing up behind its played card, and the sweep's 300 unscaled twips a tick.
 TEST_F(HeartsPlay, ATrickLiesAndLeavesAtTheDesignPlacesAtEachSize) {
-    const struct { int width, height; float scale; } sizes[] = {{1024, 768, 1.0f}, {800, 600, 0.9f}, {640, 480, 0.7f}};
+    const struct { int width, height; float scale; } sizes[] = {{1024, 768, 1.0f}, {800, 600, 0.9f}, {640, 480, 0.74f}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
         setScreen(size.width, size.height);

@@ -14,14 +14,15 @@ struct SizeCase {
     int width, height;
     float scale;
     double extraWidth, extraHeight, nameFont, buttonFont;
-    core::ScreenKind screen;
 };
 
+// At 640 x 480 the window keeps its own 0.74 and its added width; the 1000 twips it adds to its
+// height stop at the screen's bottom, 480 pixels less a title bar's 30.
 TEST_F(HeartsTest, TableIsLaidOutAtEachScreenSize) {
     const SizeCase cases[] = {
-        {1024, 768, 1.0f, 0, 0, 8.25, 9.75, core::ScreenKind::Other},
-        {800, 600, 0.9f, 0, 0, 7, 8, core::ScreenKind::At800x600},
-        {640, 480, 0.7f, 800, 1000, 7, 8, core::ScreenKind::At640x480},
+        {1024, 768, 1.0f, 0, 0, 8.25, 9.75},
+        {800, 600, 0.9f, 0, 0, 7, 8},
+        {640, 480, 0.74f, 800, (480 - 30) * 15 - 8160 * double(0.74f), 7, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -29,7 +30,6 @@ TEST_F(HeartsTest, TableIsLaidOutAtEachScreenSize) {
         hearts& h = openGame<hearts>();
         const double s = c.scale;
         EXPECT_EQ(h.scale, c.scale);
-        EXPECT_EQ(h.screen, c.screen);
         EXPECT_NEAR(h.Width, 10605 * s + c.extraWidth, 0.01);
         // At least the design height, and tall enough to show the user's name below the hand.
         EXPECT_GE(h.Height, 8160 * s + c.extraHeight - 0.01);

@@ -276,8 +276,10 @@ struct TimedSize {
     double font;
 };
 
+// At 640 x 480 the window's own 0.76 is too tall for the screen even without the 1300 twips it adds
+// there: it gives them up and takes the largest factor that fits, 6750 / 9000.
 TEST_F(MemoryTimed, TheBoardAndItsLabelsFitEachScreen) {
-    const TimedSize cases[] = {{1024, 768, 1, 0, 8.25}, {800, 600, 0.9f, 0, 7}, {640, 480, 0.6f, 1300, 7}};
+    const TimedSize cases[] = {{1024, 768, 1, 0, 8.25}, {800, 600, 0.9f, 0, 7}, {640, 480, 0.75f, 0, 7}};
     double designHeight = 0;
     for (const TimedSize& c : cases) {
         SCOPED_TRACE(c.width);

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace calculationrules;
 
@@ -222,17 +224,49 @@ TEST(CalculationRules, SetdragsFreesOnlyPileTopsAndLeavesTheStockAlone) {
         EXPECT_EQ(t.draggable[k + 1], cases[k].after) << "tag " << cases[k].tag;
 }
 
-TEST(CalculationRules, APileFansAtTheDesignStepThenCloserDownToTheLowestTop) {
-    struct Case { int count; double step; };
-    const Case cases[] = {{0, 200}, {1, 200}, {2, 200}, {23, 200}, {24, 4440.0 / 23}, {47, 4440.0 / 46}, {48, 4440.0 / 47}};
-    for (const auto& c : cases) {
-        const double step = pileStep(2400, c.count, 6840);
-        EXPECT_DOUBLE_EQ(step, c.step) << c.count << " cards";
-        if (c.count > 1) {
-            EXPECT_LE(2400 + step * (c.count - 1), 6840) << c.count << " cards: the top card stays whole";
+// A pile fans at the design's 200 twips while it fits its room; then evenly while every card keeps
+// its readable strip; then the cards nearest the top keep that strip, as many as the room allows
+// beside a two-pixel sliver of each card below them.
+TEST(CalculationRules, APileFansAtTheDesignStepThenKeepsAsManyStripsReadableAsItsRoomAllows) {
+    struct Case {
+        std::string what;
+        int count;
+        double room, readable;
+        std::vector<double> offsets;  // of places 0, 1, ... count - 1
+    };
+    const Case cases[] = {
+        {"one card", 1, 4000, 150, {0}},
+        {"at the design's step", 4, 600, 150, {0, 200, 400, 600}},
+        {"evenly, every strip readable", 4, 480, 150, {0, 160, 320, 480}},
+        {"a sliver below, readable strips on top", 5, 400, 150, {0, 50, 100, 250, 400}},
+        {"no room: nothing fans upward", 3, -100, 150, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int place = 0; place < c.count; ++place)
+            EXPECT_NEAR(fanoffset(place, c.count, c.room, c.readable), c.offsets[static_cast<std::size_t>(place)], 0.1)
+                << "place " << place;
+    }
+    // Every pile the rules allow, in a room that holds 16 cards at the design's step.
+    for (int count = 2; count <= kStockCards; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " cards");
+        constexpr double room = 3000, readable = 143;
+        EXPECT_NEAR(fanoffset(count - 1, count, room, readable), std::min(room, 200.0 * (count - 1)), 1e-6)
+            << "the top card at the room's foot once the pile is long";
+        int shown = 0;
+        for (int place = 1; place < count; ++place) {
+            const double strip = fanoffset(place, count, room, readable) - fanoffset(place - 1, count, room, readable);
+            EXPECT_GE(strip, 30 - 1e-6) << "place " << place;
+            if (strip >= readable - 1e-6) {
+                ++shown;
+            } else {
+                EXPECT_EQ(shown, 0) << "the readable strips lie nearest the top";
+            }
+        }
+        if (shown < count - 1) {
+            EXPECT_GT((shown + 1) * readable + (count - 2 - shown) * 30, room) << "one more would not fit";
         }
     }
-    EXPECT_EQ(pileStep(2400, 5, 2000), 0) << "no room at all: the pile never fans upward";
 }
 
 // The deal's own play: every card turned goes to its foundation or waits on that foundation's pile.

@@ -2,6 +2,7 @@
 
 #include "games/smallsolitaires/calculation_rules.h"
 
+#include "art/card_face.h"
 #include "common/rules.h"
 #include "core/cards.h"
 #include "core/stock.h"
@@ -48,12 +49,11 @@ double closestGap(const std::vector<double>& tops) {
     return gap;
 }
 
-// The rank in a face's corner ends 13 pixels down its 96: a card below shows it from that gap on.
-constexpr double kRankShare = 13.0 / 96.0;
-
 TEST_F(CalculationTest, WindowAndControlsTakeTheirSizeForEachScreen) {
-    // At 640 x 480 the window's own 0.76 would take it past the screen's bottom: it shrinks to fit.
-    const solitairetest::Screen screens[] = {{640, 480, 0.61f}, {800, 600, 0.9f}, {1024, 768, 1.0f}, {1280, 1024, 1.0f}};
+    // At 640 x 480 the window's own 0.76 would take it past the screen's bottom even without the 1000
+    // twips it adds there: it gives them up and shrinks to the largest factor at which its piles'
+    // slots, 8535 design twips down, fit the screen's 6750 within the frame's 705.
+    const solitairetest::Screen screens[] = {{640, 480, 0.7f}, {800, 600, 0.9f}, {1024, 768, 1.0f}, {1280, 1024, 1.0f}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(solitairetest::describe(screen));
         setScreen(screen.width, screen.height);
@@ -61,14 +61,10 @@ TEST_F(CalculationTest, WindowAndControlsTakeTheirSizeForEachScreen) {
         const double s = screen.scale;
         EXPECT_EQ(c.scale, screen.scale);
         EXPECT_EQ(c.Caption.get(), "Calculation");
-        // The screen the fixed additions follow.
-        EXPECT_EQ(c.screen, screen.width == 640   ? core::ScreenKind::At640x480
-                            : screen.width == 800 ? core::ScreenKind::At800x600
-                                                  : core::ScreenKind::Other);
-        // The outer size of a 10470 x 8655 client area with the menu bar, times the factor; at
-        // 640 x 480 1000 twips taller.
+        // The outer size of a 10470 x 8655 client area with the menu bar, times the factor; the frame,
+        // which does not shrink, still around the slots.
         EXPECT_NEAR(c.Width, 10590 * s, 0.01);
-        EXPECT_NEAR(c.Height, 9360 * s + (screen.width == 640 ? 1000 : 0), 0.01);
+        EXPECT_NEAR(c.Height, std::max(9360 * s, 8535 * s + (9360 - 8655)), 0.01);
         for (int p = 1; p <= 4; ++p) {
             EXPECT_NEAR(c.Image2[p].Left, kSlotLefts[p] * s, 0.01);
             EXPECT_NEAR(c.Image2[p].Top, 2400 * s, 0.01);
@@ -244,28 +240,27 @@ TEST_F(CalculationTest, AClosedFoundationTakesNoMoreCards) {
     EXPECT_EQ(c.Image1[four].DragMode, platform::vbAutomatic);
 }
 
-// However long a pile grows, its cards stop where the top card still shows whole: at scale 1 from
-// the 24th card on the fan narrows so that the top card lies at the client area's bottom, each card
-// in front and a little below the one before, the top one draggable.
-TEST_F(CalculationTest, ALongPileNeverRunsOffTheWindow) {
+// At full size a pile too long for the window grows the window downward at the design's 200-twip
+// step, each card in front and a little below the one before, the top one whole and draggable.
+TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
     std::map<int, int> placed{{1, 1}, {2, 15}, {3, 29}, {4, 43}, {34, card("2S")}};
     auto& c = openWith(gp::completeDeck(placed));
-    const double lowest = c.ScaleHeight() - 1815;
-    ASSERT_DOUBLE_EQ(lowest, 6840);
+    const double designHeight = c.Height;
     for (int k = 0; k < 30; ++k) {
         const int d = turn(c);
         if (k == 0)
             drag(c.Image1[d], c.Image2[1]);
         else
             drag(c.Image1[d], c.Image1[d - 1], 600, 100);
-        EXPECT_DOUBLE_EQ(c.Image1[d].Top, k < 23 ? 2400 + 200 * k : lowest) << "card " << k + 1;
+        EXPECT_DOUBLE_EQ(c.Image1[d].Top, 2400 + 200 * k) << "card " << k + 1;
+        EXPECT_LE(c.Image1[d].Top + c.Image1[d].Height, c.ScaleHeight()) << "card " << k + 1;
         EXPECT_EQ(c.Image1[d].Tag.get(), "101");
         const std::vector<double> tops = pileTops(c, 1);
         EXPECT_DOUBLE_EQ(tops.front(), 2400) << "card " << k + 1;
-        EXPECT_GE(closestGap(tops), k < 23 ? 200 : 4440.0 / k - 1e-9) << "card " << k + 1 << ": evenly fanned";
+        EXPECT_DOUBLE_EQ(closestGap(tops), k == 0 ? 1e9 : 200) << "card " << k + 1;
     }
+    EXPECT_GT(c.Height, designHeight);
     const platform::Image& top = c.Image1[34];
-    EXPECT_LE(top.Top + top.Height, c.ScaleHeight());
     const double x = top.Left + top.Width / 2, y = top.Top + top.Height / 2;
     EXPECT_EQ(frontAt(c, x, y), &top);
     drag(c.Image1[34], c.Image3[1]);
@@ -274,31 +269,94 @@ TEST_F(CalculationTest, ALongPileNeverRunsOffTheWindow) {
     EXPECT_EQ(frontAt(c, x, y), &c.Image1[33]);
 }
 
-// At 640 x 480 a long pile fans closer, so that each card's rank stays readable in its corner for
-// as long as the pile's room allows (two dozen cards), and no card ever lies exactly on another;
-// its top card shows whole on the screen.
-TEST_F(CalculationTest, OnTheSmallestScreenALongPileFansCloserAndStaysReadable) {
-    setScreen(640, 480);
-    auto& c = openWith(solitairetest::calculationDeal().order);
-    ASSERT_LE(c.Top + c.Height + 30 * 15, 480 * 15) << "the window fits the screen";
-    const double readable = c.Image1[1].Height * kRankShare;
-    for (int k = 0; k < 30; ++k) {
-        const int d = turn(c);
-        if (k == 0)
-            drag(c.Image1[d], c.Image2[3]);
-        else
-            drag(c.Image1[d], c.Image1[d - 1], 300, 60);
-        const std::vector<double> tops = pileTops(c, 3);
-        ASSERT_EQ(tops.size(), std::size_t(k + 1));
-        if (k < 23)
-            EXPECT_GE(closestGap(tops), readable) << k + 1 << " cards: every rank readable";
-        else
-            EXPECT_GT(closestGap(tops), 0) << k + 1 << " cards: no card hides another";
+// Every one of the 48 stock cards may end on one pile. As it grows, the window first takes the
+// screen's height (a title bar's room kept); only then does the pile close up, keeping the strip
+// that shows a card's rank and suit for as many of the cards under its top as the room allows,
+// those nearest the top, and at least two pixels of every other card. The top card shows whole.
+TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadableAsItCan) {
+    constexpr double kSliver = 2 * 15;
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        auto& c = openWith(solitairetest::calculationDeal().order);
+        const double card = c.Image1[1].Height;
+        const double readable = card * art::kIndexDepth / art::kFaceSize.height();
+        const double slotTop = c.Image2[1].Top;
+        bool closed = false;
+        for (int n = 1; n <= kStockCards; ++n) {
+            SCOPED_TRACE(std::to_string(n) + " cards");
+            const int d = turn(c);
+            if (n == 1)
+                drag(c.Image1[d], c.Image2[1]);
+            else
+                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
+            ASSERT_EQ(c.table.pilecount[1], n);
+            EXPECT_GE(c.Top, 0);
+            EXPECT_LE(c.Top + c.Height + 30 * 15, height * 15) << "the window stays on the screen";
+            const platform::Image& top = c.Image1[d];
+            EXPECT_LE(top.Top + top.Height, c.ScaleHeight()) << "the top card whole";
+            EXPECT_EQ(frontAt(c, top.Left + top.Width / 2, top.Top + top.Height / 2), &top);
+            const std::vector<double> tops = pileTops(c, 1);
+            EXPECT_DOUBLE_EQ(tops.front(), slotTop);
+            if (slotTop + 200 * (n - 1) + card <= c.ScaleHeight()) {
+                EXPECT_FALSE(closed) << "a closed pile opens only as it shortens";
+                if (n > 1) {
+                    EXPECT_DOUBLE_EQ(closestGap(tops), 200);
+                }
+                continue;
+            }
+            closed = true;
+            EXPECT_NEAR(c.Top + c.Height, (height - 30) * 15.0, 0.01) << "the window took the screen's height first";
+            // Each card's strip, from the bottom card up; the readable ones are the last.
+            std::vector<double> strips;
+            for (std::size_t k = 1; k < tops.size(); ++k) strips.push_back(tops[k] - tops[k - 1]);
+            const auto reads = [&](double strip) { return strip >= readable - 1e-6; };
+            const auto firstReadable = std::find_if(strips.begin(), strips.end(), reads);
+            EXPECT_TRUE(std::all_of(firstReadable, strips.end(), reads));
+            EXPECT_TRUE(std::all_of(strips.begin(), firstReadable, [](double strip) { return strip >= kSliver - 1e-6; }));
+            const auto shown = static_cast<double>(strips.end() - firstReadable);
+            const double room = c.ScaleHeight() - card - slotTop;
+            if (shown < n - 1) {
+                EXPECT_GT((shown + 1) * readable + (n - 2 - shown) * kSliver, room) << "one more would not fit";
+            }
+        }
+        EXPECT_TRUE(closed) << "48 cards are more than the screen holds at the design's step";
+        c.Unload();
+        settle();
     }
-    const platform::Image& top = c.Image1[34];
-    const double clientTop = c.Top + (c.Height - c.ScaleHeight());
-    EXPECT_LE(clientTop + top.Top + top.Height, 480 * 15);
-    EXPECT_EQ(frontAt(c, top.Left + top.Width / 2, top.Top + top.Height / 2), &top);
+}
+
+// A card dropped anywhere on a pile's column lands on that pile: on the table below its slot and
+// below its top card too, down to the window's bottom edge.
+TEST_F(CalculationTest, ADropAnywhereOnAPilesColumnLandsOnThePile) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        auto& c = openWith(solitairetest::calculationDeal().order);
+        // A long pile first, which at 640 x 480 grows the window below the slots' bottom.
+        for (int n = 1; n <= 22; ++n) {
+            const int d = turn(c);
+            if (n == 1)
+                drag(c.Image1[d], c.Image2[1]);
+            else
+                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
+        }
+        const double edge = c.ScaleHeight() - 7;
+        int dropped = 0;
+        for (int p = 1; p <= 2; ++p) {
+            const double x = c.Image2[p].Left + c.Image2[p].Width / 2;
+            if (frontAt(c, x, edge) != nullptr) continue;
+            const int before = c.table.pilecount[p];
+            const int d = turn(c);
+            dragTo(c.Image1[d], x, edge);
+            EXPECT_EQ(c.table.pilecount[p], before + 1) << "pile " << p;
+            EXPECT_EQ(c.Image1[d].Tag.get(), std::to_string(100 * p + 1)) << "pile " << p;
+            ++dropped;
+        }
+        EXPECT_GE(dropped, 1) << "the bottom edge of some column lies bare";
+        c.Unload();
+        settle();
+    }
 }
 
 class CalculationPlay : public CalculationTest {

@@ -55,10 +55,11 @@ struct NestorScreen {
 };
 
 TEST_F(NestorTest, WindowAndCardsTakeTheirSizeAndPlacesForEachScreen) {
-    // The outer size of an 11685 x 8370 client area with the menu bar, times the factor; at 640 x
-    // 480 then 1500 twips wider and 300 taller.
+    // The outer size of an 11685 x 8370 client area with the menu bar, times the factor. At 640 x 480
+    // the window's own 0.78 is too tall for the screen even without the 1500 and 300 twips it adds
+    // there: it gives them up and takes the largest factor that fits, 6750 / 9075.
     const NestorScreen cases[] = {
-        {{640, 480, 0.68f}, 11805 * double(0.68f) + 1500, 9075 * double(0.68f) + 300},
+        {{640, 480, 0.74f}, 11805 * double(0.74f), 9075 * double(0.74f)},
         {{800, 600, 0.9f}, 11805 * double(0.9f), 9075 * double(0.9f)},
         {{1024, 768, 1.0f}, 11805, 9075},
         {{1152, 864, 1.0f}, 11805, 9075},
@@ -94,10 +95,10 @@ TEST_F(NestorTest, ColumnsAndReserveLieAtTheRoundedPlacesOfTheSmallestScreen) {
     setScreen(640, 480);
     auto& n = openGame<nestor>();
     struct Spot { int p; double left; double top; };
-    // The factor that fits this screen is 0.68 (its own 0.78 would pass the screen's edges).
-    ASSERT_EQ(n.scale, 0.68f);
-    const Spot spots[] = {{1, 272, 734}, {2, 272, 938}, {6, 272, 1754}, {7, 1224, 734},
-                          {48, 6936, 1754}, {49, 2176, 3508.8}, {52, 5032, 3508.8}};
+    // The factor that fits this screen is 0.74 (its own 0.78 would pass the screen's bottom).
+    ASSERT_EQ(n.scale, 0.74f);
+    const Spot spots[] = {{1, 296, 799}, {2, 296, 1021}, {6, 296, 1909}, {7, 1332, 799},
+                          {48, 7548, 1909}, {49, 2368, 3818.4}, {52, 5476, 3818.4}};
     for (const auto& spot : spots) {
         EXPECT_DOUBLE_EQ(n.Image1[spot.p].Left, spot.left) << spot.p;
         EXPECT_NEAR(n.Image1[spot.p].Top, spot.top, 1e-3) << spot.p;
