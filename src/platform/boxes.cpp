@@ -37,12 +37,11 @@ bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
 
 // Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,
 // clear of what it must leave in sight.
-void placeOnScreen(QDialog& box, const std::optional<ScreenRect>& keepVisible) {
+void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
     QTimer::singleShot(0, &box, [&box, keepVisible] {
         const double w = box.frameGeometry().width() * kTwipsPerPixel;
         const double h = box.frameGeometry().height() * kTwipsPerPixel;
-        const ScreenRect clear = keepVisible.value_or(ScreenRect{});
-        const ScreenRect at = besideOf(w, h, clear, screenWidthTwips(), screenHeightTwips());
+        const ScreenRect at = besideOf(w, h, keepVisible, screenWidthTwips(), screenHeightTwips());
         box.move(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
     });
 }
@@ -91,8 +90,9 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, {}});
 }
 
-int MsgBox(std::string_view prompt, int style, std::string_view title, const ScreenRect& keepVisible) {
-    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, keepVisible});
+int MsgBox(std::string_view prompt, int style, std::string_view title, std::vector<ScreenRect> keepVisible) {
+    return showOrAnswer(
+        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, std::move(keepVisible)});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {

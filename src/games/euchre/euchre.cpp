@@ -382,7 +382,7 @@ void euchre::rainman() { euchrerules::rainman(table); }
 
 // The user's answer to the turned card; the question leaves the card in sight.
 bool euchre::acceptsturned() {
-    return MsgBox("Do you accept this card for Trump Suit?", kQuestion, "Make Trump Suit?", screenArea(Image3)) == vbYes;
+    return MsgBox("Do you accept this card for Trump Suit?", kQuestion, "Make Trump Suit?", {screenArea(Image3)}) == vbYes;
 }
 
 void euchre::useraccepts() {

@@ -179,8 +179,8 @@ TEST_F(EuchreBidding, TheQuestionAboutTheTurnedCardLeavesTheCardInSight) {
             ASSERT_FALSE(script.shown().empty());
             const platform::BoxRequest& asked = script.shown().back();
             ASSERT_EQ(asked.prompt, "Do you accept this card for Trump Suit?");
-            ASSERT_TRUE(asked.keepVisible.has_value());
-            const platform::ScreenRect card = *asked.keepVisible;
+            ASSERT_EQ(asked.keepVisible.size(), 1u);
+            const platform::ScreenRect card = asked.keepVisible.front();
             ASSERT_TRUE(e.Image3.Visible);
             // The card's own rectangle on the screen, wherever a window manager puts the client area.
             EXPECT_LE(card.left, e.Left + e.Image3.Left);
@@ -189,7 +189,7 @@ TEST_F(EuchreBidding, TheQuestionAboutTheTurnedCardLeavesTheCardInSight) {
             EXPECT_GE(card.top + card.height, e.Top + (e.Height - e.ScaleHeight()) + e.Image3.Top + e.Image3.Height);
             for (const auto& [boxWidth, boxHeight] : {std::pair{330.0, 120.0}, std::pair{420.0, 150.0}}) {
                 const platform::ScreenRect box =
-                    platform::besideOf(boxWidth * 15, boxHeight * 15, card, width * 15.0, height * 15.0);
+                    platform::besideOf(boxWidth * 15, boxHeight * 15, {card}, width * 15.0, height * 15.0);
                 const double boxBottom = box.top + box.height + platform::kTitleAllowanceTwips;
                 const bool clear = box.left + box.width <= card.left || card.left + card.width <= box.left ||
                                    boxBottom <= card.top || card.top + card.height <= box.top;
