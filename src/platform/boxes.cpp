@@ -4,10 +4,15 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -46,6 +51,28 @@ void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
     });
 }
 
+// A window manager writes a title in its own font, as a rule bold, beside the frame's icon and
+// buttons; a box narrower than that shows its title cut short. Never wider than the screen.
+int titleWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return std::min(QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoomPixels, screenSize().widthPx);
+}
+
+// A box sizes itself to its text and buttons when it shows; a spacer across its whole layout,
+// added once the box is made up, makes it as wide as its title too.
+void widenForTitle(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    auto* spacer = new QSpacerItem(titleWidth(box.windowTitle()) - margins.left() - margins.right(), 0,
+                                   QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
+}
+
 int showMessage(const BoxRequest& request) {
     QMessageBox box;
     placeOnScreen(box, request.keepVisible);
@@ -57,12 +84,14 @@ int showMessage(const BoxRequest& request) {
                                         : QMessageBox::NoIcon);
     if (!isYesNo(request.style)) {
         box.setStandardButtons(QMessageBox::Ok);
+        widenForTitle(box);
         box.exec();
         return vbOK;
     }
     // The close box and Escape answer No: the box has no Cancel.
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    widenForTitle(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes) ? vbYes : vbNo;
 }
@@ -73,6 +102,8 @@ std::string showInput(const BoxRequest& request) {
     dialog.setWindowTitle(qs(request.title));
     dialog.setLabelText(qs(request.prompt));
     dialog.setTextValue(qs(request.defaultText));
+    dialog.minimumSizeHint();  // makes up the dialog's layout, which the spacer joins
+    widenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
 }

@@ -2,8 +2,15 @@
 #include "platform/scheduler.h"
 #include "support/fakes.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QTimer>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 
@@ -115,4 +122,50 @@ TEST(Boxes, BothBoxesHoldTheTimersWhileTheyAreOpen) {
     setBoxHook({});
     EXPECT_EQ(held, (std::vector<bool>{true, true}));
     EXPECT_FALSE(scheduler::held());
+}
+
+// Real boxes, shown through Qt: each is looked at once it is up, then answered with its default
+// button.
+class RealBoxes : public ::testing::Test {
+protected:
+    // Runs `look` on the box that opens next, then closes it.
+    static void whenOpen(std::function<void(QDialog&)> look) {
+        QTimer::singleShot(0, [look] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            look(*box);
+            box->done(0);
+        });
+    }
+    // What a window manager needs beside the box's title: the title in a bold title font and the
+    // frame's icon, buttons and margins.
+    static int titleRoom(std::string_view title) {
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        return QFontMetrics(font).horizontalAdvance(QString::fromUtf8(title.data(), qsizetype(title.size()))) +
+               kTitleBarRoomPixels;
+    }
+};
+
+TEST_F(RealBoxes, ABoxIsWideEnoughForItsWholeTitle) {
+    struct Case {
+        std::string prompt, title;
+        int style;
+    };
+    const Case cases[] = {
+        {"You Win", "You Win", vbOKOnly + vbInformation},
+        {"Do you wish to play alone?", "Do you wish to play alone?", vbYesNo + vbInformation},
+        {"Select a User", "Error", vbOKOnly + vbInformation},
+        {"HI", "", vbOKOnly},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        whenOpen([&width](QDialog& box) { width = box.width(); });
+        MsgBox(c.prompt, c.style, c.title);
+        EXPECT_GE(width, titleRoom(c.title.empty() ? kProgramTitle : c.title)) << c.title;
+    }
+    int width = 0;
+    whenOpen([&width](QDialog& box) { width = box.width(); });
+    InputBox("Name?", "Enter the name of the new user");
+    EXPECT_GE(width, titleRoom("Enter the name of the new user"));
 }
