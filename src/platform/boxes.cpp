@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -41,13 +42,19 @@ std::string shownTitle(std::string_view title) { return title.empty() ? kProgram
 bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
 
 // Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,
-// clear of what it must leave in sight.
+// clear of what it must leave in sight. It is placed by its client area, a title bar's room below
+// the top of its place: a place given for the frame before the window manager has framed the box
+// would put the client area there and the title bar above it, off the top of the screen.
 void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
     QTimer::singleShot(0, &box, [&box, keepVisible] {
-        const double w = box.frameGeometry().width() * kTwipsPerPixel;
-        const double h = box.frameGeometry().height() * kTwipsPerPixel;
+        QWindow* window = box.windowHandle();
+        if (!window) return;
+        const QMargins frame = window->frameMargins();
+        const double w = (box.width() + frame.left() + frame.right()) * kTwipsPerPixel;
+        const double h = (box.height() + frame.bottom()) * kTwipsPerPixel;
         const ScreenRect at = besideOf(w, h, keepVisible, screenWidthTwips(), screenHeightTwips());
-        box.move(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
+        window->setPosition(int((at.left) / kTwipsPerPixel) + frame.left(),
+                            int((at.top + kTitleAllowanceTwips) / kTwipsPerPixel));
     });
 }
 

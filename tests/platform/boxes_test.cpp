@@ -1,5 +1,6 @@
 #include "platform/boxes.h"
 #include "platform/scheduler.h"
+#include "platform/services.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -168,4 +170,25 @@ TEST_F(RealBoxes, ABoxIsWideEnoughForItsWholeTitle) {
     whenOpen([&width](QDialog& box) { width = box.width(); });
     InputBox("Name?", "Enter the name of the new user");
     EXPECT_GE(width, titleRoom("Enter the name of the new user"));
+}
+
+// A box placed at the top of the screen keeps room above its client area for the title bar a
+// window manager puts there, whether or not the box has been framed yet.
+TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
+    setScreenSize(ScreenSize{640, 480});
+    // Room above it for little more than the box itself.
+    const std::vector<ScreenRect> below{{0, 120 * 15, 640 * 15, 360 * 15}};
+    QRect placed;
+    QTimer::singleShot(0, [&placed] {
+        // The box has placed itself by the time the next events run.
+        QTimer::singleShot(0, [&placed] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            placed = box->geometry();
+            box->done(0);
+        });
+    });
+    MsgBox("At the top", vbInformation, "Top", below);
+    setScreenSize(std::nullopt);
+    EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
 }
