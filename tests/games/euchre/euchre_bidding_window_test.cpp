@@ -189,14 +189,7 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
                 for (int slot = 1; slot <= 5; ++slot) parts.push_back(e->screenArea(e->Image1[slot]));
                 for (const platform::Image* picture : {&e->Image3, &e->Image4})
                     if (picture->Visible) parts.push_back(e->screenArea(*picture));
-                const platform::ScreenRect at =
-                    platform::besideOf(320 * 15, 90 * 15, box.keepVisible, width * 15.0, height * 15.0);
-                const double bottom = at.top + at.height + platform::kTitleAllowanceTwips;
-                for (const platform::ScreenRect& part : parts) {
-                    const bool clear = at.left + at.width <= part.left || part.left + part.width <= at.left ||
-                                       bottom <= part.top || part.top + part.height <= at.top;
-                    EXPECT_TRUE(clear) << box.prompt << " covers " << part.left << ", " << part.top;
-                }
+                EXPECT_EQ(gp::coveredParts(box, 320, 90, parts), std::vector<std::size_t>{}) << box.prompt;
                 seen.push_back(box.title + (e->Image3.Visible ? " over the card" : ""));
             };
             const bool accepts = w.way == Way::AcceptedAtOnce || w.way == Way::AcceptedAfterSeat2;
