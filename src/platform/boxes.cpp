@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QSet>
 #include <QSpacerItem>
 #include <QString>
 #include <QTimer>
@@ -41,6 +44,49 @@ std::string shownTitle(std::string_view title) { return title.empty() ? kProgram
 
 bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
 
+// A key held down from before the box opened (the key that closed the box before it, say) goes on
+// repeating into it, and Return, Enter, Escape and a button's letter act on a press: the box takes
+// no repeat of a key it has not seen pressed, so that such a key never answers it.
+class HeldKeysIgnored : public QObject {
+public:
+    explicit HeldKeysIgnored(QDialog& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldKeysIgnored() override { QCoreApplication::instance()->removeEventFilter(this); }
+    HeldKeysIgnored(const HeldKeysIgnored&) = delete;
+    HeldKeysIgnored& operator=(const HeldKeysIgnored&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &box_) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyRelease) {
+            released_[key->key()] = key->timestamp();
+            return false;
+        }
+        if (!repeated(*key)) {
+            if (type == QEvent::KeyPress) pressed_.insert(key->key());
+            return false;
+        }
+        if (pressed_.contains(key->key())) return false;
+        key->accept();  // a shortcut override taken here keeps the key from any shortcut too
+        return true;
+    }
+
+private:
+    // The window system marks most repeats; one whose release was handled before its press had
+    // come reaches the box unmarked, as a release and a press at the very same moment.
+    bool repeated(const QKeyEvent& key) const {
+        if (key.isAutoRepeat()) return true;
+        const auto release = released_.find(key.key());
+        return key.timestamp() != 0 && release != released_.end() && *release == key.timestamp();
+    }
+
+    QDialog& box_;
+    QSet<int> pressed_;
+    QHash<int, quint64> released_;
+};
+
 // Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,
 // clear of what it must leave in sight. It is placed by its client area, a title bar's room below
 // the top of its place: a place given for the frame before the window manager has framed the box
@@ -53,7 +99,7 @@ void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
         const double w = (box.width() + frame.left() + frame.right()) * kTwipsPerPixel;
         const double h = (box.height() + frame.bottom()) * kTwipsPerPixel;
         const ScreenRect at = besideOf(w, h, keepVisible, screenWidthTwips(), screenHeightTwips());
-        window->setPosition(int((at.left) / kTwipsPerPixel) + frame.left(),
+        window->setPosition(int(at.left / kTwipsPerPixel) + frame.left(),
                             int((at.top + kTitleAllowanceTwips) / kTwipsPerPixel));
     });
 }
@@ -82,6 +128,7 @@ void widenForTitle(QDialog& box) {
 
 int showMessage(const BoxRequest& request) {
     QMessageBox box;
+    const HeldKeysIgnored heldKeys(box);
     placeOnScreen(box, request.keepVisible);
     box.setWindowTitle(qs(request.title));
     box.setText(qs(request.prompt));
@@ -105,6 +152,7 @@ int showMessage(const BoxRequest& request) {
 
 std::string showInput(const BoxRequest& request) {
     QInputDialog dialog;
+    const HeldKeysIgnored heldKeys(dialog);
     placeOnScreen(dialog, request.keepVisible);
     dialog.setWindowTitle(qs(request.title));
     dialog.setLabelText(qs(request.prompt));

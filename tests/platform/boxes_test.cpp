@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -191,4 +193,57 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
     MsgBox("At the top", vbInformation, "Top", below);
     setScreenSize(std::nullopt);
     EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
+}
+
+// A key held down from the box before (the key that closed it) repeats into the next box: those
+// repeats answer nothing there, whether the window system marks them as repeats or they come as a
+// release and a press at the very same moment (as X does when the next press comes late). A key
+// pressed in the box answers it, and its own repeats still count (held in an input box, a letter
+// repeats).
+TEST_F(RealBoxes, AKeyHeldFromTheBoxBeforeNeverAnswersTheNext) {
+    ulong moment = 1000;
+    const auto send = [&moment](QEvent::Type type, int key, const QString& text, bool repeat, bool sameMoment) {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        if (!sameMoment) moment += 40;
+        event.setTimestamp(moment);
+        QCoreApplication::sendEvent(box->windowHandle(), &event);
+    };
+    struct Case {
+        int key;
+        QString text;
+        int answer;
+    };
+    const Case cases[] = {{Qt::Key_Return, "\r", vbYes}, {Qt::Key_Enter, "\r", vbYes}, {Qt::Key_Escape, "\x1b", vbNo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        bool stillAsking = false;
+        QTimer::singleShot(0, [&] { send(QEvent::KeyPress, c.key, c.text, false, false); });
+        MsgBox("Computer Wins", vbOKOnly + vbInformation, "Computer Wins");
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (const bool marked : {true, true, false}) {
+                send(QEvent::KeyRelease, c.key, c.text, marked, false);
+                send(QEvent::KeyPress, c.key, c.text, marked, true);
+            }
+            stillAsking = box->isVisible();
+            send(QEvent::KeyRelease, c.key, c.text, false, false);
+            send(QEvent::KeyPress, c.key, c.text, false, false);
+        });
+        const int answer = MsgBox("You Lost the match! Play again?", 68, "Keep Playing?");
+        EXPECT_TRUE(stillAsking) << "answered by a key held from the box before";
+        EXPECT_EQ(answer, c.answer) << "by a key pressed in the box";
+    }
+    QTimer::singleShot(0, [&] {
+        send(QEvent::KeyPress, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", true, false);
+        send(QEvent::KeyPress, Qt::Key_X, "x", true, true);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyPress, Qt::Key_X, "x", false, true);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyPress, Qt::Key_Return, "\r", false, false);
+    });
+    EXPECT_EQ(InputBox("Name?", "Name"), "xxx");
 }
