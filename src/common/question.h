@@ -3,6 +3,7 @@
 #include "platform/boxes.h"
 
 #include <string_view>
+#include <vector>
 
 // `playagain`: the end-of-game question, Yes/No with the information icon, Yes the default.
 namespace common {
@@ -13,5 +14,9 @@ inline constexpr int kPlayAgainStyle = platform::vbYesNo + platform::vbInformati
 
 // True when the user answers Yes.
 bool playagain(std::string_view prompt, std::string_view title = kKeepPlaying);
+// The same, placed where it leaves in sight what it asks about (parts of the screen, twips): the
+// score window, the totals, the answer.
+bool playagain(std::string_view prompt, std::vector<platform::ScreenRect> keepVisible,
+               std::string_view title = kKeepPlaying);
 
 }  // namespace common

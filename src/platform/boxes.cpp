@@ -4,10 +4,19 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHash>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QSet>
+#include <QSpacerItem>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -35,20 +44,91 @@ std::string shownTitle(std::string_view title) { return title.empty() ? kProgram
 
 bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
 
+// A key held down from before the box opened (the key that closed the box before it, say) goes on
+// repeating into it, and Return, Enter, Escape and a button's letter act on a press: the box takes
+// no repeat of a key it has not seen pressed, so that such a key never answers it.
+class HeldKeysIgnored : public QObject {
+public:
+    explicit HeldKeysIgnored(QDialog& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~HeldKeysIgnored() override { QCoreApplication::instance()->removeEventFilter(this); }
+    HeldKeysIgnored(const HeldKeysIgnored&) = delete;
+    HeldKeysIgnored& operator=(const HeldKeysIgnored&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != &box_) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyRelease) {
+            released_[key->key()] = key->timestamp();
+            return false;
+        }
+        if (!repeated(*key)) {
+            if (type == QEvent::KeyPress) pressed_.insert(key->key());
+            return false;
+        }
+        if (pressed_.contains(key->key())) return false;
+        key->accept();  // a shortcut override taken here keeps the key from any shortcut too
+        return true;
+    }
+
+private:
+    // The window system marks most repeats; one whose release was handled before its press had
+    // come reaches the box unmarked, as a release and a press at the very same moment.
+    bool repeated(const QKeyEvent& key) const {
+        if (key.isAutoRepeat()) return true;
+        const auto release = released_.find(key.key());
+        return key.timestamp() != 0 && release != released_.end() && *release == key.timestamp();
+    }
+
+    QDialog& box_;
+    QSet<int> pressed_;
+    QHash<int, quint64> released_;
+};
+
 // Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,
-// clear of what it must leave in sight.
-void placeOnScreen(QDialog& box, const std::optional<ScreenRect>& keepVisible) {
+// clear of what it must leave in sight. It is placed by its client area, a title bar's room below
+// the top of its place: a place given for the frame before the window manager has framed the box
+// would put the client area there and the title bar above it, off the top of the screen.
+void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
     QTimer::singleShot(0, &box, [&box, keepVisible] {
-        const double w = box.frameGeometry().width() * kTwipsPerPixel;
-        const double h = box.frameGeometry().height() * kTwipsPerPixel;
-        const ScreenRect clear = keepVisible.value_or(ScreenRect{});
-        const ScreenRect at = besideOf(w, h, clear, screenWidthTwips(), screenHeightTwips());
-        box.move(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
+        QWindow* window = box.windowHandle();
+        if (!window) return;
+        const QMargins frame = window->frameMargins();
+        const double w = (box.width() + frame.left() + frame.right()) * kTwipsPerPixel;
+        const double h = (box.height() + frame.bottom()) * kTwipsPerPixel;
+        const ScreenRect at = besideOf(w, h, keepVisible, screenWidthTwips(), screenHeightTwips());
+        window->setPosition(int(at.left / kTwipsPerPixel) + frame.left(),
+                            int((at.top + kTitleAllowanceTwips) / kTwipsPerPixel));
     });
+}
+
+// A window manager writes a title in its own font, as a rule bold, beside the frame's icon and
+// buttons; a box narrower than that shows its title cut short. Never wider than the screen.
+int titleWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return std::min(QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoomPixels, screenSize().widthPx);
+}
+
+// A box sizes itself to its text and buttons when it shows; a spacer across its whole layout,
+// added once the box is made up, makes it as wide as its title too.
+void widenForTitle(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    auto* spacer = new QSpacerItem(titleWidth(box.windowTitle()) - margins.left() - margins.right(), 0,
+                                   QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(spacer);
 }
 
 int showMessage(const BoxRequest& request) {
     QMessageBox box;
+    const HeldKeysIgnored heldKeys(box);
     placeOnScreen(box, request.keepVisible);
     box.setWindowTitle(qs(request.title));
     box.setText(qs(request.prompt));
@@ -58,22 +138,27 @@ int showMessage(const BoxRequest& request) {
                                         : QMessageBox::NoIcon);
     if (!isYesNo(request.style)) {
         box.setStandardButtons(QMessageBox::Ok);
+        widenForTitle(box);
         box.exec();
         return vbOK;
     }
     // The close box and Escape answer No: the box has no Cancel.
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
+    widenForTitle(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes) ? vbYes : vbNo;
 }
 
 std::string showInput(const BoxRequest& request) {
     QInputDialog dialog;
+    const HeldKeysIgnored heldKeys(dialog);
     placeOnScreen(dialog, request.keepVisible);
     dialog.setWindowTitle(qs(request.title));
     dialog.setLabelText(qs(request.prompt));
     dialog.setTextValue(qs(request.defaultText));
+    dialog.minimumSizeHint();  // makes up the dialog's layout, which the spacer joins
+    widenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
 }
@@ -91,8 +176,9 @@ int MsgBox(std::string_view prompt, int style, std::string_view title) {
     return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, {}});
 }
 
-int MsgBox(std::string_view prompt, int style, std::string_view title, const ScreenRect& keepVisible) {
-    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, keepVisible});
+int MsgBox(std::string_view prompt, int style, std::string_view title, std::vector<ScreenRect> keepVisible) {
+    return showOrAnswer(
+        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, std::move(keepVisible)});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {

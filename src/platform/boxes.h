@@ -3,9 +3,9 @@
 #include "platform/screen_fit.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The message box and the input box: the only things in the program that wait.
 namespace platform {
@@ -20,12 +20,17 @@ inline constexpr int vbCancel = 2;
 inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;
 
+// Room a window manager takes in a box's title bar beside the title itself: the window's icon, up
+// to three buttons and the margins. A box is at least as wide as its title in a bold title font
+// plus this much, so that the title shows whole.
+inline constexpr int kTitleBarRoomPixels = 120;
+
 // Shows a box and returns vbOK, vbYes or vbNo. An untitled box shows the program's title.
 // Timers are held while it is open.
 int MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
-// The same, placed where it leaves a part of the screen in sight (twips): a question about a card
-// must not hide the card.
-int MsgBox(std::string_view prompt, int style, std::string_view title, const ScreenRect& keepVisible);
+// The same, placed where it leaves parts of the screen in sight (twips): a question must not hide
+// what the player needs to answer it.
+int MsgBox(std::string_view prompt, int style, std::string_view title, std::vector<ScreenRect> keepVisible);
 // Returns the text typed, or empty text on Cancel.
 std::string InputBox(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
 
@@ -36,7 +41,7 @@ struct BoxRequest {
     std::string title;   // as shown (the program's title when none was given)
     int style = 0;       // message boxes
     std::string defaultText;  // input boxes
-    std::optional<ScreenRect> keepVisible;  // the part of the screen the box must leave in sight
+    std::vector<ScreenRect> keepVisible;  // the parts of the screen the box must leave in sight
 };
 struct BoxReply {
     int button = vbOK;   // message boxes

@@ -138,6 +138,14 @@ ScreenRect Form::screenArea(const Control& control) const {
             control.Height + (Height - ScaleHeight()) + kTitleAllowanceTwips};
 }
 
+std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> controls) const {
+    std::vector<ScreenRect> areas;
+    for (const Control* control : controls) areas.push_back(screenArea(*control));
+    return areas;
+}
+
+ScreenRect Form::screenArea() const { return {Left, Top, Width, Height + kTitleAllowanceTwips}; }
+
 void Form::registerTimer(Timer* timer) { timers_.push_back(timer); }
 
 void Form::unregisterTimer(Timer* timer) { std::erase(timers_, timer); }

@@ -5,6 +5,7 @@
 #include "platform/screen_fit.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -71,6 +72,10 @@ public:
     // Where on the screen a control of this window may show, whether or not a window manager
     // frames the window: its place plus room for the frame and a title bar.
     ScreenRect screenArea(const Control& control) const;
+    // The same for several controls, in order.
+    std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;
+    // Where the whole window may show, its title bar included.
+    ScreenRect screenArea() const;
     bool isLoaded() const { return loaded_; }
 
     // Events. Form_Activate runs when the window becomes the active program window.

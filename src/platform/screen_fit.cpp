@@ -10,9 +10,15 @@ namespace {
 // The edge that keeps a span of `size` within [0, room], moved as little as it must.
 double keptWithin(double start, double size, double room) { return std::max(0.0, std::min(start, room - size)); }
 
-bool overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+// How much of the parts a footprint covers.
+double covered(const ScreenRect& footprint, const std::vector<ScreenRect>& parts) {
+    double area = 0;
+    for (const ScreenRect& part : parts) {
+        const double w = std::min(footprint.left + footprint.width, part.left + part.width) - std::max(footprint.left, part.left);
+        const double h = std::min(footprint.top + footprint.height, part.top + part.height) - std::max(footprint.top, part.top);
+        if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
 }
 
 // The smallest outer size a side may take at a factor: its table's within the frame where it names
@@ -59,27 +65,43 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, doub
     return {fitted, addedTo(across, fitted, own, roomAcross), addedTo(down, fitted, own, roomDown)};
 }
 
-ScreenRect besideOf(double width, double height, const ScreenRect& keepVisible, double screenWidth, double screenHeight) {
+ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, double screenWidth,
+                    double screenHeight) {
     // The box's own footprint counts its title bar, as a window's does.
     const double tall = height + kTitleAllowanceTwips;
-    ScreenRect box = movedOnScreen({(screenWidth - width) / 2, (screenHeight - tall) / 2, width, height}, screenWidth,
-                             screenHeight);
-    const ScreenRect footprint{box.left, box.top, width, tall};
-    if (!overlap(footprint, keepVisible)) return box;
-    const double above = keepVisible.top;
-    const double below = screenHeight - (keepVisible.top + keepVisible.height);
-    const double left = keepVisible.left;
-    const double right = screenWidth - (keepVisible.left + keepVisible.width);
-    // Below or above first: there the box stays near the middle of the table.
-    if (std::max(below, above) >= tall)
-        box.top = below >= above ? keepVisible.top + keepVisible.height : keepVisible.top - tall;
-    else if (std::max(right, left) >= width)
-        box.left = right >= left ? keepVisible.left + keepVisible.width : keepVisible.left - width;
-    else if (std::max(below, above) >= std::max(right, left))
-        box.top = below >= above ? screenHeight - tall : 0;
-    else
-        box.left = right >= left ? screenWidth - width : 0;
-    return movedOnScreen(box, screenWidth, screenHeight);
+    const double centreLeft = keptWithin((screenWidth - width) / 2, width, screenWidth);
+    const double centreTop = keptWithin((screenHeight - tall) / 2, tall, screenHeight);
+    // The places worth trying along one axis: the centre, both ends of the screen, and flush with
+    // or just clear of each part's edges. The place that covers least is always among them: along
+    // either axis, what a box covers changes its slope only where one of its edges meets an edge
+    // of a part.
+    const auto places = [&keepVisible](double centre, double size, double room, double ScreenRect::*start,
+                                       double ScreenRect::*extent) {
+        std::vector<double> at{centre, 0, room - size};
+        for (const ScreenRect& part : keepVisible) {
+            const double from = part.*start, to = from + part.*extent;
+            at.insert(at.end(), {from - size, from, to - size, to});
+        }
+        for (double& place : at) place = keptWithin(place, size, room);
+        return at;
+    };
+    const std::vector<double> lefts = places(centreLeft, width, screenWidth, &ScreenRect::left, &ScreenRect::width);
+    const std::vector<double> tops = places(centreTop, tall, screenHeight, &ScreenRect::top, &ScreenRect::height);
+    // Of the places that cover least, the one nearest the centre: the middle of the table.
+    ScreenRect best{centreLeft, centreTop, width, height};
+    double bestCovered = covered({centreLeft, centreTop, width, tall}, keepVisible);
+    double bestDistance = 0;
+    for (const double left : lefts) {
+        for (const double top : tops) {
+            const double area = covered({left, top, width, tall}, keepVisible);
+            const double distance = std::hypot(left - centreLeft, top - centreTop);
+            if (area > bestCovered || (area == bestCovered && distance >= bestDistance)) continue;
+            best = {left, top, width, height};
+            bestCovered = area;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

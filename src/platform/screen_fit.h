@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // Keeping windows and boxes wholly on the screen. A window manager puts a title bar of about 30
 // pixels on top of a window's client area, so a window fits when its outer rectangle, with that
 // much more below it, lies within the screen. Plain arithmetic in twips, apart from any window.
@@ -33,9 +35,10 @@ struct Fitted {
 // only a window whose table alone is too large takes a smaller factor, the largest in whole
 // hundredths that fits, and then adds nothing but what its table needs.
 Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, double screenWidth, double screenHeight);
-// Where a box of the given size goes so that it leaves `keepVisible` in sight: centred on the
-// screen where that covers nothing of it, else on the side of it with the most room, within the
-// screen.
-ScreenRect besideOf(double width, double height, const ScreenRect& keepVisible, double screenWidth, double screenHeight);
+// Where a box of the given size goes, within the screen, so that it leaves the parts in
+// `keepVisible` in sight: centred where that covers none of them, else at the place nearest the
+// centre that covers none, and where every place covers some, at the one that covers least.
+ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, double screenWidth,
+                    double screenHeight);
 
 }  // namespace platform

@@ -1,9 +1,20 @@
 #include "platform/boxes.h"
 #include "platform/scheduler.h"
+#include "platform/services.h"
 #include "support/fakes.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QWindow>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -115,4 +126,124 @@ TEST(Boxes, BothBoxesHoldTheTimersWhileTheyAreOpen) {
     setBoxHook({});
     EXPECT_EQ(held, (std::vector<bool>{true, true}));
     EXPECT_FALSE(scheduler::held());
+}
+
+// Real boxes, shown through Qt: each is looked at once it is up, then answered with its default
+// button.
+class RealBoxes : public ::testing::Test {
+protected:
+    // Runs `look` on the box that opens next, then closes it.
+    static void whenOpen(std::function<void(QDialog&)> look) {
+        QTimer::singleShot(0, [look] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            look(*box);
+            box->done(0);
+        });
+    }
+    // What a window manager needs beside the box's title: the title in a bold title font and the
+    // frame's icon, buttons and margins.
+    static int titleRoom(std::string_view title) {
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        return QFontMetrics(font).horizontalAdvance(QString::fromUtf8(title.data(), qsizetype(title.size()))) +
+               kTitleBarRoomPixels;
+    }
+};
+
+TEST_F(RealBoxes, ABoxIsWideEnoughForItsWholeTitle) {
+    struct Case {
+        std::string prompt, title;
+        int style;
+    };
+    const Case cases[] = {
+        {"You Win", "You Win", vbOKOnly + vbInformation},
+        {"Do you wish to play alone?", "Do you wish to play alone?", vbYesNo + vbInformation},
+        {"Select a User", "Error", vbOKOnly + vbInformation},
+        {"HI", "", vbOKOnly},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        whenOpen([&width](QDialog& box) { width = box.width(); });
+        MsgBox(c.prompt, c.style, c.title);
+        EXPECT_GE(width, titleRoom(c.title.empty() ? kProgramTitle : c.title)) << c.title;
+    }
+    int width = 0;
+    whenOpen([&width](QDialog& box) { width = box.width(); });
+    InputBox("Name?", "Enter the name of the new user");
+    EXPECT_GE(width, titleRoom("Enter the name of the new user"));
+}
+
+// A box placed at the top of the screen keeps room above its client area for the title bar a
+// window manager puts there, whether or not the box has been framed yet.
+TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
+    setScreenSize(ScreenSize{640, 480});
+    // Room above it for little more than the box itself.
+    const std::vector<ScreenRect> below{{0, 120 * 15, 640 * 15, 360 * 15}};
+    QRect placed;
+    QTimer::singleShot(0, [&placed] {
+        // The box has placed itself by the time the next events run.
+        QTimer::singleShot(0, [&placed] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            placed = box->geometry();
+            box->done(0);
+        });
+    });
+    MsgBox("At the top", vbInformation, "Top", below);
+    setScreenSize(std::nullopt);
+    EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
+}
+
+// A key held down from the box before (the key that closed it) repeats into the next box: those
+// repeats answer nothing there, whether the window system marks them as repeats or they come as a
+// release and a press at the very same moment (as X does when the next press comes late). A key
+// pressed in the box answers it, and its own repeats still count (held in an input box, a letter
+// repeats).
+TEST_F(RealBoxes, AKeyHeldFromTheBoxBeforeNeverAnswersTheNext) {
+    ulong moment = 1000;
+    const auto send = [&moment](QEvent::Type type, int key, const QString& text, bool repeat, bool sameMoment) {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        if (!sameMoment) moment += 40;
+        event.setTimestamp(moment);
+        QCoreApplication::sendEvent(box->windowHandle(), &event);
+    };
+    struct Case {
+        int key;
+        QString text;
+        int answer;
+    };
+    const Case cases[] = {{Qt::Key_Return, "\r", vbYes}, {Qt::Key_Enter, "\r", vbYes}, {Qt::Key_Escape, "\x1b", vbNo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        bool stillAsking = false;
+        QTimer::singleShot(0, [&] { send(QEvent::KeyPress, c.key, c.text, false, false); });
+        MsgBox("Computer Wins", vbOKOnly + vbInformation, "Computer Wins");
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (const bool marked : {true, true, false}) {
+                send(QEvent::KeyRelease, c.key, c.text, marked, false);
+                send(QEvent::KeyPress, c.key, c.text, marked, true);
+            }
+            stillAsking = box->isVisible();
+            send(QEvent::KeyRelease, c.key, c.text, false, false);
+            send(QEvent::KeyPress, c.key, c.text, false, false);
+        });
+        const int answer = MsgBox("You Lost the match! Play again?", 68, "Keep Playing?");
+        EXPECT_TRUE(stillAsking) << "answered by a key held from the box before";
+        EXPECT_EQ(answer, c.answer) << "by a key pressed in the box";
+    }
+    QTimer::singleShot(0, [&] {
+        send(QEvent::KeyPress, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", true, false);
+        send(QEvent::KeyPress, Qt::Key_X, "x", true, true);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyPress, Qt::Key_X, "x", false, true);
+        send(QEvent::KeyRelease, Qt::Key_X, "x", false, false);
+        send(QEvent::KeyPress, Qt::Key_Return, "\r", false, false);
+    });
+    EXPECT_EQ(InputBox("Name?", "Name"), "xxx");
 }

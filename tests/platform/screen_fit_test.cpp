@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -10,11 +12,6 @@ using platform::ScreenRect;
 
 constexpr double kW = 640 * 15, kH = 480 * 15;  // the screen, twips
 constexpr double kTitle = platform::kTitleAllowanceTwips;
-
-bool overlaps(const ScreenRect& a, const ScreenRect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
 
 TEST(ScreenFit, AWindowMovesOnlyAsFarAsItMust) {
     struct Case {
@@ -74,26 +71,60 @@ TEST(ScreenFit, AWindowGivesUpWhatItAddsAndItsMarginBeforeItsFactor) {
     }
 }
 
+// How much of the parts a box at `box` (its title bar included) covers.
+double covered(const ScreenRect& box, const std::vector<ScreenRect>& keep) {
+    double area = 0;
+    for (const ScreenRect& k : keep) {
+        const double w = std::min(box.left + box.width, k.left + k.width) - std::max(box.left, k.left);
+        const double h = std::min(box.top + box.height + kTitle, k.top + k.height) - std::max(box.top, k.top);
+        if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+}
+
+// The least any place on the screen would cover, trying every pixel.
+double leastCovered(double width, double height, const std::vector<ScreenRect>& keep) {
+    double least = -1;
+    for (double top = 0; top + height + kTitle <= kH; top += 15)
+        for (double left = 0; left + width <= kW; left += 15) {
+            const double area = covered({left, top, width, height}, keep);
+            if (least < 0 || area < least) least = area;
+        }
+    return least;
+}
+
+// A box goes where it covers nothing of what it must leave in sight, and where every place covers
+// something, where it covers least; centred where that covers nothing.
 TEST(ScreenFit, ABoxLeavesWhatItMustKeepInSight) {
     struct Case {
         std::string what;
         double width, height;
-        ScreenRect keep;
+        std::vector<ScreenRect> keep;
     };
     const Case cases[] = {
-        {"a card in the middle", 4000, 2000, {4200, 2800, 1200, 1600}},
-        {"a card near the top", 4000, 2000, {4200, 300, 1200, 1600}},
-        {"a card near the bottom", 4000, 2000, {4200, 5000, 1200, 1600}},
-        {"a tall card: beside it", 3000, 2000, {3000, 0, 1200, kH}},
-        {"nothing in the way", 4000, 2000, {0, 0, 500, 500}},
+        {"a card in the middle", 4000, 2000, {{4200, 2800, 1200, 1600}}},
+        {"a card near the top", 4000, 2000, {{4200, 300, 1200, 1600}}},
+        {"a card near the bottom", 4000, 2000, {{4200, 5000, 1200, 1600}}},
+        {"a tall card: beside it", 3000, 2000, {{3000, 0, 1200, kH}}},
+        {"nothing in the way", 4000, 2000, {{0, 0, 500, 500}}},
+        {"a card above a hand: between them", 3000, 1500, {{4200, 1000, 1200, 1600}, {1000, 5000, 7600, 1800}}},
+        {"a card and a hand that leave only a corner", 3000, 1500,
+         {{3000, 0, 1800, 3000}, {0, 3200, 9600, 4000}}},
+        {"a window filling the screen but a strip", 4000, 2000, {{0, 1000, kW, kH - 1000}}},
+        {"three parts, none clear anywhere", 5000, 3000,
+         {{0, 0, 4000, 3000}, {5000, 2500, 4600, 2000}, {1000, 5000, 6000, 2200}}},
     };
     for (const Case& c : cases) {
         const ScreenRect box = platform::besideOf(c.width, c.height, c.keep, kW, kH);
         EXPECT_TRUE(platform::fitsOnScreen(box, kW, kH)) << c.what;
-        EXPECT_FALSE(overlaps({box.left, box.top, box.width, box.height + kTitle}, c.keep)) << c.what;
+        EXPECT_LE(covered(box, c.keep), leastCovered(c.width, c.height, c.keep)) << c.what;
     }
-    const ScreenRect centred = platform::besideOf(4000, 2000, {0, 0, 500, 500}, kW, kH);
+    const ScreenRect centred = platform::besideOf(4000, 2000, {{0, 0, 500, 500}}, kW, kH);
     EXPECT_EQ(centred.left, (kW - 4000) / 2);
+    EXPECT_EQ(centred.top, (kH - 2000 - kTitle) / 2);
+    const ScreenRect free = platform::besideOf(4000, 2000, {}, kW, kH);
+    EXPECT_EQ(free.left, centred.left);
+    EXPECT_EQ(free.top, centred.top);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ private:
     ScriptedBoxes* outer_;
 };
 
+// The parts (by index) that a box of the given size in pixels covers, its title bar included,
+// placed as a real box places itself for the request on the screen the test set.
+std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,
+                                      const std::vector<platform::ScreenRect>& parts);
+
 // Records the sound files played, by file name ("flick.wav").
 class RecordingSound {
 public:

@@ -106,6 +106,7 @@ private:
     platform::Label& remark(int seat);
     platform::Label& tricks(int seat);
     void askuser();
+    int trumpbox(std::string_view prompt, int style, std::string_view title);
     bool acceptsturned();
     void useraccepts();
     void maketrump(euchrerules::Suit suit, int seat, std::string_view title);

@@ -358,8 +358,10 @@ void hearts::scoreit() {
     // A score window opened from the menu during this hand must not go on showing the old totals.
     if (heartsscore* open = loaded<heartsscore>()) open->showtotals();
     if (const int winner = gameWinner(table)) {
-        window<heartsscore>().Show();
-        if (common::playagain(names[winner] + " Wins! Play again?")) {
+        heartsscore& totals = window<heartsscore>();
+        totals.Show();
+        // The question leaves the totals it asks about in sight.
+        if (common::playagain(names[winner] + " Wins! Play again?", {totals.screenArea()})) {
             handplayed = false;
             newgame1_Click();
             return;

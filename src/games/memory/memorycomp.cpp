@@ -156,7 +156,9 @@ void memorycomp::Image1_Click(int Index) {
 
 void memorycomp::endtest() {
     if (!gameOver(table)) return;
-    if (common::playagain(verdict(table.playermatches, table.compmatches))) newgame_Click();
+    // The question leaves both players' names and pairs in sight.
+    const std::string_view prompt = verdict(table.playermatches, table.compmatches);
+    if (common::playagain(prompt, screenAreas({&Label1, &Label3, &Label2, &Label4}))) newgame_Click();
 }
 
 void memorycomp::Timer1_Timer() {

@@ -15,6 +15,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using namespace hangmanrules;
@@ -222,7 +224,7 @@ void hangman::Command1_Click(int Index) {
         if (hanger()) return;
     }
     if (!solved(table)) return;
-    if (common::playagain("You Win, Keep Playing?")) {
+    if (playagain("You Win, Keep Playing?", common::kKeepPlaying)) {
         newgame();
         return;
     }
@@ -238,7 +240,7 @@ bool hangman::hanger() {
     }
     Image1.Picture = LoadPicture(imagefile("stage" + std::to_string(kLostAt)));
     showletters();
-    const bool again = common::playagain("You Lost, Play Again?", common::kPlayAgain);
+    const bool again = playagain("You Lost, Play Again?", common::kPlayAgain);
     isithigh();
     if (again)
         newgame();
@@ -247,6 +249,14 @@ bool hangman::hanger() {
     table.score = 0;
     showscore();
     return true;
+}
+
+// The end-of-puzzle question leaves the whole answer and the score in sight.
+bool hangman::playagain(std::string_view prompt, std::string_view title) {
+    std::vector<ScreenRect> inSight{screenArea(Label2)};
+    for (auto& [i, tile] : space)
+        if (tile->Visible) inSight.push_back(screenArea(*tile));
+    return common::playagain(prompt, std::move(inSight), title);
 }
 
 // A puzzle the user has stopped at stays on the table, but no letter can be guessed any more: the

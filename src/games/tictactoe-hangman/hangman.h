@@ -54,6 +54,7 @@ private:
     void setletters();
     void showletters();
     bool hanger();
+    bool playagain(std::string_view prompt, std::string_view title);
     void endpuzzle();
     void justsomestuff();
     void showscore();

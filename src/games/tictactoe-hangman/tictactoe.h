@@ -58,6 +58,7 @@ private:
     void clearboard();
     void pointarrow(bool atUser);
     void compmove();
+    bool playagain(std::string_view prompt);
 
     void Picture1_Click(int Index);
     void Timer1_Timer();

@@ -4,6 +4,8 @@
 #include "platform/files.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace bgrules;
 using bgtest::board;
@@ -42,6 +44,26 @@ TEST_F(BackgammonTest, AfterTheLastGameTheScoreWindowDecidesTheMatch) {
         close(score);
         EXPECT_EQ(b.table.playerscore + b.table.compscore, 0) << "a new match";
         EXPECT_EQ(b.table.compwins, 0);
+        b.Unload();
+        settle();
+    }
+}
+
+// The match verdict leaves the score window's names and points in sight at every screen size.
+TEST_F(BackgammonTest, TheMatchVerdictLeavesTheScoreInSight) {
+    platform::writeSetting("\\Data\\backgammonto.dat", "3");
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        backgammon& b = openBoard();
+        setMatch(b, 1, 2, 4, 2);
+        boxes.expect("You Win!", platform::vbOK, [this] {
+            const backgammonscore& score = *scoreShown();
+            const auto standing = score.screenAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
+            EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 400, 100, standing), std::vector<std::size_t>{});
+        });
+        chooseMenu(b.viewscore);
+        boxes.verifyAllUsed();
         b.Unload();
         settle();
     }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace euchrerules;
 using platform::vbNo;
@@ -162,40 +163,56 @@ TEST_F(EuchreBidding, NoCardPlaysWhileTrumpIsBeingMade) {
     EXPECT_EQ(e.Label8.Caption.get(), "Passed");
 }
 
-// The question about the turned card asks the box to leave the card in sight, whether it comes as
-// the hand starts or once seat 2 has passed, at every screen size; placed as the box places itself,
-// a box of the question's size then covers none of the card.
-TEST_F(EuchreBidding, TheQuestionAboutTheTurnedCardLeavesTheCardInSight) {
+// Every box of making trump leaves in sight what the user decides on: the hand, the turned card
+// while it lies on the table and the trump picture once it shows. At every screen size, whichever
+// way trump is made, a box of a question's size placed as the box places itself covers none of
+// them; the accepted card stays on the table until its message is closed.
+TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
     const platform::ScreenSize screens[] = {{640, 480}, {800, 600}, {1024, 768}};
+    enum class Way { AcceptedAtOnce, AcceptedAfterSeat2, NamedByAComputer, PickedByTheUser };
+    const struct { Way way; const char* name; int dealer; } ways[] = {
+        {Way::AcceptedAtOnce, "accepted as the hand starts", 2},
+        {Way::AcceptedAfterSeat2, "accepted once seat 2 has passed", 1},
+        {Way::NamedByAComputer, "named by a computer seat in round two", 1},
+        {Way::PickedByTheUser, "picked by the user in round two", 2},
+    };
     for (const auto [width, height] : screens) {
-        for (const int dealer : {2, 1}) {
-            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", dealer " + std::to_string(dealer));
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", " + w.name);
             setScreen(width, height);
             gp::ScriptedBoxes script;
-            script.expect("Make Trump Suit?", vbNo);
-            euchre& e = openDealt(dealer, kQuietDeal);
-            if (dealer == 1) advance(1000);
-            script.verifyAllUsed();
-            ASSERT_FALSE(script.shown().empty());
-            const platform::BoxRequest& asked = script.shown().back();
-            ASSERT_EQ(asked.prompt, "Do you accept this card for Trump Suit?");
-            ASSERT_TRUE(asked.keepVisible.has_value());
-            const platform::ScreenRect card = *asked.keepVisible;
-            ASSERT_TRUE(e.Image3.Visible);
-            // The card's own rectangle on the screen, wherever a window manager puts the client area.
-            EXPECT_LE(card.left, e.Left + e.Image3.Left);
-            EXPECT_LE(card.top, e.Top + e.Image3.Top);
-            EXPECT_GE(card.left + card.width, e.Left + e.Image3.Left + e.Image3.Width);
-            EXPECT_GE(card.top + card.height, e.Top + (e.Height - e.ScaleHeight()) + e.Image3.Top + e.Image3.Height);
-            for (const auto& [boxWidth, boxHeight] : {std::pair{330.0, 120.0}, std::pair{420.0, 150.0}}) {
-                const platform::ScreenRect box =
-                    platform::besideOf(boxWidth * 15, boxHeight * 15, card, width * 15.0, height * 15.0);
-                const double boxBottom = box.top + box.height + platform::kTitleAllowanceTwips;
-                const bool clear = box.left + box.width <= card.left || card.left + card.width <= box.left ||
-                                   boxBottom <= card.top || card.top + card.height <= box.top;
-                EXPECT_TRUE(clear) << "a box " << boxWidth << " x " << boxHeight << " px";
-                EXPECT_TRUE(platform::fitsOnScreen(box, width * 15.0, height * 15.0));
+            std::vector<std::string> seen;
+            const auto look = [&] {
+                const euchre* e = platform::loaded<euchre>();
+                const platform::BoxRequest& box = script.shown().back();
+                std::vector<platform::ScreenRect> parts;
+                for (int slot = 1; slot <= 5; ++slot) parts.push_back(e->screenArea(e->Image1[slot]));
+                for (const platform::Image* picture : {&e->Image3, &e->Image4})
+                    if (picture->Visible) parts.push_back(e->screenArea(*picture));
+                EXPECT_EQ(gp::coveredParts(box, 320, 90, parts), std::vector<std::size_t>{}) << box.prompt;
+                seen.push_back(box.title + (e->Image3.Visible ? " over the card" : ""));
+            };
+            const bool accepts = w.way == Way::AcceptedAtOnce || w.way == Way::AcceptedAfterSeat2;
+            script.expect("Make Trump Suit?", accepts ? vbYes : vbNo, look);
+            script.expect("Trump Suit is now", vbOK, look);
+            script.expect("Do you wish to play alone?", vbNo, look);
+            euchre& e = openDealt(w.dealer, kQuietDeal);
+            for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) {
+                advance(1000);
+                if (!e.Frame1.Visible) continue;
+                if (w.way == Way::PickedByTheUser)
+                    click(e.Image9);
+                else
+                    click(e.Label10);
             }
+            ASSERT_TRUE(e.handinplay());
+            script.verifyAllUsed();
+            const std::string trumpTitle = accepts                           ? "diamonds over the card"
+                                           : w.way == Way::NamedByAComputer ? "Trump Suit"
+                                                                             : "Hearts";
+            EXPECT_EQ(seen, (std::vector<std::string>{"Make Trump Suit? over the card", trumpTitle,
+                                                      "Do you wish to play alone?"}));
+            EXPECT_FALSE(e.Image3.Visible) << "the turned card goes once trump is made";
             e.Unload();
             settle();
         }

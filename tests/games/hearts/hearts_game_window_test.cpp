@@ -4,6 +4,8 @@
 #include "platform/files.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,28 @@ TEST_F(HeartsGame, NoPlaysOnAndTheQuestionComesBackWhileATotalStaysAtOneHundred)
     h.scoreit();
     settle();
     EXPECT_EQ(boxes.shown().size(), 2u) << "no total at 100: no question";
+}
+
+// The end-of-game question leaves the score window's four totals in sight at every screen size.
+TEST_F(HeartsGame, TheEndOfGameQuestionLeavesTheTotalsInSight) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        hearts& h = openGame<hearts>();
+        h.table.gamescore = {0, 120, 40, 30, 30};
+        h.handplayed = true;
+        boxes.expect("Keep Playing?", platform::vbNo, [this] {
+            const heartsscore& score = platform::window<heartsscore>();
+            ASSERT_TRUE(score.Visible);
+            const auto totals = score.screenAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
+            EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 260, 90, totals), std::vector<std::size_t>{});
+        });
+        h.scoreit();
+        settle();
+        boxes.verifyAllUsed();
+        h.Unload();
+        settle();
+    }
 }
 
 TEST_F(HeartsGame, TheMoonGivesTheOthersTwentySix) {

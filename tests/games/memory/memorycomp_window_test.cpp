@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace memoryrules;
 
@@ -382,6 +385,29 @@ TEST_F(MemoryComp, AWholeSmallGameTheUserWinsAndNoLeavesTheEmptyBoard) {
     EXPECT_TRUE(picksSpent());
     chooseMenu(w.newgame);
     EXPECT_TRUE(freshBoard(w));
+}
+
+// The question at the end of a game leaves both players' names and pairs in sight at every screen
+// size, on both boards.
+TEST_F(MemoryComp, TheEndQuestionLeavesThePairsInSight) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        for (const bool big : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + (big ? ", big" : ", small"));
+            setScreen(width, height);
+            memorycomp& w = openKnown(big);
+            const int cards = w.table.cards;
+            for (int k = 1; k < cards / 2; ++k) pairOf(w, 2 * k - 1, 2 * k);
+            boxes.expect("You've found a match", platform::vbOK);
+            boxes.expect("You Win, Keep Playing?", platform::vbNo, [&] {
+                const auto pairs = w.screenAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
+                EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 250, 90, pairs), std::vector<std::size_t>{});
+            });
+            click(w.Image1[cards - 1]);
+            click(w.Image1[cards]);
+            boxes.verifyAllUsed();
+            closeBoard(w);
+        }
+    }
 }
 
 TEST_F(MemoryComp, AWholeBigGameEndsInATieOnTheComputersLastPairAndYesDealsAgain) {

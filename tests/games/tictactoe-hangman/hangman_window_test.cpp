@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 using platform::vbNo;
 using platform::vbOK;
@@ -177,6 +180,26 @@ TEST_F(HangmanTest, NoToTheWinQuestionOffersTheScoreAndEndsThePuzzle) {
     chooseMenu(w.startnewgame);
     EXPECT_EQ(w.Label2.Caption.get(), "Score: 0");
     EXPECT_EQ(letters(w), buttons(""));
+}
+
+// Both end-of-puzzle questions leave the whole answer and the score in sight at every screen size.
+TEST_F(HangmanTest, TheEndQuestionsLeaveTheAnswerAndTheScoreInSight) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + (won ? ", won" : ", lost"));
+            setScreen(width, height);
+            hangman& w = openHangman("hot air balloon");
+            boxes.expect(won ? kWon : kLost, vbNo, [&] {
+                std::vector<platform::ScreenRect> parts{w.screenArea(w.Label2)};
+                for (int i = 1; i <= hangmanrules::kTiles; ++i) parts.push_back(w.screenArea(w.space[i]));
+                EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 250, 90, parts), std::vector<std::size_t>{});
+            });
+            guess(w, won ? "hotairbln" : "cdfgkm");
+            boxes.verifyAllUsed();
+            chooseMenu(w.exit);
+            settle();
+        }
+    }
 }
 
 TEST_F(HangmanTest, NewGameStartsAgainFromNoughtAndOffersNothing) {

@@ -1,5 +1,9 @@
 #include "tictactoe_fixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using platform::vbNo;
 using platform::vbOK;
 using platform::vbYes;
@@ -63,6 +67,25 @@ TEST_F(TicTacToeTest, TheLostMatchQuestionReturnsUntilTheUserAlsoReachesTheTarge
     EXPECT_EQ(prompts(), (std::vector<std::string>{"Computer Wins", kLostMatch, "Cat", kLostMatch, "You Win", kWonMatch}));
     EXPECT_EQ(w.Label3.Caption.get(), "Wins: 1");
     EXPECT_EQ(w.Label4.Caption.get(), "Wins: 1");
+}
+
+// The match question leaves the players' names and wins in sight at every screen size.
+TEST_F(TicTacToeTest, TheMatchQuestionLeavesTheNamesAndWinsInSight) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        settings("X", "1");
+        tictactoe& w = openTicTac();
+        boxes.expect("Computer Wins", vbOK);
+        boxes.expect(kLostMatch, vbNo, [&] {
+            const auto labels = w.screenAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
+            EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 300, 90, labels), std::vector<std::size_t>{});
+        });
+        play(w, {1, 2, 4});
+        boxes.verifyAllUsed();
+        w.Unload();
+        settle();
+    }
 }
 
 TEST_F(TicTacToeTest, AWholeMatchToTwoPlayedThrough) {
