@@ -41,12 +41,6 @@ constexpr int kDieFacePixels = art::kBackgammonDiePixels;
 
 void place(Control& c, const geo::Box& box) { c.Move(box.left, box.top, box.width, box.height); }
 
-std::string readtext(std::string_view file) {
-    std::string text;
-    common::readsetting(text, file);
-    return text;
-}
-
 void designName(Label& label, const geo::Box& box, const char* caption) {
     place(label, box);
     label.Caption = caption;
@@ -199,11 +193,11 @@ void backgammon::Form_Load() {
     scalecontrols();
     common::readsetting(settings.matchlength, kMatchFile);
     common::tickoption(settings.matchlength, matchitems());
-    takecube(readtext(kCubeFile));
-    takecolour(readtext(kColourFile));
+    takecube(platform::readSetting(kCubeFile));
+    takecolour(platform::readSetting(kColourFile));
     colourcheckers(settings.yellow);
     stackslabs();
-    takefirst(readtext(kFirstRollFile));
+    takefirst(platform::readSetting(kFirstRollFile));
     compname = std::string(common::pickname());
     Label2.Caption = compname;
     startmeup();
@@ -314,7 +308,7 @@ void backgammon::startup() {
 }
 
 void backgammon::startmeup() {
-    table.firstroll = firstrollof(readtext(kFirstRollFile));
+    table.firstroll = firstrollof(platform::readSetting(kFirstRollFile));
     startup();
     table.playerscore = 0;
     table.compscore = 0;
