@@ -105,7 +105,8 @@ std::string fortythievesHolds(fortythieves& f) {
     if (std::string wrong = foundationsKept(t); !wrong.empty()) return wrong;
     if (!f.newgame.Enabled) return "New Game is not offered";
     if (f.deal.Enabled) return "Deal is offered";
-    if (f.deckpic.Visible != (t.stockleft > 0) || f.deckpic.Enabled != (t.stockleft > 0))
+    // A spent stock's picture is hidden, which alone keeps clicks from it; it may stay enabled.
+    if (f.deckpic.Visible != (t.stockleft > 0) || (t.stockleft > 0 && !f.deckpic.Enabled))
         return "the stock picture does not follow the " + std::to_string(t.stockleft) + " cards left";
     return picturesShowTheTable(f);
 }
@@ -138,6 +139,19 @@ const bool fortythievesPlayed = gp::playRules<fortythieves>(
 // Long games on their own, deeper than the runs every window gets: many turns and accepted drops
 // from each seed, with every rule above checked after each step.
 class FortyThievesPlay : public ProgramTest {};
+
+// The runs seldom turn the whole stock in one game: the rules above hold through all 63 turns, the
+// spent stock's picture hidden.
+TEST_F(FortyThievesPlay, TheRulesHoldWhileTheStockIsTurnedToTheEnd) {
+    mainWindow();
+    fortythieves& f = game<fortythieves>();
+    for (int turn = 1; turn <= 63; ++turn) {
+        press(f.deckpic);
+        ASSERT_EQ(fortythievesHolds(f), "") << "after turn " << turn;
+    }
+    EXPECT_EQ(f.table.stockleft, 0);
+    EXPECT_FALSE(f.deckpic.Visible);
+}
 
 TEST_F(FortyThievesPlay, LongGamesKeepEveryPileWholeAndEveryFreeCardInReach) {
     for (std::uint32_t seed : {11u, 12u, 13u}) {

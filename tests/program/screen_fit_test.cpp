@@ -91,20 +91,21 @@ TEST_F(ScreenFit, AWindowGivesUpWhatItAddsBeforeItsFactorShrinks) {
         {"accordion", 800, 600, 0.78f, false, true, accordion},
         // Its piles' slots end 8535 design twips down: (6750 - 705) / 8535.
         {"calculation", 640, 480, 0.7f, false, false, [] { return loaded<calculation>()->scale; }},
-        // A hand of 28 reaches 7920 design twips down: (6750 - 705) / 7920.
-        {"crazy8s", 640, 480, 0.76f, false, false, [] { return loaded<crazy8s>()->scale; }},
+        // A hand of 28 reaches 7800 design twips down: (6750 - 705) / 7800.
+        {"crazy8s", 640, 480, 0.77f, false, true, [] { return loaded<crazy8s>()->scale; }},
         {"euchre", 640, 480, 0.68f, false, true, euchreScale},
         {"euchre", 800, 600, 0.89f, false, true, euchreScale},
         {"fortythieves", 640, 480, 0.7f, false, true, [] { return loaded<fortythieves>()->table.scale; }},
-        // Knock and Continue end 7995 design twips down: (6750 - 705) / 7995.
-        {"gin", 640, 480, 0.75f, false, false, [] { return loaded<gin>()->scale; }},
+        // Knock and Continue end 7935 design twips down: (6750 - 705) / 7935 keeps 0.76.
+        {"gin", 640, 480, 0.76f, false, true, [] { return loaded<gin>()->scale; }},
         {"hangman", 640, 480, 0.78f, true, false, [] { return loaded<hangman>()->scale; }},
         {"hearts", 640, 480, 0.74f, false, true, [] { return loaded<hearts>()->scale; }},
         {"memorybig", 640, 480, 0.78f, true, true, [] { return loaded<memorycompbig>()->scale; }},
         // 9000 x 0.76 is taller than 6750: 6750 / 9000.
         {"memorytimed", 640, 480, 0.75f, false, true, [] { return loaded<memoryscorebig>()->scale; }},
-        // 9075 x 0.78 is taller than 6750: 6750 / 9075.
-        {"nestor", 640, 480, 0.74f, false, false, [] { return loaded<nestor>()->scale; }},
+        // 9075 x 0.78 is taller than 6750, but its cards end 6600 design twips down, the reserve's
+        // foot: (6750 - 705) / 6600 keeps 0.78.
+        {"nestor", 640, 480, 0.78f, true, true, [] { return loaded<nestor>()->scale; }},
         {"war", 640, 480, 0.78f, false, false, [] { return loaded<wargame>()->scale; }},
     };
     for (const int screen : {640, 800}) {

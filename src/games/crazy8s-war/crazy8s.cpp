@@ -31,10 +31,8 @@ constexpr float kSmallest = 0.78f;  // the factor at 640 x 480
 constexpr double kBottomMargin = 120;
 constexpr double kCardHeight = 1440;  // a face's height
 
-// How far down the client area a hand of 28 cards reaches: its last row and a margin below it.
-double handbottom(float scale) {
-    return userslot(kHandSlots, scale).top + core::scaled(kCardHeight + kBottomMargin, scale);
-}
+// How far down the client area a hand of 28 cards reaches: the foot of its last row.
+double handbottom(float scale) { return userslot(kHandSlots, scale).top + core::scaled(kCardHeight, scale); }
 
 }  // namespace
 
@@ -106,9 +104,8 @@ void crazy8s::scalewindow(const core::Added& added) {
     for (Control* control : std::initializer_list<Control*>{&Command1, &Image2, &Label2, &Label1, &Frame2})
         common::scaleit(*control, scale);
     // The frame around the window does not shrink with it: the inside must still hold a hand of
-    // 28 cards, whose last row reaches lowest.
-    const double lastrow = handbottom(scale);
-    if (ScaleHeight() < lastrow) setClientSize(ScaleWidth(), lastrow);
+    // 28 cards, whose last row reaches lowest, and some table below it where the screen has room.
+    common::reachdown(*this, handbottom(scale) + core::scaled(kBottomMargin, scale));
 }
 
 void crazy8s::Form_Activate() { common::lockmain(); }

@@ -21,9 +21,7 @@
 #include "core/rndnum.h"
 #include "core/stock.h"
 #include "platform/boxes.h"
-#include "platform/services.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -151,7 +149,7 @@ int gin::target() const {
 
 core::Added gin::setscale() {
     const core::ScaleChoice choice =
-        common::setscale(*this, {0.76f, 0.9f, {0, 1200}, {}, {0, kButtonTop + kButtonHeight + kBelowButtons}});
+        common::setscale(*this, {0.76f, 0.9f, {0, 1200}, {}, {0, kButtonTop + kButtonHeight}});
     scale = choice.scale;
     if (!core::smallscreen(choice)) return choice.added;
     Label1.Font.Size = 7;
@@ -169,13 +167,10 @@ void gin::scalewindow(const core::Added& added) {
     common::scaleit(Image2, scale);
     common::scaleit(Command5, scale);
     common::scaleit(Command8, scale);
-    // The design height leaves Knock and Continue below the client area; grow just enough to show them.
-    const double buttonsBottom = Command5.Top + Command5.Height + core::scaled(kBelowButtons, scale);
-    if (ScaleHeight() < buttonsBottom) Height = Height + (buttonsBottom - ScaleHeight());
-    // At its own place the small screen's window would reach below the screen and cut the buttons
-    // off; it moves up as far as it must, never above the top.
-    const double below = Top + Height - screenHeightTwips();
-    if (below > 0) Top = std::max(0.0, Top - below);
+    // The design height leaves Knock and Continue below the client area: the window grows to show
+    // them and some table below them, moving up the screen where it must. A short screen leaves
+    // less table below them, never less of them.
+    common::reachdown(*this, Command5.Top + Command5.Height + core::scaled(kBelowButtons, scale));
 }
 
 void gin::Form_Activate() {

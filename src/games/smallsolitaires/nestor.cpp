@@ -2,12 +2,14 @@
 
 #include "games/smallsolitaires/nestor_rules.h"
 
+#include "art/card_face.h"
 #include "common/locks.h"
 #include "common/question.h"
 #include "common/scaling.h"
 #include "core/cards.h"
 #include "core/chance.h"
 #include "core/rndnum.h"
+#include "platform/services.h"
 
 #include <string>
 
@@ -17,6 +19,8 @@ using namespace nestorrules;
 namespace {
 
 constexpr const char* kFlick = "flick.wav";
+// The cards take the faces' own size.
+constexpr core::Extent kFace{art::kFaceSize.width() * kTwipsPerPixel, art::kFaceSize.height() * kTwipsPerPixel};
 
 }  // namespace
 
@@ -38,7 +42,9 @@ void nestor::design() {
 void nestor::Form_Load() {
     core::Randomize();
     common::lockmain();
-    const core::ScaleChoice choice = common::setscale(*this, {0.78f, 0.9f, {1500, 300}});
+    // Below the reserve the table is bare: a short screen takes it before the cards' size.
+    const core::ScaleChoice choice =
+        common::setscale(*this, {0.78f, 0.9f, {1500, 300}, {}, tableextent(kFace.width, kFace.height)});
     scale = choice.scale;
     common::scaleit(*this, scale);
     Width = Width + choice.added.width;

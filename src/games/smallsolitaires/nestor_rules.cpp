@@ -123,4 +123,14 @@ Place place(int p, float scale) {
     return {left, top};
 }
 
+core::Extent tableextent(double cardWidth, double cardHeight) {
+    core::Extent extent;
+    for (int p = 1; p <= kCards; ++p) {
+        const Place at = place(p, 1.0f);
+        extent.width = std::max(extent.width, at.Left + cardWidth);
+        extent.height = std::max(extent.height, at.Top + cardHeight);
+    }
+    return extent;
+}
+
 }  // namespace nestorrules

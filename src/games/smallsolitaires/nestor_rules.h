@@ -2,6 +2,8 @@
 
 #include "games/smallsolitaires/nestor_table.h"
 
+#include "core/scaling.h"
+
 #include <array>
 #include <cstdint>
 
@@ -39,6 +41,9 @@ struct Place {
     double Top = 0;
 };
 Place place(int p, float scale);
+// What the dealt cards of that size cover at the factor 1, measured from the table's top-left
+// corner: the right edge of the last column and the foot of the reserve.
+core::Extent tableextent(double cardWidth, double cardHeight);
 // Where a removed card is put, at every scale.
 inline constexpr Place kRemoved{0, 6360};
 

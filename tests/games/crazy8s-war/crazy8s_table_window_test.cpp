@@ -22,10 +22,11 @@ struct SizeCase {
     double smallFont;
 };
 
-// At 640 x 480 a hand of 28, whose last row and the margin below it end 7920 design twips down,
-// needs more than the window's own 0.78 leaves within the screen: (6750 - 705) / 7920 gives 0.76.
+// At 640 x 480 a hand of 28, whose last row ends 7800 design twips down, needs more than the
+// window's own 0.78 leaves within the screen: the bare table below it gives way first, and then
+// (6750 - 705) / 7800 gives 0.77.
 TEST_F(Crazy8sTest, TheTableIsLaidOutAtEachScreenSize) {
-    const SizeCase cases[] = {{1024, 768, 1.0f, 0}, {800, 600, 0.9f, 7}, {640, 480, 0.76f, 7}};
+    const SizeCase cases[] = {{1024, 768, 1.0f, 0}, {800, 600, 0.9f, 7}, {640, 480, 0.77f, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         setScreen(c.width, c.height);

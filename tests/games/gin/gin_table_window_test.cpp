@@ -70,11 +70,10 @@ struct SizeCase {
     double nameFont;
 };
 
-// At 640 x 480 the buttons and the room below them, 7995 design twips down, need more than the
-// window's own 0.76 leaves within the screen's 6750 less the frame's 705: it takes 0.75 and no more
-// height than they need.
+// At 640 x 480 the window keeps its own 0.76: its buttons, 7935 design twips down, fit the screen's
+// 6750 less the frame's 705, and the bare table below them gives way first.
 TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
-    const SizeCase cases[] = {{1024, 768, 1.0f, 8.25}, {800, 600, 0.9f, 7}, {640, 480, 0.75f, 7}};
+    const SizeCase cases[] = {{1024, 768, 1.0f, 8.25}, {800, 600, 0.9f, 7}, {640, 480, 0.76f, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         setScreen(c.width, c.height);
@@ -113,8 +112,8 @@ TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
             EXPECT_LE(marker.Top + marker.Height, g.Command5.Top) << "the markers clear the buttons";
         }
         if (c.width == 640) {
-            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 201)].Left, 2010, 0.01);
-            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 225, 0.01);
+            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 201)].Left, 2036.8, 0.01);
+            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 228, 0.01);
         }
         EXPECT_NEAR(g.Image2.Left, 3240 * s, 0.01);
         EXPECT_NEAR(g.Image2.Height, 1815 * s, 0.01);

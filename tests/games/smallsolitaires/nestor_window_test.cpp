@@ -57,9 +57,10 @@ struct NestorScreen {
 TEST_F(NestorTest, WindowAndCardsTakeTheirSizeAndPlacesForEachScreen) {
     // The outer size of an 11685 x 8370 client area with the menu bar, times the factor. At 640 x 480
     // the window's own 0.78 is too tall for the screen even without the 1500 and 300 twips it adds
-    // there: it gives them up and takes the largest factor that fits, 6750 / 9075.
+    // there: it keeps its factor and gives up the bare table below the reserve, down to the screen's
+    // 480 pixels less a title bar's 30; what it adds across stops at the screen's edge.
     const NestorScreen cases[] = {
-        {{640, 480, 0.74f}, 11805 * double(0.74f), 9075 * double(0.74f)},
+        {{640, 480, 0.78f}, 640 * 15, (480 - 30) * 15},
         {{800, 600, 0.9f}, 11805 * double(0.9f), 9075 * double(0.9f)},
         {{1024, 768, 1.0f}, 11805, 9075},
         {{1152, 864, 1.0f}, 11805, 9075},
@@ -95,10 +96,9 @@ TEST_F(NestorTest, ColumnsAndReserveLieAtTheRoundedPlacesOfTheSmallestScreen) {
     setScreen(640, 480);
     auto& n = openGame<nestor>();
     struct Spot { int p; double left; double top; };
-    // The factor that fits this screen is 0.74 (its own 0.78 would pass the screen's bottom).
-    ASSERT_EQ(n.scale, 0.74f);
-    const Spot spots[] = {{1, 296, 799}, {2, 296, 1021}, {6, 296, 1909}, {7, 1332, 799},
-                          {48, 7548, 1909}, {49, 2368, 3818.4}, {52, 5476, 3818.4}};
+    ASSERT_EQ(n.scale, 0.78f);
+    const Spot spots[] = {{1, 312, 842}, {2, 312, 1076}, {6, 312, 2012}, {7, 1404, 842},
+                          {48, 7956, 2012}, {49, 2496, 4024.8}, {52, 5772, 4024.8}};
     for (const auto& spot : spots) {
         EXPECT_DOUBLE_EQ(n.Image1[spot.p].Left, spot.left) << spot.p;
         EXPECT_NEAR(n.Image1[spot.p].Top, spot.top, 1e-3) << spot.p;
