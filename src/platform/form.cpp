@@ -103,6 +103,25 @@ void Form::closeBox() {
     Unload();
 }
 
+// Left and Top follow the window wherever the window system puts it, quietly: the widget is already
+// there. The window system reports each place the program asked for in turn, also after the
+// program has moved the window on: a report of a place passed on the way changes nothing. On each
+// side a window at the pixel of the value the program gave reads that value back exactly, fractions
+// of a pixel included, also after a passing report of a place nobody asked for (a window manager
+// framing a window reports one on the way).
+void Form::movedByWindowSystem() {
+    if (widget_->isMinimized()) return;
+    const QPoint at = widget_->pos();  // the frame's top-left, as move() takes it
+    const auto passed = std::find(asked_.begin(), asked_.end(), at);
+    if (passed != asked_.end() && passed + 1 != asked_.end()) {
+        asked_.erase(asked_.begin(), passed + 1);
+        return;
+    }
+    asked_.clear();
+    Left.setQuietly(at.x() == px(givenLeft_) ? givenLeft_ : at.x() * kTwipsPerPixel);
+    Top.setQuietly(at.y() == px(givenTop_) ? givenTop_ : at.y() * kTwipsPerPixel);
+}
+
 void Form::ZOrder(int position) {
     if (!detail::followsUserActivation()) return;  // no window system to stack for (tests)
     if (position == 0)
@@ -174,7 +193,20 @@ void Form::setWidgetGeometry() {
     } else {
         widget_->setFixedSize(w, h);
     }
-    widget_->move(px(Left), px(Top));
+    moveWidget();
+}
+
+void Form::moveWidget() {
+    givenLeft_ = Left;
+    givenTop_ = Top;
+    const QPoint place(px(Left), px(Top));
+    if (widget_->pos() == place) return;
+    // Kept short: places the window system never reports (it put the window elsewhere, or reported
+    // them at once) must not pile up.
+    constexpr std::size_t kMostAsked = 16;
+    if (asked_.size() == kMostAsked) asked_.erase(asked_.begin());
+    asked_.push_back(place);
+    widget_->move(place);
 }
 
 void Form::applyFrameButtons() {

@@ -36,7 +36,8 @@ public:
     virtual ~Form();
 
     Property<std::string> Caption{this};
-    // The outer rectangle in twips; the client area is smaller by a fixed frame allowance.
+    // The outer rectangle in twips; the client area is smaller by a fixed frame allowance. Left and
+    // Top also follow the window where the window system moves it (the user drags its title bar).
     Property<double> Left{this, 0.0};
     Property<double> Top{this, 0.0};
     Property<double> Width{this, 4800.0};
@@ -108,6 +109,9 @@ public:
     const std::vector<Menu*>& menus() const { return menus_; }
     void markLoaded() { loaded_ = true; }
     void closeBox();
+    // The window system reported the window's place: the user dragged it, a window manager put it
+    // elsewhere than asked, or it confirms a move the program asked for.
+    void movedByWindowSystem();
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -124,6 +128,7 @@ private:
     bool unload(bool mayRefuse);
     void applyGeometry();
     void setWidgetGeometry();
+    void moveWidget();
     void applyFrameButtons();
     void placeAtFirstShow();
     void showNow();
@@ -133,6 +138,12 @@ private:
     std::unique_ptr<FormWidget> widget_;
     std::vector<Timer*> timers_;
     std::vector<Menu*> menus_;
+    // Places (frame, pixels) asked of the window system that it has not reported yet, oldest first:
+    // its reports of them come after the program may have moved the window on.
+    std::vector<QPoint> asked_;
+    // The place the program last gave, exactly, in twips.
+    double givenLeft_ = 0;
+    double givenTop_ = 0;
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPainter>
 
 namespace platform {
@@ -85,6 +86,11 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) { layOut(); }
+
+// Qt's own report of a move the program made is not spontaneous; the window system's reports are.
+void FormWidget::moveEvent(QMoveEvent* event) {
+    if (event->spontaneous()) form_.movedByWindowSystem();
+}
 
 void FormWidget::layOut() {
     const int top = menu_ ? kMenuBarHeightPx : 0;

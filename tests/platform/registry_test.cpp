@@ -6,6 +6,8 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -340,6 +342,79 @@ TEST_F(Registry, CentredWindowIsPlacedOnTheTestScreenAtItsFirstShow) {
     w.Show();
     EXPECT_DOUBLE_EQ(w.Left, (800 * 15 - 6000) / 2.0);
     EXPECT_DOUBLE_EQ(w.Top, (600 * 15 - 3000) / 2.0);
+}
+
+// The window system moves a window by itself: the user drags it by its title bar, or a window
+// manager puts it elsewhere than asked. Left and Top follow it, and no move is echoed back to the
+// widget; a place the program gives reads back exactly, fractions of a pixel included. A hidden
+// window shows again where Left and Top say.
+TEST_F(Registry, LeftAndTopFollowTheWindowWhereverTheWindowSystemPutsIt) {
+    open<W2>();  // keeps the program running while W1 is hidden
+    W1& w = window<W1>();
+    w.Move(1234.5, 987.6, 6000, 4000);
+    w.Show();
+    settle();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        double left, top;
+    } steps[] = {
+        {"shown where the program put it", [] {}, 1234.5, 987.6},
+        {"dragged by its title bar", [&] { windowSystemMoves(w, 300, 200); }, 4500, 3000},
+        {"moved by the program one side at a time",
+         [&] {
+             w.Left = 2000.5;
+             w.Top = 1500.2;
+             settle();
+         },
+         2000.5, 1500.2},
+        {"dragged across only", [&] { windowSystemMoves(w, 50, 100); }, 750, 1500.2},
+        {"moved by the program in one call",
+         [&] {
+             w.Move(777.7, 333.3);
+             settle();
+         },
+         777.7, 333.3},
+        {"moved by the window system while hidden, then shown where it was",
+         [&] {
+             w.Hide();
+             windowSystemMoves(w, 120, 90);
+             w.Show();
+             settle();
+         },
+         777.7, 333.3},
+        {"moved by the program while hidden, then shown",
+         [&] {
+             w.Hide();
+             w.Move(2222.2, 1111.1);
+             w.Show();
+             settle();
+         },
+         2222.2, 1111.1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(w.Left, step.left);
+        EXPECT_EQ(w.Top, step.top);
+        EXPECT_EQ(w.topLevel()->pos(), QPoint(int(std::lround(step.left / 15)), int(std::lround(step.top / 15))))
+            << "the window is where Left and Top say";
+    }
+}
+
+// The program moves a window one side at a time and the window system reports each place after
+// both moves were made, as X does: Left and Top read what the program gave all along.
+TEST_F(Registry, TheWindowSystemsReportsOfTheProgramsOwnMovesChangeNothing) {
+    W1& w = open<W1>();
+    w.Left = 2000.5;
+    w.Top = 1500.2;
+    for (const QPoint reported : {QPoint(133, 0), QPoint(133, 100)}) {
+        SCOPED_TRACE(reported.y());
+        windowSystemMoves(w, reported.x(), reported.y());
+        EXPECT_EQ(w.Left, 2000.5);
+        EXPECT_EQ(w.Top, 1500.2);
+    }
+    EXPECT_EQ(w.topLevel()->pos(), QPoint(133, 100));
 }
 
 TEST_F(Registry, MaximizedWindowTakesTheTestScreen) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -225,6 +226,12 @@ void WindowTest::advance(int ms) {
         platform::runPosted();
     }
     scheduler::advance(static_cast<int>(end - scheduler::now()));
+    settle();
+}
+
+void WindowTest::windowSystemMoves(platform::Form& form, int x, int y) {
+    // The platform window moves, not the widget: the widget learns of it only from the report.
+    form.topLevel()->windowHandle()->setFramePosition(QPoint(x, y));
     settle();
 }
 

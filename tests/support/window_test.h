@@ -68,6 +68,9 @@ protected:
     void doubleClick(platform::ListBox& list);
     void clickNode(platform::TreeView& tree, std::string_view text);
     void keyUp(platform::TreeView& tree, int keyCode);
+    // The window system moves the window's frame to (x, y), screen pixels, by itself, as when the
+    // user drags it by its title bar, and reports the new place.
+    void windowSystemMoves(platform::Form& form, int x, int y);
 
     // Moves the virtual clock, delivering due ticks in order, then what they posted.
     void advance(int ms);

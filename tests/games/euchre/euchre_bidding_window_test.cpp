@@ -5,6 +5,9 @@
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
+#include <QPoint>
+#include <QWidget>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +219,52 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
             e.Unload();
             settle();
         }
+    }
+}
+
+// Where the user drags the table by its title bar before the question comes, the boxes of making
+// trump still leave in sight the hand and the turned card where they now show.
+TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheCardsInSightAfterTheTableWasDragged) {
+    const struct {
+        int width, height;
+        QPoint to;  // the window frame's new top-left, screen pixels
+    } drags[] = {
+        {800, 600, {0, 0}},       // across to the screen's left edge
+        {1024, 768, {0, 0}},      // up and across to the top-left corner
+        {1024, 768, {300, 0}},    // up and to the right
+        {1024, 768, {100, 150}},  // down and to the left
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(std::to_string(drag.width) + " x " + std::to_string(drag.height) + ", to " +
+                     std::to_string(drag.to.x()) + ", " + std::to_string(drag.to.y()));
+        setScreen(drag.width, drag.height);
+        gp::ScriptedBoxes script;
+        const auto look = [&] {
+            const euchre* e = platform::loaded<euchre>();
+            // Each part where it shows: as the window reckons it, moved to where the window is.
+            const double dx = e->topLevel()->x() * platform::kTwipsPerPixel - e->Left;
+            const double dy = e->topLevel()->y() * platform::kTwipsPerPixel - e->Top;
+            std::vector<platform::ScreenRect> parts;
+            for (int slot = 1; slot <= 5; ++slot) parts.push_back(e->screenArea(e->Image1[slot]));
+            if (e->Image3.Visible) parts.push_back(e->screenArea(e->Image3));
+            for (platform::ScreenRect& part : parts) {
+                part.left += dx;
+                part.top += dy;
+            }
+            const platform::BoxRequest& box = script.shown().back();
+            EXPECT_EQ(gp::coveredParts(box, 320, 90, parts), std::vector<std::size_t>{}) << box.prompt;
+        };
+        script.expect("Make Trump Suit?", vbYes, look);
+        script.expect("Trump Suit is now", vbOK, look);
+        script.expect("Do you wish to play alone?", vbNo, look);
+        euchre& e = openDealt(1, kQuietDeal);
+        windowSystemMoves(e, drag.to.x(), drag.to.y());
+        ASSERT_EQ(e.topLevel()->pos(), drag.to);
+        for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) advance(1000);
+        ASSERT_TRUE(e.handinplay());
+        script.verifyAllUsed();
+        e.Unload();
+        settle();
     }
 }
 
