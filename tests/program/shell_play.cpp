@@ -45,8 +45,13 @@ std::string mainHolds(Form1&) {
 std::string loginHolds(Form3& login) {
     std::set<QString> seen;
     for (int i = 0; i < login.List1.ListCount(); ++i)
-        if (!seen.insert(QString::fromStdString(login.List1.List(i)).toUpper()).second)
-            return "\"" + login.List1.List(i) + "\" is listed twice";
+        if (!seen.insert(QString::fromStdString(login.List1.List(i)).toUpper()).second) {
+            // Built by appending: GCC 12 at -O3 takes "..." + std::string&& for an overlapping copy.
+            std::string why = "\"";
+            why += login.List1.List(i);
+            why += "\" is listed twice";
+            return why;
+        }
     return {};
 }
 
