@@ -103,15 +103,16 @@ void Form::closeBox() {
     Unload();
 }
 
-// Left and Top follow the window wherever the window system puts it, quietly: the widget is already
-// there. The window system reports each place the program asked for in turn, also after the
-// program has moved the window on: a report of a place passed on the way changes nothing. On each
-// side a window at the pixel of the value the program gave reads that value back exactly, fractions
-// of a pixel included, also after a passing report of a place nobody asked for (a window manager
-// framing a window reports one on the way).
-void Form::movedByWindowSystem() {
+// Left and Top follow the window wherever the window system puts it, quietly: the window is already
+// there. Every report of its place comes here, those of the program's own moves too. They can come
+// after the program has moved the window on, one for each place asked, in turn: a report of a place
+// passed on the way changes nothing, and the report of the last place asked ends the wait, so that
+// the user moving the window later to any of those places is followed. On each side a window at the
+// pixel of the value the program gave reads that value back exactly, fractions of a pixel included,
+// also after a passing report of a place nobody asked for (a window manager framing a window
+// reports one on the way).
+void Form::movedByWindowSystem(QPoint at) {
     if (widget_->isMinimized()) return;
-    const QPoint at = widget_->pos();  // the frame's top-left, as move() takes it
     const auto passed = std::find(asked_.begin(), asked_.end(), at);
     if (passed != asked_.end() && passed + 1 != asked_.end()) {
         asked_.erase(asked_.begin(), passed + 1);
@@ -201,8 +202,13 @@ void Form::moveWidget() {
     givenTop_ = Top;
     const QPoint place(px(Left), px(Top));
     if (widget_->pos() == place) return;
-    // Kept short: places the window system never reports (it put the window elsewhere, or reported
-    // them at once) must not pile up.
+    // A hidden window is not reported where it goes; shown, it is reported where it then is.
+    if (!widget_->isVisible()) {
+        asked_.clear();
+        widget_->move(place);
+        return;
+    }
+    // Kept short all the same: a window system that left places unreported must not make it grow.
     constexpr std::size_t kMostAsked = 16;
     if (asked_.size() == kMostAsked) asked_.erase(asked_.begin());
     asked_.push_back(place);

@@ -109,9 +109,9 @@ public:
     const std::vector<Menu*>& menus() const { return menus_; }
     void markLoaded() { loaded_ = true; }
     void closeBox();
-    // The window system reported the window's place: the user dragged it, a window manager put it
-    // elsewhere than asked, or it confirms a move the program asked for.
-    void movedByWindowSystem();
+    // The window system reported the window's frame at `at` (screen pixels): the user dragged it, a
+    // window manager put it elsewhere than asked, or it confirms a move the program asked for.
+    void movedByWindowSystem(QPoint at);
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -138,8 +138,9 @@ private:
     std::unique_ptr<FormWidget> widget_;
     std::vector<Timer*> timers_;
     std::vector<Menu*> menus_;
-    // Places (frame, pixels) asked of the window system that it has not reported yet, oldest first:
-    // its reports of them come after the program may have moved the window on.
+    // Places (frame, pixels) asked of the window system while the window shows that it has not
+    // reported yet, oldest first: its reports of them come after the program may have moved the
+    // window on.
     std::vector<QPoint> asked_;
     // The place the program last gave, exactly, in twips.
     double givenLeft_ = 0;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -87,9 +88,22 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent*) { layOut(); }
 
-// Qt's own report of a move the program made is not spontaneous; the window system's reports are.
-void FormWidget::moveEvent(QMoveEvent* event) {
-    if (event->spontaneous()) form_.movedByWindowSystem();
+// The window system's reports of the window's place are read where they arrive, at the platform
+// window: the widget hears of a report only where it puts the window elsewhere than the widget
+// thought, so it never hears that a place the program asked has been reached. The platform window
+// exists once the widget is shown; the filter goes on at every show, in case Qt made it anew.
+void FormWidget::showEvent(QShowEvent*) {
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);  // once, however often
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Move && event->spontaneous()) {
+        // The report gives the client area's top-left; Left and Top are the frame's.
+        const QMargins frame = window->frameMargins();
+        form_.movedByWindowSystem(static_cast<QMoveEvent*>(event)->pos() - QPoint(frame.left(), frame.top()));
+    }
+    return false;
 }
 
 void FormWidget::layOut() {

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace gp {
 namespace {
@@ -403,18 +407,80 @@ TEST_F(Registry, LeftAndTopFollowTheWindowWhereverTheWindowSystemPutsIt) {
 }
 
 // The program moves a window one side at a time and the window system reports each place after
-// both moves were made, as X does: Left and Top read what the program gave all along.
+// both moves were made, as X does: Left and Top read what the program gave all along, also once the
+// report of the place passed on the way has been handled.
 TEST_F(Registry, TheWindowSystemsReportsOfTheProgramsOwnMovesChangeNothing) {
     W1& w = open<W1>();
+    QWindow* platformWindow = w.topLevel()->windowHandle();
+    // Installed after the window's own, it sees each report first: what the reports before it left.
+    struct Reports : QObject {
+        W1* w = nullptr;
+        std::vector<QPoint> frames;
+        std::vector<std::pair<double, double>> read;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::Move || !event->spontaneous()) return false;
+            const QMargins frame = static_cast<QWindow*>(watched)->frameMargins();
+            frames.push_back(static_cast<QMoveEvent*>(event)->pos() - QPoint(frame.left(), frame.top()));
+            read.emplace_back(w->Left, w->Top);
+            return false;
+        }
+    } reports;
+    reports.w = &w;
+    platformWindow->installEventFilter(&reports);
     w.Left = 2000.5;
     w.Top = 1500.2;
-    for (const QPoint reported : {QPoint(133, 0), QPoint(133, 100)}) {
-        SCOPED_TRACE(reported.y());
-        windowSystemMoves(w, reported.x(), reported.y());
-        EXPECT_EQ(w.Left, 2000.5);
-        EXPECT_EQ(w.Top, 1500.2);
-    }
+    settle();
+    platformWindow->removeEventFilter(&reports);
+    ASSERT_EQ(reports.frames, (std::vector<QPoint>{QPoint(133, 0), QPoint(133, 100)}));
+    EXPECT_EQ(reports.read.back(), std::make_pair(2000.5, 1500.2)) << "after the report of the place passed";
+    EXPECT_EQ(w.Left, 2000.5);
+    EXPECT_EQ(w.Top, 1500.2);
     EXPECT_EQ(w.topLevel()->pos(), QPoint(133, 100));
+}
+
+// The user drags a window to a place where the program once put it: Left and Top follow it there
+// too. The window system's report of a place the program asked, once the window is there, never
+// reaches the window's widget (it is there already), and a window shown again where it last was is
+// not reported at all.
+TEST_F(Registry, LeftAndTopFollowTheWindowToAPlaceTheProgramOncePutItAt) {
+    open<W2>();  // keeps the program running while W1 is hidden
+    const struct {
+        const char* what;
+        std::function<void(W1&)> program;
+        QPoint to;  // where the window system then moves the frame, a place the program gave before
+    } cases[] = {
+        {"moved up step by step as it plays, as a growing window is",
+         [](W1& w) {
+             for (const double top : {2700.0, 2400.0, 2100.0}) {
+                 w.Top = top;
+                 QCoreApplication::processEvents();
+             }
+         },
+         {200, 160}},
+        {"moved away and back while hidden, shown again",
+         [](W1& w) {
+             w.Hide();
+             w.Move(0, 0);
+             w.Move(3000, 3000);
+             w.Show();
+         },
+         {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        W1& w = window<W1>();
+        w.Move(3000, 3000, 6000, 4000);
+        w.Show();
+        settle();
+        c.program(w);
+        settle();
+        windowSystemMoves(w, c.to.x(), c.to.y());
+        ASSERT_EQ(w.topLevel()->pos(), c.to);
+        EXPECT_EQ(w.Left, c.to.x() * 15.0);
+        EXPECT_EQ(w.Top, c.to.y() * 15.0);
+        w.Unload();
+        settle();
+    }
 }
 
 TEST_F(Registry, MaximizedWindowTakesTheTestScreen) {
