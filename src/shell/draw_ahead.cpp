@@ -1,5 +1,6 @@
 #include "shell/draw_ahead.h"
 
+#include "art/backgammon_geometry.h"
 #include "art/backgammon_pictures.h"
 #include "art/card_face.h"
 #include "art/chooser.h"
@@ -8,6 +9,10 @@
 #include "art/dice.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
+#include "core/cards.h"
+#include "core/scaling.h"
+#include "platform/picture.h"
+#include "platform/services.h"
 #include "platform/when_shown.h"
 
 #include <array>
@@ -20,8 +25,23 @@ namespace {
 // Backgammon's cube doubles up to 64.
 constexpr int kCubeFaces = 7;
 
-// Each step is one suit of faces or one window's pictures, a few milliseconds at most.
-const std::array<std::function<void()>, 9> kSteps{
+// The face files of one block of thirteen codes (1 for the first).
+void readFacesAhead(int block) {
+    for (int code = 13 * (block - 1) + 1; code <= 13 * block; ++code) platform::readAheadPicture(core::facefile(code));
+}
+
+// The board Backgammon's window loads on this screen, at the factor the screen chooses for it.
+void readBoardAhead() {
+    const float scale = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
+                                          platform::kTwipsPerPixel, platform::kTwipsPerPixel,
+                                          {art::bgboard::kScaleAt640, art::bgboard::kScaleAt800})
+                            .scale;
+    platform::readAheadPicture(art::backgammonBoardFile(scale));
+}
+
+// Each step is one suit of faces, one window's pictures or one large file, a few milliseconds at
+// most. A file changed after it was read ahead is read again when a window loads it.
+const std::array<std::function<void()>, 15> kSteps{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -41,6 +61,15 @@ const std::array<std::function<void()>, 9> kSteps{
         for (int pad = 1; pad <= 4; ++pad)
             for (bool lit : {false, true}) art::colorPad(pad, lit);
     },
+    [] { readFacesAhead(1); },
+    [] { readFacesAhead(2); },
+    [] { readFacesAhead(3); },
+    [] { readFacesAhead(4); },
+    [] {
+        platform::readAheadPicture(core::backfile);
+        platform::readAheadPicture(core::sidebackfile);
+    },
+    readBoardAhead,
 };
 
 void drawFrom(platform::Form& main, std::size_t step) {
