@@ -44,9 +44,12 @@ std::string mainHolds(Form1&) {
 // The list never shows a name twice, in any case.
 std::string loginHolds(Form3& login) {
     std::set<QString> seen;
-    for (int i = 0; i < login.List1.ListCount(); ++i)
-        if (!seen.insert(QString::fromStdString(login.List1.List(i)).toUpper()).second)
-            return "\"" + login.List1.List(i) + "\" is listed twice";
+    for (int i = 0; i < login.List1.ListCount(); ++i) {
+        // Named, not a temporary: GCC 12 at -O3 takes the quote put in front of a temporary for an
+        // overlapping copy (-Wrestrict).
+        const std::string name = login.List1.List(i);
+        if (!seen.insert(QString::fromStdString(name).toUpper()).second) return "\"" + name + "\" is listed twice";
+    }
     return {};
 }
 
