@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace shell {
 namespace {
@@ -39,9 +40,10 @@ void readBoardAhead() {
     platform::readAheadPicture(art::backgammonBoardFile(scale));
 }
 
-// Each step is one suit of faces, one window's pictures or one large file, a few milliseconds at
-// most. A file changed after it was read ahead is read again when a window loads it.
-const std::array<std::function<void()>, 15> kSteps{
+using Steps = std::span<const std::function<void()>>;
+
+// Each step is one suit of faces or one window's pictures, a few milliseconds at most.
+const std::array<std::function<void()>, 9> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -61,6 +63,10 @@ const std::array<std::function<void()>, 15> kSteps{
         for (int pad = 1; pad <= 4; ++pad)
             for (bool lit : {false, true}) art::colorPad(pad, lit);
     },
+};
+
+// One suit of face files a step, then the two backs, then the board.
+const std::array<std::function<void()>, 6> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -72,20 +78,23 @@ const std::array<std::function<void()>, 15> kSteps{
     readBoardAhead,
 };
 
-void drawFrom(platform::Form& main, std::size_t step) {
-    if (step >= kSteps.size()) return;
-    const auto next = [&main, step] {
-        kSteps[step]();
-        drawFrom(main, step + 1);
+// The first step once the window has painted, each next one a turn of the event loop later.
+void runFrom(platform::Form& form, Steps steps, std::size_t step) {
+    if (step >= steps.size()) return;
+    const auto next = [&form, steps, step] {
+        steps[step]();
+        runFrom(form, steps, step + 1);
     };
     if (step == 0)
-        platform::whenPainted(main, next);
+        platform::whenPainted(form, next);
     else
-        platform::whenShown(main, next);
+        platform::whenShown(form, next);
 }
 
 }  // namespace
 
-void drawAhead(platform::Form& main) { drawFrom(main, 0); }
+void drawAhead(platform::Form& main) { runFrom(main, kDrawing, 0); }
+
+void readAhead(platform::Form& chooser) { runFrom(chooser, kReading, 0); }
 
 }  // namespace shell

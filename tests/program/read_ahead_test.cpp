@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/when_shown.h"
+#include "shell/catalog.h"
+#include "shell/form2.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -16,23 +18,31 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
-// The card faces are read while the main window waits for the user. What a game then shows and says
-// of a face file is what it would without that: a face missing or damaged at start-up is said when a
-// game first loads it, and a face changed after start-up shows as it is then.
+// The card faces are read while the game chooser waits for the user's pick. What a game then shows and
+// says of a face file is what it would without that: a face missing or damaged when the chooser opened
+// is said when a game first loads it, and a face changed after that shows as it is then.
 namespace {
 
 using gp::Damage;
 
 class ReadAhead : public ProgramTest {
 protected:
-    // What the program says from its start until the work left for after the main window's first
+    // What the program says from its start until the chooser stands and its work after its first
     // sight is done.
-    std::string startUpSaying() {
+    std::string sayingUntilTheChooserStands() {
         testing::internal::CaptureStderr();
         startProgram();
+        choose(mainWindow().selectgame);
         while (platform::shownWorkWaits()) settle();
         return testing::internal::GetCapturedStderr();
+    }
+    // The user's pick: the game's entry in the chooser's tree, then its picture.
+    void pick(std::string_view text) {
+        Form2& chooser = *platform::loaded<Form2>();
+        clickNode(chooser.TreeView1, text);
+        click(chooser.picture(*shell::gameByText(text)));
     }
 };
 
@@ -53,32 +63,35 @@ TEST_F(ReadAhead, AGameShowsAndSaysOfAFaceFileWhatTheFileIsWhenTheGameLoadsIt) {
     const auto becomeKing = [&] { put(platform::resolve(ace), bytesOf(platform::resolve(king))); };
     const struct {
         const char* what;
-        std::function<void()> atStart, afterStart;
+        std::function<void()> before, afterwards;
         const char* shows;  // the face file whose picture the game shows, or none
     } cases[] = {
         {"good", {}, {}, "ace"},
         {"missing", damage(Damage::Missing), {}, nullptr},
         {"no picture", damage(Damage::Garbage), {}, nullptr},
         {"a folder", damage(Damage::Folder), {}, nullptr},
-        {"damaged after start-up", {}, damage(Damage::Garbage), nullptr},
-        {"removed after start-up", {}, damage(Damage::Missing), nullptr},
-        {"mended after start-up", damage(Damage::Garbage), becomeKing, "king"},
-        {"another picture after start-up", {}, becomeKing, "king"},
+        {"damaged after", {}, damage(Damage::Garbage), nullptr},
+        {"removed after", {}, damage(Damage::Missing), nullptr},
+        {"mended after", damage(Damage::Garbage), becomeKing, "king"},
+        {"another picture after", {}, becomeKing, "king"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         const std::string aceBytes = bytesOf(platform::resolve(ace));
-        if (c.atStart) c.atStart();
-        EXPECT_EQ(gp::linesNaming(startUpSaying(), "acespades.gif"), 0) << "nothing is said before a game loads it";
-        if (c.afterStart) c.afterStart();
+        if (c.before) c.before();
+        EXPECT_EQ(gp::linesNaming(sayingUntilTheChooserStands(), "acespades.gif"), 0)
+            << "nothing is said before a game loads it";
+        if (c.afterwards) c.afterwards();
 
         testing::internal::CaptureStderr();
-        const hearts& game = this->game<hearts>();
+        pick("Hearts");
         const std::string said = testing::internal::GetCapturedStderr();
+        const hearts* game = platform::loaded<hearts>();
+        ASSERT_NE(game, nullptr);
         EXPECT_EQ(gp::linesNaming(said, "acespades.gif"), c.shows ? 0 : 1) << said;
-        const platform::Picture shown = game.Image1[0].Picture.get();
+        const platform::Picture shown = game->Image1[0].Picture.get();
         ASSERT_EQ(bool(shown), c.shows != nullptr);
         if (c.shows) {
             const std::string expected = std::string(c.shows) == "ace" ? aceBytes : bytesOf(platform::resolve(king));
