@@ -9,6 +9,7 @@
 #include "platform/when_shown.h"
 #include "shell/catalog.h"
 #include "shell/form1.h"
+#include "shell/form2.h"
 #include "shell/form6.h"
 #include "shell/hooks.h"
 
@@ -18,7 +19,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
+#include <optional>
 
 namespace bench {
 namespace {
@@ -29,7 +32,12 @@ platform::BoxReply dismiss(const platform::BoxRequest& request) {
     return {(request.style & 7) == platform::vbYesNo ? platform::vbNo : platform::vbOK, {}};
 }
 
-// Remembers which widgets painted while it is installed.
+using Steady = std::chrono::steady_clock;
+
+// Remembers which widgets painted while it is installed, and when each first paint was done. A
+// window's widgets paint one after another and the window is then flushed to the screen, all before
+// the next event is delivered: the first event after them that is not a paint marks that moment,
+// and what the program does after it (a chooser going away behind the game) is not the window's.
 class PaintWatch : public QObject {
 public:
     PaintWatch() {
@@ -37,16 +45,34 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-    bool painted(const QObject* widget) const { return std::ranges::find(painted_, widget) != painted_.end(); }
+    bool painted(const QObject* widget) const { return find(widget) != painted_.end(); }
+    // When the widget's first paint and the flush after it were done (now, if nothing came after yet).
+    Steady::time_point paintedAt(const QObject* widget) const {
+        const auto found = find(widget);
+        return found != painted_.end() && found->done ? *found->done : Steady::now();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted_.push_back(watched);
+        if (event->type() == QEvent::Paint) {
+            if (!painted(watched)) painted_.push_back({watched, std::nullopt});
+            return false;
+        }
+        const auto now = Steady::now();
+        for (Painted& p : painted_)
+            if (!p.done) p.done = now;
         return false;
     }
 
 private:
-    std::vector<const QObject*> painted_;
+    struct Painted {
+        const QObject* widget;
+        std::optional<Steady::time_point> done;
+    };
+    std::vector<Painted>::const_iterator find(const QObject* widget) const {
+        return std::ranges::find(painted_, widget, &Painted::widget);
+    }
+    std::vector<Painted> painted_;
 };
 
 platform::Form* newVisibleForm(const std::vector<platform::Form*>& before) {
@@ -95,10 +121,28 @@ Opener chooser() {
     return {"chooser", [] { platform::window<Form1>().selectgame.userChoose(); }};
 }
 
+// Delivers events until the work left for after the windows' first sight is done.
+void settleShownWork() {
+    const QDeadlineTimer deadline(10000);
+    do settle();
+    while (platform::shownWorkWaits() && !deadline.hasExpired());
+}
+
 Opener game(std::string_view entry) {
     const shell::GameEntry* found = shell::gameByText(entry);
     Opener opener{std::string(entry), {}};
-    if (found && found->open) opener.open = found->open;
+    if (!found || !found->open) return opener;
+    opener.before = [] {
+        if (platform::loaded<Form2>()) return;
+        platform::window<Form1>().selectgame.userChoose();
+        settleShownWork();
+    };
+    opener.open = [found] {
+        if (Form2* chooser = platform::loaded<Form2>())
+            chooser->picture(*found).userClick();
+        else
+            found->open();
+    };
     return opener;
 }
 
@@ -114,14 +158,14 @@ std::vector<Opener> everyWindow() {
 // the main window leaves for after its first sight is done.
 void showMainWindow() {
     platform::window<Form6>();
-    const QDeadlineTimer deadline(10000);
-    do settle();
-    while (platform::shownWorkWaits() && !deadline.hasExpired());
+    settleShownWork();
 }
 
-platform::Form* openAndPaint(const Opener& opener) {
+platform::Form* openAndPaint(const Opener& opener, double* seconds) {
+    if (opener.before) opener.before();
     const std::vector<platform::Form*> before = platform::loadedForms();
     PaintWatch watch;
+    const Steady::time_point start = Steady::now();
     opener.open();
     settle();
     platform::Form* opened = newVisibleForm(before);
@@ -135,6 +179,7 @@ platform::Form* openAndPaint(const Opener& opener) {
         std::cerr << "bench: the " << opener.name << " window never painted\n";
         return nullptr;
     }
+    if (seconds) *seconds = std::chrono::duration<double>(watch.paintedAt(opened->canvas()) - start).count();
     return opened;
 }
 

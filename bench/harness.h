@@ -32,11 +32,15 @@ private:
 // Delivers what is pending: Qt's events, then the work posted for after the current handler.
 void settle();
 
-// A window as the user opens it: the chooser from the main window's "Select Game", a game from its
-// chooser entry. `open` is empty for a game whose window is not built.
+// A window as the user opens it: the chooser from the main window's "Select Game", a game by a click
+// on its picture in the chooser. `before` brings the program to where the user opens it from, and is
+// not measured: for a game, the chooser open, standing, its work after its first sight done (as it
+// is by the time a user has found the game's picture). `open` is empty for a game whose window is
+// not built.
 struct Opener {
     std::string name;
     std::function<void()> open;
+    std::function<void()> before = {};
 };
 Opener chooser();
 Opener game(std::string_view entry);
@@ -47,9 +51,10 @@ std::vector<Opener> everyWindow();
 // first sight is done; the chooser and the games lock it while they are open.
 void showMainWindow();
 
-// Calls the opener and delivers events until the window it opened has painted once. Null (and a
-// line on standard error) when no new window showed.
-platform::Form* openAndPaint(const Opener& opener);
+// Runs the opener's `before`, then calls it and delivers events until the window it opened has
+// painted once; `seconds` (where given) gets the time from the call to that paint. Null (and a line
+// on standard error) when no new window showed.
+platform::Form* openAndPaint(const Opener& opener, double* seconds = nullptr);
 // The window's close box, then the disposal that follows. False when the window stayed.
 bool closeWindow(platform::Form& form);
 

@@ -109,9 +109,8 @@ bool anotherWindowTicks(const platform::Form& measured) {
 
 // The first opening in a fresh program also draws and decodes what later ones find ready.
 void measureIdle(const bench::Opener& opener) {
-    const auto start = std::chrono::steady_clock::now();
-    platform::Form* form = bench::openAndPaint(opener);
-    const double first = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double first = 0;
+    platform::Form* form = bench::openAndPaint(opener, &first);
     if (!form) {
         bench::printRow({opener.name + ": idle", "failed", "", "", false});
         return;

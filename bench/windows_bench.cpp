@@ -29,9 +29,9 @@ double since(Steady::time_point start) { return std::chrono::duration<double>(St
 // Each iteration opens the window until it has painted, then closes it unmeasured.
 void measureOpening(benchmark::State& state, const Opener& opener) {
     for (auto _ : state) {
-        const auto start = Steady::now();
-        platform::Form* form = openAndPaint(opener);
-        state.SetIterationTime(since(start));
+        double seconds = 0;
+        platform::Form* form = openAndPaint(opener, &seconds);
+        state.SetIterationTime(seconds);
         if (!form || !closeWindow(*form)) {
             state.SkipWithError("the window did not open and close");
             break;

@@ -109,6 +109,12 @@ const std::vector<BoardFile>& backgammonBoardFiles() {
     return files;
 }
 
+std::string backgammonBoardFile(float scale) {
+    for (const BoardFile& board : backgammonBoardFiles())
+        if (board.scale == scale) return "\\Images\\" + board.name.toStdString();
+    return {};
+}
+
 namespace {
 
 QImage drawCubeFace(int value) {

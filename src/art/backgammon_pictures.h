@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 // Backgammon's pictures: the board for each screen size and the doubling cube's faces.
@@ -18,6 +19,9 @@ struct BoardFile {
     float scale;
 };
 const std::vector<BoardFile>& backgammonBoardFiles();
+// The program-relative name of the board file drawn at a scale ("\Images\backgammonbig.bmp"), empty
+// for a scale that has none.
+std::string backgammonBoardFile(float scale);
 
 // The doubling cube showing a stake (1, 2, 4, ..., 64), 67 x 58 pixels.
 QImage cubeFace(int value);

@@ -84,17 +84,19 @@ std::optional<std::string> FileReader::readAll() {
     }
 }
 
-void FileReader::report(std::string_view what) const {
+void FileReader::report(std::string_view what) const { report(what, std::cerr); }
+
+void FileReader::report(std::string_view what, std::ostream& out) const {
     if (status_ == Status::Open || saidBefore(path_, status_, identity_)) return;
-    std::cerr << "gamepack: cannot " << what << ' ' << path_ << ": ";
+    out << "gamepack: cannot " << what << ' ' << path_ << ": ";
     switch (status_) {
     case Status::Open:
-    case Status::Missing: std::cerr << "it is missing"; break;
-    case Status::NotRegular: std::cerr << "it is not a file, so it reads as missing"; break;
-    case Status::TooLarge: std::cerr << "it is larger than " << limit_ << " bytes, so it reads as damaged"; break;
-    case Status::Failed: std::cerr << std::strerror(error_) << ", so it reads as missing"; break;
+    case Status::Missing: out << "it is missing"; break;
+    case Status::NotRegular: out << "it is not a file, so it reads as missing"; break;
+    case Status::TooLarge: out << "it is larger than " << limit_ << " bytes, so it reads as damaged"; break;
+    case Status::Failed: out << std::strerror(error_) << ", so it reads as missing"; break;
     }
-    std::cerr << '\n';
+    out << '\n';
 }
 
 }  // namespace platform::detail

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,9 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// How many files the program has replaced so far. A file it wrote may come back under the inode,
-// size and time of the one it replaced, so what was read before any write is read again.
-std::uint64_t filesWritten();
+// How many times the program has replaced the file at this path. A file it wrote may come back under
+// the inode, size and time of the one it replaced, so what was read of it before a write is read again.
+std::uint64_t timesWritten(const std::filesystem::path& path);
 
 class FileReader {
 public:
@@ -38,8 +39,9 @@ public:
     const FileIdentity& identity() const { return identity_; }
     // The whole file; nothing when it cannot be read or grew past the limit meanwhile.
     std::optional<std::string> readAll();
-    // One line on standard error: "cannot <what> <path>" and why (missing, damaged).
+    // One line on standard error (or `out`): "cannot <what> <path>" and why (missing, damaged).
     void report(std::string_view what) const;
+    void report(std::string_view what, std::ostream& out) const;
 
 private:
     std::filesystem::path path_;

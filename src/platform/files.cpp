@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -26,9 +27,10 @@ std::filesystem::path& folderOverride() {
     return folder;
 }
 
-std::uint64_t& writeCount() {
-    static std::uint64_t count = 0;
-    return count;
+// By the path as written, in its plain form.
+std::unordered_map<std::string, std::uint64_t>& writeCounts() {
+    static std::unordered_map<std::string, std::uint64_t> counts;
+    return counts;
 }
 
 std::function<int(WriteStep, const fs::path&)>& writeFaults() {
@@ -136,7 +138,11 @@ std::filesystem::path resolve(std::string_view name) {
     return path;
 }
 
-std::uint64_t detail::filesWritten() { return writeCount(); }
+std::uint64_t detail::timesWritten(const fs::path& path) {
+    const auto& counts = writeCounts();
+    const auto found = counts.find(path.lexically_normal().string());
+    return found == counts.end() ? 0 : found->second;
+}
 
 std::uintmax_t sizeLimit(FileKind kind) {
     // Far above anything the program writes or ships: a users list of thousands of names, a board
@@ -197,7 +203,7 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
         ::unlink(temp.c_str());
         return failed(path, "write", error);
     }
-    ++writeCount();
+    ++writeCounts()[path.lexically_normal().string()];
     syncFolder(path.parent_path());
     return true;
 }

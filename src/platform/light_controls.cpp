@@ -53,9 +53,7 @@ void Image::fitToPicture() {
 const QImage& Image::prepared(QSize size) const {
     if (preparedFrom_ == Picture.get() && prepared_.size() == size) return prepared_;
     preparedFrom_ = Picture.get();
-    const QImage& image = Picture->image();
-    const QImage fitted = image.size() == size ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    prepared_ = fitted.convertToFormat(fitted.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    prepared_ = stretched(preparedFrom_, size);
     return prepared_;
 }
 

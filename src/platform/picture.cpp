@@ -8,8 +8,10 @@
 #include <QBuffer>
 #include <QPixmap>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 
@@ -24,12 +26,14 @@ QImage paintable(const QImage& image) {
 
 // A picture file as it was last read: windows that lay out many cards load the same few files over
 // and over, and a file is read and decoded again only once it has changed. A file that cannot be
-// loaded is remembered too, so it is reported once, not at every card.
+// loaded is remembered too, so it is reported once, not at every card. Read ahead, before any window
+// loads it, what the reading had to say waits in `untold` for the first window that does.
 struct Decoded {
     detail::FileReader::Status status;
     detail::FileIdentity identity;
     std::uint64_t writtenBefore;
     QImage image;
+    std::string untold;
 };
 
 // The files most recently read, the oldest forgotten first.
@@ -45,19 +49,41 @@ DecodedFiles& decodedFiles() {
 
 constexpr std::size_t kRememberedFiles = 256;
 
-QImage decode(detail::FileReader& reader, const std::filesystem::path& path) {
+QImage decode(detail::FileReader& reader, const std::filesystem::path& path, std::ostream& say) {
     const auto bytes = reader.readAll();
     if (!bytes) {
-        reader.report("load picture");
+        reader.report("load picture", say);
         return {};
     }
     QImage image = detail::decodePlainBmp(*bytes);
     // No format given: Qt recognises the picture by its content, whatever the extension says.
     if (image.isNull())
         image = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
-    if (image.isNull()) std::cerr << "gamepack: cannot load picture " << path << '\n';
+    if (image.isNull()) say << "gamepack: cannot load picture " << path << '\n';
     // Kept in the form pictures hold, so loading a remembered file converts nothing.
     return paintable(image);
+}
+
+// The file as it is now: the remembered reading while the file is the one it was, else a new one.
+Decoded& current(std::string_view file) {
+    const std::filesystem::path path = detail::filePath(file);
+    detail::FileReader reader(path, FileKind::Picture);
+    DecodedFiles& files = decodedFiles();
+    const std::string key = path.string();
+    const auto known = files.byPath.find(key);
+    if (known != files.byPath.end() && known->second.status == reader.status() &&
+        known->second.identity == reader.identity() && known->second.writtenBefore == detail::timesWritten(path))
+        return known->second;
+    std::ostringstream said;
+    Decoded now{reader.status(), reader.identity(), detail::timesWritten(path), decode(reader, path, said), said.str()};
+    if (known == files.byPath.end()) {
+        files.order.push_back(key);
+        if (files.order.size() > kRememberedFiles) {
+            files.byPath.erase(files.order.front());
+            files.order.pop_front();
+        }
+    }
+    return files.byPath.insert_or_assign(key, std::move(now)).first->second;
 }
 
 }  // namespace
@@ -80,24 +106,14 @@ std::ostream& operator<<(std::ostream& out, const Picture& p) {
 
 Picture LoadPicture(std::string_view file) {
     if (file.empty()) return {};
-    const std::filesystem::path path = detail::filePath(file);
-    detail::FileReader reader(path, FileKind::Picture);
-    DecodedFiles& files = decodedFiles();
-    const std::string key = path.string();
-    const auto known = files.byPath.find(key);
-    if (known != files.byPath.end() && known->second.status == reader.status() &&
-        known->second.identity == reader.identity() && known->second.writtenBefore == detail::filesWritten())
-        return Picture(known->second.image);
-    const Decoded now{reader.status(), reader.identity(), detail::filesWritten(), decode(reader, path)};
-    if (known == files.byPath.end()) {
-        files.order.push_back(key);
-        if (files.order.size() > kRememberedFiles) {
-            files.byPath.erase(files.order.front());
-            files.order.pop_front();
-        }
-    }
-    files.byPath.insert_or_assign(key, now);
-    return Picture(now.image);
+    Decoded& decoded = current(file);
+    std::cerr << decoded.untold;
+    decoded.untold.clear();
+    return Picture(decoded.image);
+}
+
+void readAheadPicture(std::string_view file) {
+    if (!file.empty()) current(file);
 }
 
 bool SavePicture(const Picture& picture, std::string_view file) {
@@ -114,6 +130,48 @@ bool SavePicture(const Picture& picture, std::string_view file) {
         return false;
     }
     return writeFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+namespace {
+
+// Stretched copies of card-sized pictures, the most recently made last. A picture's pixels never
+// change, so its image's key names them for as long as the copy is kept.
+struct StretchedCopy {
+    qint64 from;
+    QImage image;
+};
+
+constexpr int kLargestSharedSide = 256;
+constexpr qsizetype kSharedBytes = qsizetype{8} << 20;
+
+std::deque<StretchedCopy>& stretchedCopies() {
+    static std::deque<StretchedCopy> copies;
+    return copies;
+}
+
+QImage stretchOnce(const QImage& image, QSize size) {
+    return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace
+
+QImage stretched(const Picture& picture, QSize size) {
+    const QImage& image = picture.image();
+    if (image.isNull() || image.size() == size) return image;
+    if (std::max({size.width(), size.height(), image.width(), image.height()}) > kLargestSharedSide)
+        return stretchOnce(image, size);
+    auto& copies = stretchedCopies();
+    const auto found = std::ranges::find_if(
+        copies, [&](const StretchedCopy& c) { return c.from == image.cacheKey() && c.image.size() == size; });
+    if (found != copies.end()) return found->image;
+    copies.push_back({image.cacheKey(), stretchOnce(image, size)});
+    qsizetype bytes = 0;
+    for (const StretchedCopy& copy : copies) bytes += copy.image.sizeInBytes();
+    while (bytes > kSharedBytes) {
+        bytes -= copies.front().image.sizeInBytes();
+        copies.pop_front();
+    }
+    return copies.back().image;
 }
 
 Picture greyed(const Picture& picture) {

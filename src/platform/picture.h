@@ -38,6 +38,16 @@ private:
 // empty picture quietly.
 Picture LoadPicture(std::string_view file = {});
 
+// Reads and decodes a picture file while nothing waits for it, so that loading it later, unchanged,
+// costs no reading or decoding. It says nothing: what a missing or damaged file has to say is said
+// by the first LoadPicture of it, as if the file were read then.
+void readAheadPicture(std::string_view file);
+
+// The picture's pixels drawn smoothly at another size, in the form pictures hold (the pixels
+// themselves at their own size). Cards stretch the same few pictures to the same size by the dozen,
+// so a card-sized copy is made once for all the controls that show it.
+QImage stretched(const Picture& picture, QSize size);
+
 // A new picture of the same size in pale greys: the look of a button that does nothing now.
 Picture greyed(const Picture& picture);
 

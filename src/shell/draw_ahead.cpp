@@ -1,5 +1,6 @@
 #include "shell/draw_ahead.h"
 
+#include "art/backgammon_geometry.h"
 #include "art/backgammon_pictures.h"
 #include "art/card_face.h"
 #include "art/chooser.h"
@@ -8,11 +9,16 @@
 #include "art/dice.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
+#include "core/cards.h"
+#include "core/scaling.h"
+#include "platform/picture.h"
+#include "platform/services.h"
 #include "platform/when_shown.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 namespace shell {
 namespace {
@@ -20,8 +26,24 @@ namespace {
 // Backgammon's cube doubles up to 64.
 constexpr int kCubeFaces = 7;
 
+// The face files of one block of thirteen codes (1 for the first).
+void readFacesAhead(int block) {
+    for (int code = 13 * (block - 1) + 1; code <= 13 * block; ++code) platform::readAheadPicture(core::facefile(code));
+}
+
+// The board Backgammon's window loads on this screen, at the factor the screen chooses for it.
+void readBoardAhead() {
+    const float scale = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
+                                          platform::kTwipsPerPixel, platform::kTwipsPerPixel,
+                                          {art::bgboard::kScaleAt640, art::bgboard::kScaleAt800})
+                            .scale;
+    platform::readAheadPicture(art::backgammonBoardFile(scale));
+}
+
+using Steps = std::span<const std::function<void()>>;
+
 // Each step is one suit of faces or one window's pictures, a few milliseconds at most.
-const std::array<std::function<void()>, 9> kSteps{
+const std::array<std::function<void()>, 9> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -43,20 +65,36 @@ const std::array<std::function<void()>, 9> kSteps{
     },
 };
 
-void drawFrom(platform::Form& main, std::size_t step) {
-    if (step >= kSteps.size()) return;
-    const auto next = [&main, step] {
-        kSteps[step]();
-        drawFrom(main, step + 1);
+// One suit of face files a step, then the two backs, then the board.
+const std::array<std::function<void()>, 6> kReading{
+    [] { readFacesAhead(1); },
+    [] { readFacesAhead(2); },
+    [] { readFacesAhead(3); },
+    [] { readFacesAhead(4); },
+    [] {
+        platform::readAheadPicture(core::backfile);
+        platform::readAheadPicture(core::sidebackfile);
+    },
+    readBoardAhead,
+};
+
+// The first step once the window has painted, each next one a turn of the event loop later.
+void runFrom(platform::Form& form, Steps steps, std::size_t step) {
+    if (step >= steps.size()) return;
+    const auto next = [&form, steps, step] {
+        steps[step]();
+        runFrom(form, steps, step + 1);
     };
     if (step == 0)
-        platform::whenPainted(main, next);
+        platform::whenPainted(form, next);
     else
-        platform::whenShown(main, next);
+        platform::whenShown(form, next);
 }
 
 }  // namespace
 
-void drawAhead(platform::Form& main) { drawFrom(main, 0); }
+void drawAhead(platform::Form& main) { runFrom(main, kDrawing, 0); }
+
+void readAhead(platform::Form& chooser) { runFrom(chooser, kReading, 0); }
 
 }  // namespace shell

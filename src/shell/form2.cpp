@@ -5,6 +5,7 @@
 #include "common/rules.h"
 #include "common/scaling.h"
 #include "shell/catalog.h"
+#include "shell/draw_ahead.h"
 #include "shell/form1.h"
 
 #include <string_view>
@@ -79,6 +80,8 @@ platform::Image& Form2::picture(const shell::GameEntry& game) {
 void Form2::Form_Load() {
     filltree();
     scaleall();
+    // Every game opens from here: what their first openings would read is read while the user picks.
+    shell::readAhead(*this);
 }
 
 void Form2::filltree() {

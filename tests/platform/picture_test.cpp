@@ -6,7 +6,10 @@
 #include <QImage>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 namespace gp {
 namespace {
@@ -32,7 +35,7 @@ QImage card() {
 }
 
 class Pictures : public WindowTest {
-protected:
+public:
     void put(const std::string& relative, const QByteArray& bytes) {
         std::ofstream out(platform::resolve(relative), std::ios::binary);
         out.write(bytes.constData(), bytes.size());
@@ -90,6 +93,10 @@ TEST_F(Pictures, AFileIsReadAgainOnlyOnceItHasChanged) {
     put("\\Images\\a.gif", QByteArray("this is no picture"));
     testing::internal::CaptureStderr();
     for (int card = 0; card < 13; ++card) EXPECT_FALSE(platform::LoadPicture("\\Images\\a.gif"));
+    // Writing another file changes nothing of this one.
+    ASSERT_TRUE(platform::writeSetting("\\Data\\other.dat", "x"));
+    ASSERT_TRUE(platform::SavePicture(platform::Picture(card()), "\\Images\\b.gif"));
+    EXPECT_FALSE(platform::LoadPicture("\\Images\\a.gif"));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once, not for every card: " << said;
 
@@ -102,6 +109,56 @@ TEST_F(Pictures, AFileIsReadAgainOnlyOnceItHasChanged) {
     put("\\Images\\a.gif", encoded(blue, "BMP"));
     EXPECT_EQ(platform::LoadPicture("\\Images\\a.gif").image().pixelColor(0, 0), QColor(Qt::blue))
         << "also when it is written over in place";
+}
+
+// A picture read ahead at start-up loads later as the file is then, and what a missing or damaged
+// file has to say is said when a window first loads it, once, not while it was read ahead.
+TEST_F(Pictures, AFileReadAheadLoadsAsItIsWhenLoadedAndSaysWhatItMustThen) {
+    QImage blue = card();
+    blue.fill(Qt::blue);
+    const struct {
+        const char* what;
+        std::function<void(Pictures&)> before, after;  // the file as read ahead, then changed or not
+        std::optional<QColor> shown;                   // its corner pixel as loaded, or no picture
+    } cases[] = {
+        {"good", [](Pictures& t) { t.put("\\Images\\a.gif", encoded(card(), "PNG")); }, {}, QColor(250, 0, 0)},
+        {"missing", [](Pictures&) {}, {}, std::nullopt},
+        {"no picture", [](Pictures& t) { t.put("\\Images\\a.gif", "this is no picture"); }, {}, std::nullopt},
+        {"damaged after", [](Pictures& t) { t.put("\\Images\\a.gif", encoded(card(), "PNG")); },
+         [](Pictures& t) { t.put("\\Images\\a.gif", "this is no picture"); }, std::nullopt},
+        {"removed after", [](Pictures& t) { t.put("\\Images\\a.gif", encoded(card(), "PNG")); },
+         [](Pictures&) { std::filesystem::remove(platform::resolve("\\Images\\a.gif")); }, std::nullopt},
+        {"mended after", [](Pictures& t) { t.put("\\Images\\a.gif", "this is no picture"); },
+         [&](Pictures& t) { t.put("\\Images\\a.gif", encoded(blue, "BMP")); }, QColor(Qt::blue)},
+        {"saved over after", [](Pictures& t) { t.put("\\Images\\a.gif", encoded(card(), "PNG")); },
+         [&](Pictures&) { platform::SavePicture(platform::Picture(blue), "\\Images\\a.gif"); }, QColor(Qt::blue)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh folder for each, since what was said of a file is remembered by its name.
+        TearDown();
+        SetUp();
+        c.before(*this);
+        testing::internal::CaptureStderr();
+        platform::readAheadPicture("\\Images\\a.gif");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reading ahead says nothing";
+        if (c.after) c.after(*this);
+
+        testing::internal::CaptureStderr();
+        const platform::Picture loaded = platform::LoadPicture("\\Images\\a.gif");
+        const platform::Picture again = platform::LoadPicture("\\Images\\a.gif");
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(bool(loaded), c.shown.has_value());
+        if (c.shown) {
+            EXPECT_EQ(loaded.image().pixelColor(70, 95), *c.shown);
+        }
+        EXPECT_EQ(bool(again), bool(loaded));
+        const auto lines = std::count(said.begin(), said.end(), '\n');
+        EXPECT_EQ(lines, c.shown ? 0 : 1) << said;
+        if (!c.shown) {
+            EXPECT_NE(said.find("cannot load picture"), std::string::npos) << said;
+        }
+    }
 }
 
 TEST_F(Pictures, PicturesAreEqualOnlyWhenTheyAreTheSamePicture) {

@@ -214,8 +214,7 @@ void backgammon::setscale() {
     scale = choice.scale;
     if (core::smallscreen(choice))
         for (Label* name : {&Label1, &Label2}) name->Font.Size = 7;
-    for (const art::BoardFile& board : art::backgammonBoardFiles())
-        if (board.scale == scale) Picture = LoadPicture("\\Images\\" + board.name.toStdString());
+    if (const std::string board = art::backgammonBoardFile(scale); !board.empty()) Picture = LoadPicture(board);
 }
 
 // The handles are not scaled: every new game lays them over the scaled checkers. The die and

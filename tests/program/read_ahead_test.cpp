@@ -1,0 +1,103 @@
+#include "program_test.h"
+
+#include "support/bad_files.h"
+
+#include "core/cards.h"
+#include "games/hearts/hearts.h"
+#include "platform/files.h"
+#include "platform/picture.h"
+#include "platform/when_shown.h"
+#include "shell/catalog.h"
+#include "shell/form2.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+// The card faces are read while the game chooser waits for the user's pick. What a game then shows and
+// says of a face file is what it would without that: a face missing or damaged when the chooser opened
+// is said when a game first loads it, and a face changed after that shows as it is then.
+namespace {
+
+using gp::Damage;
+
+class ReadAhead : public ProgramTest {
+protected:
+    // What the program says from its start until the chooser stands and its work after its first
+    // sight is done.
+    std::string sayingUntilTheChooserStands() {
+        testing::internal::CaptureStderr();
+        startProgram();
+        choose(mainWindow().selectgame);
+        while (platform::shownWorkWaits()) settle();
+        return testing::internal::GetCapturedStderr();
+    }
+    // The user's pick: the game's entry in the chooser's tree, then its picture.
+    void pick(std::string_view text) {
+        Form2& chooser = *platform::loaded<Form2>();
+        clickNode(chooser.TreeView1, text);
+        click(chooser.picture(*shell::gameByText(text)));
+    }
+};
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST_F(ReadAhead, AGameShowsAndSaysOfAFaceFileWhatTheFileIsWhenTheGameLoadsIt) {
+    const std::string ace = core::facefile(1);
+    const std::string king = core::facefile(13);
+    const auto damage = [&](Damage d) { return [&, d] { gp::damageFile(platform::resolve(ace), d, ""); }; };
+    const auto becomeKing = [&] { put(platform::resolve(ace), bytesOf(platform::resolve(king))); };
+    const struct {
+        const char* what;
+        std::function<void()> before, afterwards;
+        const char* shows;  // the face file whose picture the game shows, or none
+    } cases[] = {
+        {"good", {}, {}, "ace"},
+        {"missing", damage(Damage::Missing), {}, nullptr},
+        {"no picture", damage(Damage::Garbage), {}, nullptr},
+        {"a folder", damage(Damage::Folder), {}, nullptr},
+        {"damaged after", {}, damage(Damage::Garbage), nullptr},
+        {"removed after", {}, damage(Damage::Missing), nullptr},
+        {"mended after", damage(Damage::Garbage), becomeKing, "king"},
+        {"another picture after", {}, becomeKing, "king"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const std::string aceBytes = bytesOf(platform::resolve(ace));
+        if (c.before) c.before();
+        EXPECT_EQ(gp::linesNaming(sayingUntilTheChooserStands(), "acespades.gif"), 0)
+            << "nothing is said before a game loads it";
+        if (c.afterwards) c.afterwards();
+
+        testing::internal::CaptureStderr();
+        pick("Hearts");
+        const std::string said = testing::internal::GetCapturedStderr();
+        const hearts* game = platform::loaded<hearts>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(gp::linesNaming(said, "acespades.gif"), c.shows ? 0 : 1) << said;
+        const platform::Picture shown = game->Image1[0].Picture.get();
+        ASSERT_EQ(bool(shown), c.shows != nullptr);
+        if (c.shows) {
+            const std::string expected = std::string(c.shows) == "ace" ? aceBytes : bytesOf(platform::resolve(king));
+            EXPECT_EQ(shown.image(), platform::Picture(QImage::fromData(QByteArray::fromStdString(expected))).image());
+        }
+    }
+}
+
+}  // namespace
