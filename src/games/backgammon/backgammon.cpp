@@ -210,7 +210,7 @@ void backgammon::Form_Unload(int&) {
 }
 
 void backgammon::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {geo::kScaleAt640, geo::kScaleAt800});
+    const core::ScaleChoice choice = common::setscale(*this, geo::kFactors);
     scale = choice.scale;
     if (core::smallscreen(choice))
         for (Label* name : {&Label1, &Label2}) name->Font.Size = 7;
