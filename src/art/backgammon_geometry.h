@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/scaling.h"
+
 #include <array>
 #include <optional>
 
@@ -102,6 +104,8 @@ inline constexpr double kSlabSqueeze = 0.66;
 inline constexpr double kSlabNudgeAt800 = 20;
 inline constexpr float kScaleAt800 = 0.78f;
 inline constexpr float kScaleAt640 = 0.63f;
+// The window's factors, and so the board drawn for each screen.
+inline constexpr core::ScaleFactors kFactors{kScaleAt640, kScaleAt800};
 
 // A side's tray slab i (1 to 15) at a scale, as the load leaves it.
 constexpr Box slab(const Box& first, int i, float scale) {

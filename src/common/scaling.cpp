@@ -8,10 +8,13 @@
 
 namespace common {
 
+core::ScaleChoice screenchoice(const core::ScaleFactors& factors) {
+    return core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(), platform::kTwipsPerPixel,
+                             platform::kTwipsPerPixel, factors);
+}
+
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
-    const double perPixel = platform::kTwipsPerPixel;
-    core::ScaleChoice choice = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
-                                                 perPixel, perPixel, factors);
+    core::ScaleChoice choice = screenchoice(factors);
     // Larger screens show every window at its design size, moved where it must be.
     if (!core::smallscreen(choice) || window.WindowState == platform::vbMaximized) return choice;
     const platform::FitSpan across{window.Width, choice.added.width, factors.table.width,

@@ -16,6 +16,9 @@ namespace common {
 // of the call) gives up what it adds, then the margin around its table where it names one, before
 // its factor shrinks; a maximized window covers the screen whatever its factor.
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors);
+// What this screen chooses of the factors before any window is fitted: what a maximized window
+// takes, and what can be known of a window before it is made.
+core::ScaleChoice screenchoice(const core::ScaleFactors& factors);
 
 // `scaleit` on a window or a control: Height, Width, Top and Left, in that order, times scale.
 template <class Object>

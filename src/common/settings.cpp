@@ -13,6 +13,12 @@ bool writesetting(std::string& holder, std::string_view value, std::string_view 
     return written;
 }
 
+std::string storesetting(std::string_view value, std::string_view name) {
+    std::string text;
+    writesetting(text, value, name);
+    return text;
+}
+
 std::string switchfile(std::string_view switchname) {
     std::string name = "\\Data\\";
     name += switchname;

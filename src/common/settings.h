@@ -15,6 +15,9 @@ void readsetting(std::string& holder, std::string_view name);
 // loaded from the file again. Returns false when the file could not be written; the holder then
 // takes what the file still holds, read back or not, so the window never shows a lost choice.
 bool writesetting(std::string& holder, std::string_view value, std::string_view name, bool readBack = true);
+// A choice made from a menu: the value is written and the file read back. The window takes what is
+// returned, so it follows the file, and never shows a choice that was not kept.
+std::string storesetting(std::string_view value, std::string_view name);
 
 // The sound switch of a game window: "\Data\" + switch name + "sound.dat".
 std::string switchfile(std::string_view switchname);

@@ -9,10 +9,9 @@
 #include "art/dice.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
+#include "common/scaling.h"
 #include "core/cards.h"
-#include "core/scaling.h"
 #include "platform/picture.h"
-#include "platform/services.h"
 #include "platform/when_shown.h"
 
 #include <array>
@@ -31,13 +30,9 @@ void readFacesAhead(int block) {
     for (int code = 13 * (block - 1) + 1; code <= 13 * block; ++code) platform::readAheadPicture(core::facefile(code));
 }
 
-// The board Backgammon's window loads on this screen, at the factor the screen chooses for it.
+// The board Backgammon's window loads on this screen: maximized, it takes the screen's choice.
 void readBoardAhead() {
-    const float scale = core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(),
-                                          platform::kTwipsPerPixel, platform::kTwipsPerPixel,
-                                          {art::bgboard::kScaleAt640, art::bgboard::kScaleAt800})
-                            .scale;
-    platform::readAheadPicture(art::backgammonBoardFile(scale));
+    platform::readAheadPicture(art::backgammonBoardFile(common::screenchoice(art::bgboard::kFactors).scale));
 }
 
 using Steps = std::span<const std::function<void()>>;

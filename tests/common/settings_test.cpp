@@ -2,6 +2,8 @@
 
 #include "program_folder.h"
 
+#include <cerrno>
+
 using namespace common;
 
 using SettingFile = ProgramFolder;
@@ -45,6 +47,29 @@ TEST_F(SettingFile, FailedWriteReadsTheKeptFileBack) {
     std::string holder;
     EXPECT_FALSE(writesetting(holder, "NO", "\\Data\\golfsound.dat"));
     EXPECT_EQ(holder, "YES");  // the holder tells what the file really holds
+}
+
+// A stored choice is what the file holds afterwards: the value when it was written, else the text
+// the kept file still has.
+TEST_F(SettingFile, StoredChoiceIsWhatTheFileHoldsAfterwards) {
+    struct Case {
+        const char* before;  // the file's bytes, null for no file
+        bool fails;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"P\r\n", false, "C"}, {nullptr, false, "C"}, {"P\r\n", true, "P"}, {nullptr, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before ? c.before : "no file") + (c.fails ? ", failing" : ""));
+        std::filesystem::remove_all(folder / "Data");
+        if (c.before) put("Data/firstroll.dat", c.before);
+        platform::setWriteFaults([&](platform::WriteStep step, const std::filesystem::path&) {
+            return c.fails && step == platform::WriteStep::Write ? ENOSPC : 0;
+        });
+        EXPECT_EQ(storesetting("C", "\\Data\\firstroll.dat"), c.stored);
+        platform::setWriteFaults({});
+    }
 }
 
 TEST(SoundSwitch, OnlyExactYesIsOn) {

@@ -44,7 +44,6 @@ std::string cardsInPlace(crazy8s& c) {
     for (int card = 1; card <= kCards; ++card) {
         const int tag = t.tag[card];
         const std::string which = "card image " + number(card);
-        if (c.Image1[card].Tag.get() != number(tag)) return which + " is tagged " + c.Image1[card].Tag.get() + ", not " + number(tag);
         if ((c.Image1[card].DragMode == platform::vbAutomatic) != (tag == kUserTag))
             return which + (tag == kUserTag ? " in the hand cannot be dragged" : " outside the hand can be dragged");
         if (tag == kUserTag || tag == kCompTag) {

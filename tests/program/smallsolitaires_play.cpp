@@ -104,7 +104,6 @@ std::string calculationHolds(calculation& c) {
         const std::string card = "card " + std::to_string(i);
         const Image& picture = c.Image1[i];
         const int tag = t.tag[i];
-        if (picture.Tag.get() != std::to_string(tag)) return card + "'s tag is not the table's";
         if ((picture.DragMode == platform::vbAutomatic) != bool(t.draggable[i]))
             return card + "'s drag right is not the table's";
         if (tag >= 1 && tag <= calc::kFoundations) {
@@ -218,7 +217,6 @@ std::string nestorHolds(nestor& n) {
             const Image& picture = n.Image1[p];
             if (picture.Visible != t.shown[p])
                 return card + (picture.Visible ? " shows though gone" : " is hidden though dealt");
-            if (picture.Tag.get() != std::to_string(t.depth[p])) return card + "'s tag is not its depth";
             if ((picture.DragMode == platform::vbAutomatic) != (t.shown[p] && t.depth[p] == 1))
                 return card + " drags though not free, or is free and does not drag";
             if (!t.shown[p]) {
@@ -273,7 +271,6 @@ std::string interlockHolds(interlockpuzzle& w) {
         const std::string card = "card image " + std::to_string(k);
         const Image& picture = w.Image1[k];
         const int cell = t.tag[k];
-        if (picture.Tag.get() != std::to_string(cell)) return card + "'s tag is not its cell";
         if (t.cardcell[t.deckorder[k]] != cell) return card + "'s face is placed elsewhere";
         if (picture.Left != w.Image2[cell].Left || picture.Top != w.Image2[cell].Top)
             return card + " lies off its cell";

@@ -114,6 +114,13 @@ int below(std::mt19937& r, int n) { return n <= 0 ? 0 : std::uniform_int_distrib
 
 std::string describe(const Control& c) { return nameOf(c.form()) + ": " + c.describe(); }
 
+// A window's state lives in its table, so no control carries a copy of it in its tag.
+std::string taggedControl(const Form& form) {
+    for (const Control* c : controlsOf(form))
+        if (!c->Tag->empty()) return describe(*c) + " carries state in its tag";
+    return {};
+}
+
 std::string menuPath(const platform::Menu& m) {
     return (m.parent() ? menuPath(*m.parent()) + " > " : nameOf(m.form()) + ": ") + m.Caption.get();
 }
@@ -420,6 +427,7 @@ std::string RandomPlayTest::broken() const {
         if (running > rules->timers)
             return "timers: " + std::to_string(running) + " timers run at once in " + rules->name + ", at most " +
                    std::to_string(rules->timers) + " may";
+        if (const std::string copy = taggedControl(*f); !copy.empty()) return "tag: " + copy;
         if (rules->holds)
             if (const std::string wrong = rules->holds(*f); !wrong.empty()) return rules->name + ": " + wrong;
         Form* owner = rules->locks ? rules->locks() : nullptr;

@@ -210,7 +210,7 @@ void backgammon::Form_Unload(int&) {
 }
 
 void backgammon::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {geo::kScaleAt640, geo::kScaleAt800});
+    const core::ScaleChoice choice = common::setscale(*this, geo::kFactors);
     scale = choice.scale;
     if (core::smallscreen(choice))
         for (Label* name : {&Label1, &Label2}) name->Font.Size = 7;
@@ -612,39 +612,32 @@ void backgammon::Form_DragEnded(Control&) {
     setdrags();
 }
 
-// An option item: the value is written and read back, and the option takes what was read. A game's
-// winner still rolls first in the next game whatever First Move says.
-void backgammon::choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view)) {
-    std::string text;
-    common::writesetting(text, value, file);
-    (this->*take)(text);
-}
+// An option item: the option takes what the file reads back. A game's winner still rolls first in
+// the next game whatever First Move says.
+void backgammon::playerfirst_Click() { takefirst(common::storesetting("P", kFirstRollFile)); }
 
-void backgammon::playerfirst_Click() { choose("P", kFirstRollFile, &backgammon::takefirst); }
+void backgammon::compfirst_Click() { takefirst(common::storesetting("C", kFirstRollFile)); }
 
-void backgammon::compfirst_Click() { choose("C", kFirstRollFile, &backgammon::takefirst); }
-
-void backgammon::Random_Click() { choose("R", kFirstRollFile, &backgammon::takefirst); }
+void backgammon::Random_Click() { takefirst(common::storesetting("R", kFirstRollFile)); }
 
 // The checkers take the colour chosen at once, whatever the file reads back.
 void backgammon::yellow_Click() {
-    choose("Y", kColourFile, &backgammon::takecolour);
+    takecolour(common::storesetting("Y", kColourFile));
     colourcheckers(true);
 }
 
 void backgammon::red_Click() {
-    choose("R", kColourFile, &backgammon::takecolour);
+    takecolour(common::storesetting("R", kColourFile));
     colourcheckers(false);
 }
 
-void backgammon::doublecubeon_Click() { choose("ON", kCubeFile, &backgammon::takecube); }
+void backgammon::doublecubeon_Click() { takecube(common::storesetting("ON", kCubeFile)); }
 
-void backgammon::doublecubeoff_Click() { choose("OFF", kCubeFile, &backgammon::takecube); }
+void backgammon::doublecubeoff_Click() { takecube(common::storesetting("OFF", kCubeFile)); }
 
 // A match length the file does not read back leaves the ticks as they were.
 void backgammon::choosematch(std::string_view games) {
-    common::writesetting(settings.matchlength, games, kMatchFile);
-    common::tickoption(settings.matchlength, matchitems());
+    common::settingradio(settings.matchlength, games, kMatchFile, matchitems());
 }
 
 void backgammon::f3_Click() { choosematch("3"); }

@@ -101,7 +101,6 @@ private:
     void takecolour(std::string_view text);
     void takecube(std::string_view text);
     std::array<common::OptionItem, 4> matchitems();
-    void choose(std::string_view value, std::string_view file, void (backgammon::*take)(std::string_view));
     void colourcheckers(bool userYellow);
     void stackslabs();
 

@@ -48,7 +48,7 @@ void backgammonscore::connect(BackgammonScoreBoard board) { owner() = std::move(
 
 void backgammonscore::Form_Load() {
     common::lockowner(board());
-    const core::ScaleChoice choice = common::setscale(*this, {art::bgboard::kScaleAt640, art::bgboard::kScaleAt800});
+    const core::ScaleChoice choice = common::setscale(*this, art::bgboard::kFactors);
     const float scale = choice.scale;
     if (core::smallscreen(choice))
         for (Label* label : {&Label1, &Label2, &Label3, &Label4}) label->Font.Size = 7;

@@ -148,7 +148,6 @@ void crazy8s::deal_Click() {
     Image1[kStarter].Move(Image2.Left, Image2.Top);
     Image2.ZOrder(0);
     hisset();
-    showtags();
     enablecards(true);
     Command1.ZOrder(0);
     Command1.Enabled = true;
@@ -192,10 +191,6 @@ void crazy8s::hisset() {
     for (int k = kHandSlots; k >= 1; --k) compcard[k].ZOrder(0);
 }
 
-void crazy8s::showtags() {
-    for (int k = 1; k <= kCards; ++k) Image1[k].Tag = std::to_string(table.tag[k]);
-}
-
 void crazy8s::enablecards(bool on) {
     userplays = on;
     for (int k = 1; k <= kCards; ++k) Image1[k].Enabled = on;
@@ -209,7 +204,6 @@ void crazy8s::Image2_DragDrop(Control& Source, double, double) {
     play(table, card);
     topile(card);
     lineupcards();
-    showtags();
     Command1.Enabled = false;
     if (table.playercount == 0) {
         gameover("You Win, Keep Playing?");
@@ -240,7 +234,6 @@ void crazy8s::Command1_Click() {
     Image1[card].Move(at.left, at.top);
     Image1[card].DragMode = vbAutomatic;
     fixit(card);
-    showtags();
     Command1.Enabled = stockusable(table);
 }
 
@@ -269,7 +262,6 @@ void crazy8s::compturn() {
     }
     lineupcompcards();
     hisset();
-    showtags();
     if (turn.played && table.cardrank[turn.played] == kEight)
         MsgBox("The suit is now " + std::string(core::suitword(*table.activesuit)), vbOKOnly + vbInformation, "Suit change");
     enablecards(true);

@@ -57,7 +57,6 @@ private:
     void lineupcards();
     void lineupcompcards();
     void hisset();
-    void showtags();
     void enablecards(bool on);
     void gameover(std::string_view prompt);
 

@@ -271,7 +271,6 @@ void euchre::deal(const std::array<std::int16_t, 24>* known) {
         const Place place = userRowPlace(slot, scale);
         Image1[slot].Move(place.left, place.top);
     }
-    showtags();
     Image2.Visible = false;
     Image5.Visible = false;
     for (Label* count : {&Label1, &Label2, &Label3, &Label4}) count->Visible = true;
@@ -319,10 +318,6 @@ void euchre::zzz2(int slot) {
     if (slot < 1 || slot > kSlots) return;
     const std::string face = core::euchrefacefile(table.deckorder[slot]);
     if (!face.empty()) Image1[slot].Picture = LoadPicture(face);
-}
-
-void euchre::showtags() {
-    for (int slot = 1; slot <= kSlots; ++slot) Image1[slot].Tag = std::to_string(table.tag[slot]);
 }
 
 void euchre::enablecards(bool on) {
@@ -507,7 +502,6 @@ void euchre::gamestart() {
     clearremarks();
     const bool alone = trumpbox("Do you wish to play alone?", kQuestion, "Do you wish to play alone?") == vbYes;
     beginPlay(table, alone);
-    showtags();
     if (table.leader != kUser) Timer4.Enabled = true;
     Image5.Visible = false;
 }
@@ -523,7 +517,6 @@ void euchre::Image1_Click(int Index) {
     playsound(kFlick);
     card.Enabled = false;
     for (int moved : play.shifted) Image1[moved].Left = Image1[moved].Left - scaled(kUserRowStep, scale);
-    showtags();
     if (leader == kUser) {
         Timer4.Enabled = true;
         return;
@@ -574,7 +567,6 @@ void euchre::check() {
     Image5.Visible = false;
     judgeTrick(table);
     marks.sweepmoving = false;
-    showtags();
     Timer4.Enabled = false;
     Timer6.Enabled = true;
 }

@@ -99,7 +99,6 @@ private:
     core::ScaleChoice setscale();
     void scalewindow(const core::ScaleChoice& choice);
     void deal(const std::array<std::int16_t, 24>* known);
-    void showtags();
     void enablecards(bool on);
     void pointarrow(int seat, float at);
     void clearremarks();

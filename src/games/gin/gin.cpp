@@ -133,8 +133,7 @@ void gin::readplayto() {
 
 // The choice is written, read back, and the ticks follow what was read.
 void gin::chooseplayto(std::string_view value) {
-    common::writesetting(playtotext, value, kPlayToFile);
-    common::tickoption(playtotext, playtoitems());
+    common::settingradio(playtotext, value, kPlayToFile, playtoitems());
 }
 
 std::array<common::OptionItem, 3> gin::playtoitems() {

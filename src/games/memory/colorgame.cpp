@@ -241,9 +241,7 @@ void colorgame::tickspeed() {
 // whatever speed the file still names.
 void colorgame::setspeed(std::string_view word) {
     takespeed(std::string(word));
-    std::string stored;
-    common::writesetting(stored, word, kSpeedFile);
-    takespeed(stored);
+    takespeed(common::storesetting(word, kSpeedFile));
     tickspeed();
 }
 

@@ -468,17 +468,18 @@ void seawar::Timer1_Timer() {
     }
 }
 
-void seawar::mefirst_Click() { choosefirstmove("2"); }
+// A choice is written and read back; the game and the ticks follow what was read.
+void seawar::mefirst_Click() { takefirstmove(common::storesetting("2", kFirstMoveFile)); }
 
-void seawar::computer_Click() { choosefirstmove("3"); }
+void seawar::computer_Click() { takefirstmove(common::storesetting("3", kFirstMoveFile)); }
 
-void seawar::Random_Click() { choosefirstmove("1"); }
+void seawar::Random_Click() { takefirstmove(common::storesetting("1", kFirstMoveFile)); }
 
-void seawar::classic_Click() { choosegametype("Classic"); }
+void seawar::classic_Click() { takegametype(common::storesetting("Classic", kGameTypeFile)); }
 
-void seawar::salvo_Click() { choosegametype("Salvo"); }
+void seawar::salvo_Click() { takegametype(common::storesetting("Salvo", kGameTypeFile)); }
 
-void seawar::volley_Click() { choosegametype("Volley"); }
+void seawar::volley_Click() { takegametype(common::storesetting("Volley", kGameTypeFile)); }
 
 // Each option file is read whole at a new game: the table keeps what its text means, and the text
 // ticks its item.
@@ -498,17 +499,4 @@ void seawar::takefirstmove(std::string_view text) {
 void seawar::takegametype(std::string_view text) {
     table.gametype = gametypeof(text);
     common::tickoption(text, gametypes());
-}
-
-// A choice is written and read back; the game and the ticks follow what was read.
-void seawar::choosefirstmove(std::string_view value) {
-    std::string text;
-    common::writesetting(text, value, kFirstMoveFile);
-    takefirstmove(text);
-}
-
-void seawar::choosegametype(std::string_view value) {
-    std::string text;
-    common::writesetting(text, value, kGameTypeFile);
-    takegametype(text);
 }

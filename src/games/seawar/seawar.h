@@ -98,8 +98,6 @@ private:
     void readoptions();
     void takefirstmove(std::string_view text);
     void takegametype(std::string_view text);
-    void choosefirstmove(std::string_view value);
-    void choosegametype(std::string_view value);
 
     void ship_MouseMove(int ship, double X, double Y);
     void Image4_DragDrop(platform::Control& Source, double X, double Y);

@@ -11,7 +11,7 @@
 #include "core/numbers.h"
 #include "core/stock.h"
 
-#include <string>
+#include <string_view>
 
 using namespace platform;
 using namespace calculationrules;
@@ -114,12 +114,9 @@ void calculation::lay() {
     showtable();
 }
 
-// The table's tags, drag rights, empty piles and closed foundations onto the controls.
+// The table's drag rights, empty piles and closed foundations onto the controls.
 void calculation::showtable() {
-    for (auto& [i, card] : Image1) {
-        card->Tag = std::to_string(table.tag[i]);
-        card->DragMode = table.draggable[i] ? vbAutomatic : vbManual;
-    }
+    for (auto& [i, card] : Image1) card->DragMode = table.draggable[i] ? vbAutomatic : vbManual;
     for (int p = 1; p <= kPiles; ++p) marker(p).Visible = table.pilecount[p] == 0;
     for (auto& [f, foundation] : Image3) foundation->Enabled = !table.closed[f];
 }

@@ -8,8 +8,6 @@
 #include "core/chance.h"
 #include "platform/boxes.h"
 
-#include <string>
-
 using namespace platform;
 using namespace interlockrules;
 
@@ -89,14 +87,12 @@ void interlockpuzzle::setcards() {
         const int cell = table.tag[k];
         card->Move(Image2[cell].Left, Image2[cell].Top);
         card->ZOrder(0);
-        card->Tag = std::to_string(cell);
     }
 }
 
 void interlockpuzzle::Image1_Click(int Index) {
     if (click(table, Index)) {
         const int cell = table.tag[Index];
-        Image1[Index].Tag = std::to_string(cell);
         Image1[Index].Move(Image2[cell].Left, Image2[cell].Top);
         Image1[Index].ZOrder(0);
         playsound(kFlick);

@@ -11,8 +11,6 @@
 #include "core/rndnum.h"
 #include "platform/services.h"
 
-#include <string>
-
 using namespace platform;
 using namespace nestorrules;
 
@@ -81,15 +79,12 @@ void nestor::lay() {
         const Place at = place(p, scale);
         card->Move(at.Left, at.Top);
     }
-    showdepths();
+    showdrags();
 }
 
-// The depths into the tags; only free cards drag.
-void nestor::showdepths() {
-    for (auto& [p, card] : Image1) {
-        card->Tag = std::to_string(table.depth[p]);
-        card->DragMode = draggable(table, p) ? vbAutomatic : vbManual;
-    }
+// Only free cards drag.
+void nestor::showdrags() {
+    for (auto& [p, card] : Image1) card->DragMode = draggable(table, p) ? vbAutomatic : vbManual;
 }
 
 // The card dragged is the one the drop names.
@@ -101,7 +96,7 @@ void nestor::Image1_DragDrop(int Index, Control& Source, double, double) {
         Image1[gone].Visible = false;
         Image1[gone].Move(kRemoved.Left, kRemoved.Top);
     }
-    showdepths();
+    showdrags();
     if (won(table) && common::playagain("You Win! Play again?")) startup();
 }
 

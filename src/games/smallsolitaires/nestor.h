@@ -34,7 +34,7 @@ private:
 
     void design();
     void lay();
-    void showdepths();
+    void showdrags();
 
     void Image1_DragDrop(int Index, platform::Control& Source, double X, double Y);
     void new_Click();

@@ -179,13 +179,7 @@ void foreaft::check() {
 
 void foreaft::new_Click() { startup(); }
 
-void foreaft::backwordsmoves_Click() { choosebackwards("YES"); }
-
-void foreaft::nobackwardsmoves_Click() { choosebackwards("NO"); }
-
 // The rule follows what the file reads back.
-void foreaft::choosebackwards(std::string_view value) {
-    std::string text;
-    common::writesetting(text, value, kBackwards);
-    takebackwards(text);
-}
+void foreaft::backwordsmoves_Click() { takebackwards(common::storesetting("YES", kBackwards)); }
+
+void foreaft::nobackwardsmoves_Click() { takebackwards(common::storesetting("NO", kBackwards)); }

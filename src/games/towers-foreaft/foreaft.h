@@ -38,7 +38,6 @@ private:
     void design();
     void rest(int p);
     void takebackwards(std::string_view text);
-    void choosebackwards(std::string_view value);
     void enablepieces(bool enabled);
     void linesfront();
     void move(platform::Timer& timer, bool vertical);

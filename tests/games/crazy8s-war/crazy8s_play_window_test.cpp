@@ -22,7 +22,7 @@ TEST_F(Crazy8sTest, ACardPlayedGoesOnThePileAndTheComputerAnswersASecondLater) {
     EXPECT_EQ(g.Image1[card].Left, g.Image2.Left);
     EXPECT_EQ(g.Image1[card].Top, g.Image2.Top);
     EXPECT_EQ(g.Image1[card].DragMode.get(), platform::vbManual);
-    EXPECT_EQ(g.Image1[card].Tag.get(), "39");
+    EXPECT_EQ(g.table.tag[card], 39);
     EXPECT_EQ(g.table.activesuit, core::Suit::Hearts);
     EXPECT_EQ(g.table.activerank, 3);
     // The hand closes up: the cards after the played one each move back a slot.
@@ -70,7 +70,7 @@ TEST_F(Crazy8sTest, ACardThatDoesNotFollowChangesNothing) {
     play(g, "10D");
     EXPECT_TRUE(sounds.played().empty());
     EXPECT_EQ(g.Image1[card].Left, userslot(7, 1.0f).left);
-    EXPECT_EQ(g.Image1[card].Tag.get(), "100");
+    EXPECT_EQ(g.table.tag[card], kUserTag);
     EXPECT_TRUE(g.Command1.Enabled) << "the stock keeps its state";
     EXPECT_TRUE(userturn(g));
     // Nor does a card dropped anywhere but on the pile.
@@ -90,8 +90,8 @@ TEST_F(Crazy8sTest, TheStockDrawsToTheNextSlotAndTheTwentyEighthCardClosesIt) {
     EXPECT_EQ(g.Image1[16].Top, 5760);
     EXPECT_TRUE(showsFile(g.Image1[16], core::facefile(gp::cardCode("10S", core::SuitOrder::File))));
     EXPECT_EQ(g.Image1[16].DragMode.get(), platform::vbAutomatic);
-    EXPECT_EQ(g.Image1[16].Tag.get(), "100");
-    EXPECT_EQ(g.Image1[17].Tag.get(), "1") << "the stock moves up";
+    EXPECT_EQ(g.table.tag[16], kUserTag);
+    EXPECT_EQ(g.table.tag[17], 1) << "the stock moves up";
     EXPECT_TRUE(userturn(g)) << "drawing does not end the turn";
     for (int k = 1; k < 20; ++k) click(g.Command1);
     EXPECT_TRUE(g.Command1.Enabled);
@@ -133,7 +133,7 @@ TEST_F(Crazy8sTest, AComputerWithNothingToPlayOrDrawPassesAndTheUserPlaysOn) {
     EXPECT_EQ(backsShown(g), 28);
     EXPECT_EQ(topdiscard(g), image(g, "QH"));
     for (int k = 16; k <= 36; ++k) {
-        EXPECT_EQ(g.Image1[k].Tag.get(), "200") << k;
+        EXPECT_EQ(g.table.tag[k], kCompTag) << k;
         EXPECT_EQ(g.Image1[k].Top, compslot(g.table.slot[k], 1.0f).top) << k;
         EXPECT_TRUE(showsFile(g.Image1[k], core::backfile)) << k;
     }

@@ -97,7 +97,7 @@ TEST_F(Crazy8sTest, LoadDealsSevenCardsEachAndLocksTheMainWindow) {
     for (int k = 1; k <= 52; ++k) {
         codes.insert(g.table.deckorder[k]);
         const bool user = k <= 7;
-        EXPECT_EQ(g.Image1[k].Tag.get(), user ? "100" : k <= 14 ? "200" : k == 15 ? "38" : std::to_string(k - 15));
+        EXPECT_EQ(g.table.tag[k], user ? kUserTag : k <= 14 ? kCompTag : k == 15 ? kStarterTag : k - 15) << k;
         EXPECT_EQ(g.Image1[k].DragMode.get(), user ? platform::vbAutomatic : platform::vbManual) << k;
         EXPECT_TRUE(g.Image1[k].Enabled) << k;
         const bool faceup = user || k == kStarter;

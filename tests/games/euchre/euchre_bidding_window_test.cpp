@@ -158,7 +158,7 @@ TEST_F(EuchreBidding, NoCardPlaysWhileTrumpIsBeingMade) {
     EXPECT_EQ(e.table.turn, kUser);
     click(e.Image1[3]);
     for (int slot = 1; slot <= 5; ++slot) {
-        EXPECT_EQ(e.Image1[slot].Tag.get(), std::to_string(slot));
+        EXPECT_EQ(e.table.tag[slot], slot);
         EXPECT_NEAR(e.Image1[slot].Top, 6480, 0.01);
     }
     EXPECT_EQ(e.table.playercount, 5);

@@ -66,7 +66,7 @@ TEST_F(EuchrePlay, ATrickIsPlayedJudgedPausedAndSweptToItsWinner) {
     EXPECT_NEAR(e.Image1[nine].Top, mine.top, 0.01);
     for (int slot = 3; slot <= 5; ++slot) {
         EXPECT_NEAR(e.Image1[slot].Left, userRowPlace(slot - 1, 1.0f).left, 0.01) << "the row closes up";
-        EXPECT_EQ(e.Image1[slot].Tag.get(), std::to_string(slot - 1));
+        EXPECT_EQ(e.table.tag[slot], slot - 1);
     }
     EXPECT_EQ(e.table.playercount, 4);
     EXPECT_TRUE(e.Timer4.Enabled);
@@ -84,7 +84,7 @@ TEST_F(EuchrePlay, ATrickIsPlayedJudgedPausedAndSweptToItsWinner) {
     EXPECT_TRUE(e.Timer6.Enabled);
     EXPECT_EQ(e.table.trickwinner, 1);
     EXPECT_EQ(e.table.trickvalue[1], 261);
-    for (int slot : {ace, nine, left}) EXPECT_EQ(e.Image1[slot].Tag.get(), "200");
+    for (int slot : {ace, nine, left}) EXPECT_EQ(e.table.tag[slot], kOutOfPlay);
 
     sounds.clear();
     advance(1990);
@@ -115,7 +115,7 @@ TEST_F(EuchrePlay, PlayingAloneThePartnerSitsOutAndSeat2LeadsForDealer4) {
         EXPECT_EQ(e.table.alone, c.alone == vbYes ? -1 : 0);
         EXPECT_TRUE(e.Timer4.Enabled);
         if (c.alone == vbYes) {
-            for (int slot = 11; slot <= 15; ++slot) EXPECT_EQ(e.Image1[slot].Tag.get(), "200");
+            for (int slot = 11; slot <= 15; ++slot) EXPECT_EQ(e.table.tag[slot], kOutOfPlay);
             advance(1000);
             EXPECT_EQ(e.table.turn, kUser);
             playUserCard(e);
@@ -235,7 +235,7 @@ TEST_F(EuchrePlay, NewGameAtEachStageLeavesNoTickOfTheOldHand) {
             EXPECT_FALSE(other->Enabled);
         for (int slot = 6; slot <= 24; ++slot) EXPECT_EQ(e.Image1[slot].Top, -10000) << slot;
         for (int slot = 1; slot <= 5; ++slot) {
-            EXPECT_EQ(e.Image1[slot].Tag.get(), std::to_string(slot));
+            EXPECT_EQ(e.table.tag[slot], slot);
             EXPECT_NEAR(e.Image1[slot].Top, 6480, 0.01);
         }
         EXPECT_TRUE(e.Image3.Visible);

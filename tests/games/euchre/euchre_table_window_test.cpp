@@ -92,7 +92,7 @@ TEST_F(EuchreTest, LoadDealsEachCardOnceAndTheFirstActivationStartsTheBidding) {
     for (int slot = 1; slot <= 24; ++slot) {
         const int code = e.table.deckorder[slot];
         codes.insert(code);
-        EXPECT_EQ(e.Image1[slot].Tag.get(), std::to_string(slot));
+        EXPECT_EQ(e.table.tag[slot], slot);
         EXPECT_EQ(e.table.cardused[code], -1);
         EXPECT_TRUE(showsFile(e.Image1[slot], core::euchrefacefile(code))) << slot;
         EXPECT_EQ(e.Image1[slot].Visible.get(), slot <= 5) << slot;

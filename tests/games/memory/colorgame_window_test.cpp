@@ -401,6 +401,39 @@ TEST_F(ColorGame, AWrongPadAsksAndOffersTheScoreWhateverTheAnswer) {
     }
 }
 
+// The wrong pad stays lit while the question is open, however long, so the player sees the click
+// it is about. Its un-lighting waits with every timer: it runs as the answer is given when the
+// lighting's time ran out meanwhile, else when that time is up.
+TEST_F(ColorGame, AWrongPadStaysLitThroughTheQuestionAndGoesOutOnceItIsAnswered) {
+    struct Case {
+        int answer;
+        int openMs;       // how long the question stays open
+        int darkAfterMs;  // when the pad goes out after the answer
+    };
+    const Case cases[] = {{platform::vbYes, 5000, 0}, {platform::vbNo, 5000, 0}, {platform::vbNo, 100, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer == platform::vbYes ? "Yes" : "No") + " after " + std::to_string(c.openMs) + " ms");
+        colorgame& w = openColor("FAST");
+        w.dealKnown({4, 3});
+        watchUntilTurn(w);
+        ASSERT_EQ(litPad(w), 0);
+        boxes.expect("You Lost! Play again?", c.answer, [&] {
+            EXPECT_EQ(litPad(w), 1) << "as the question opens";
+            advance(c.openMs);
+            EXPECT_EQ(litPad(w), 1) << "while it is open";
+        });
+        click(w.main[1]);
+        EXPECT_EQ(litPad(w), 1) << "as the answer is given";
+        if (c.darkAfterMs > 0) {
+            advance(c.darkAfterMs - 1);
+            EXPECT_EQ(litPad(w), 1);
+        }
+        advance(1);
+        EXPECT_EQ(litPad(w), 0);
+        closeColor(w);
+    }
+}
+
 TEST_F(ColorGame, TheTableTakesTheNameInTheMainWindowAndIsSavedAfterEveryLoss) {
     struct Case {
         const char* what;

@@ -112,7 +112,7 @@ TEST_F(CalculationTest, TheDealShowsTheStartersOnTheFoundationsAndTheStockFull) 
     for (int i = 1; i <= 52; ++i) {
         EXPECT_EQ(c.Image1[i].Top, -7000) << i;
         EXPECT_EQ(c.Image1[i].DragMode, platform::vbManual) << i;
-        EXPECT_EQ(c.Image1[i].Tag.get(), std::to_string(i <= 4 ? i : 1000 + i - 4));
+        EXPECT_EQ(c.table.tag[i], i <= 4 ? i : 1000 + i - 4) << i;
         EXPECT_TRUE(showsFile(c.Image1[i], core::facefile(c.table.deckorder[i]))) << i;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(CalculationTest, TheStockShowsHalfAfterTheFifteenthTurnThinAfterTheThirty
         EXPECT_TRUE(showsFile(c.deckpic, step.picture)) << step.turns;
     }
     EXPECT_EQ(turn(c), 52);
-    EXPECT_EQ(c.Image1[52].Tag.get(), "1048");
+    EXPECT_EQ(c.table.tag[52], 1048);
     EXPECT_FALSE(c.deckpic.Visible);
     EXPECT_EQ(sounds.played(), std::vector<std::string>(48, "flick.wav")) << "every turn flicks";
 }
@@ -147,12 +147,12 @@ TEST_F(CalculationTest, TurnedCardsWaitUnderOneAnotherAndComeBackAsTheOnesInFron
     EXPECT_EQ(frontAt(c, x, y), &c.Image1[6]);
     drag(c.Image1[6], c.Image3[1]);
     EXPECT_EQ(c.Image3[1].Picture, c.Image1[6].Picture) << "the two of diamonds on the ace of spades";
-    EXPECT_EQ(c.Image1[6].Tag.get(), "1");
+    EXPECT_EQ(c.table.tag[6], 1);
     EXPECT_EQ(c.Image1[6].Top, -7000);
     EXPECT_EQ(frontAt(c, x, y), &c.Image1[5]);
     drag(c.Image1[5], c.Image1[7]);
-    EXPECT_EQ(c.Image1[5].Tag.get(), "301");
-    EXPECT_EQ(c.Image1[7].Tag.get(), "302");
+    EXPECT_EQ(c.table.tag[5], 301);
+    EXPECT_EQ(c.table.tag[7], 302);
     EXPECT_EQ(frontAt(c, x, y), nullptr) << "the turn position is empty";
 }
 
@@ -169,7 +169,7 @@ TEST_F(CalculationTest, APileFansDownWithItsTopCardWholeAndAloneDraggable) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(c.Image1[5 + k].Left, 4800 * s, 0.01);
         EXPECT_NEAR(c.Image1[5 + k].Top, 2400 * s + 200 * k, 0.01);
-        EXPECT_EQ(c.Image1[5 + k].Tag.get(), std::to_string(203 - k));
+        EXPECT_EQ(c.table.tag[5 + k], 203 - k);
         EXPECT_EQ(c.Image1[5 + k].DragMode, k == 2 ? platform::vbAutomatic : platform::vbManual);
     }
     const platform::Image& top = c.Image1[7];
@@ -185,10 +185,10 @@ TEST_F(CalculationTest, APilesMarkerShowsAgainWhenItsOnlyCardGoesUp) {
     drag(c.Image1[5], c.Image3[1]);
     EXPECT_TRUE(c.marker(4).Visible);
     EXPECT_EQ(c.table.pilecount[4], 0);
-    EXPECT_EQ(c.Image1[5].Tag.get(), "1");
+    EXPECT_EQ(c.table.tag[5], 1);
     drag(c.Image1[turn(c)], c.Image2[4]);
     EXPECT_EQ(c.Image1[6].Top, 2400) << "the next card lies at the slot's top again";
-    EXPECT_EQ(c.Image1[6].Tag.get(), "401");
+    EXPECT_EQ(c.table.tag[6], 401);
     EXPECT_EQ(sounds.played(), std::vector<std::string>(5, "flick.wav"));
 }
 
@@ -230,12 +230,15 @@ TEST_F(CalculationTest, AClosedFoundationTakesNoMoreCards) {
     EXPECT_EQ(c.table.foundneed[2], 2);
     const int four = turn(c);
     const auto before = look(c);
+    const auto table = c.table;
     sounds.clear();
     dragTo(c.Image1[four], c.Image3[2].Left + 600, c.Image3[2].Top + 800);
     EXPECT_EQ(look(c), before);
+    EXPECT_EQ(c.table, table);
     EXPECT_TRUE(sounds.played().empty());
     drag(c.Image1[four], c.Image3[4]);
     EXPECT_EQ(look(c), before) << "foundation 4 needs an eight";
+    EXPECT_EQ(c.table, table) << "foundation 4 needs an eight";
     EXPECT_TRUE(sounds.played().empty()) << "a wrong rank is refused without a sound";
     EXPECT_EQ(c.Image1[four].DragMode, platform::vbAutomatic);
 }
@@ -254,7 +257,7 @@ TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
             drag(c.Image1[d], c.Image1[d - 1], 600, 100);
         EXPECT_DOUBLE_EQ(c.Image1[d].Top, 2400 + 200 * k) << "card " << k + 1;
         EXPECT_LE(c.Image1[d].Top + c.Image1[d].Height, c.ScaleHeight()) << "card " << k + 1;
-        EXPECT_EQ(c.Image1[d].Tag.get(), "101");
+        EXPECT_EQ(c.table.tag[d], 101);
         const std::vector<double> tops = pileTops(c, 1);
         EXPECT_DOUBLE_EQ(tops.front(), 2400) << "card " << k + 1;
         EXPECT_DOUBLE_EQ(closestGap(tops), k == 0 ? 1e9 : 200) << "card " << k + 1;
@@ -264,7 +267,7 @@ TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
     const double x = top.Left + top.Width / 2, y = top.Top + top.Height / 2;
     EXPECT_EQ(frontAt(c, x, y), &top);
     drag(c.Image1[34], c.Image3[1]);
-    EXPECT_EQ(c.Image1[34].Tag.get(), "1") << "the two of spades went up";
+    EXPECT_EQ(c.table.tag[34], 1) << "the two of spades went up";
     EXPECT_EQ(c.Image1[33].DragMode, platform::vbAutomatic);
     EXPECT_EQ(frontAt(c, x, y), &c.Image1[33]);
 }
@@ -350,7 +353,7 @@ TEST_F(CalculationTest, ADropAnywhereOnAPilesColumnLandsOnThePile) {
             const int d = turn(c);
             dragTo(c.Image1[d], x, edge);
             EXPECT_EQ(c.table.pilecount[p], before + 1) << "pile " << p;
-            EXPECT_EQ(c.Image1[d].Tag.get(), std::to_string(100 * p + 1)) << "pile " << p;
+            EXPECT_EQ(c.table.tag[d], 100 * p + 1) << "pile " << p;
             ++dropped;
         }
         EXPECT_GE(dropped, 1) << "the bottom edge of some column lies bare";
@@ -438,7 +441,7 @@ TEST_F(CalculationTest, NewGameMidGameParksEveryCardAndDealsAnew) {
     for (int i = 1; i <= 52; ++i) {
         EXPECT_EQ(c.Image1[i].Top, -7000) << i;
         EXPECT_EQ(c.Image1[i].DragMode, platform::vbManual) << i;
-        EXPECT_EQ(c.Image1[i].Tag.get(), std::to_string(i <= 4 ? i : 1000 + i - 4));
+        EXPECT_EQ(c.table.tag[i], i <= 4 ? i : 1000 + i - 4) << i;
         EXPECT_TRUE(showsFile(c.Image1[i], core::facefile(c.table.deckorder[i]))) << i;
     }
     for (int f = 1; f <= 4; ++f) {

@@ -59,10 +59,10 @@ TEST_F(InterlockTest, WindowCardsAndCellsTakeTheirSizeForEachScreen) {
 
 TEST_F(InterlockTest, CardsTakeTheCellsOtherThanTheBlankInOrder) {
     auto& w = openWith(1, kInOrder);
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.Image1[k].Tag.get(), std::to_string(k + 1)) << k;
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.table.tag[k], k + 1) << k;
     expectCardsOnTheirCells(w);
     w.dealKnown(9, {8, 7, 6, 5, 4, 3, 2, 1});
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.Image1[k].Tag.get(), std::to_string(k)) << k;
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.table.tag[k], k) << k;
     expectCardsOnTheirCells(w);
 }
 

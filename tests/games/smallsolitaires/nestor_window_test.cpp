@@ -30,13 +30,13 @@ std::set<int> draggables(const nestor& n) {
     return cards;
 }
 
-// Every card shown at its place with its face, tagged with its depth; only the free ones drag.
+// Every card shown at its place with its face, its depth in the table; only the free ones drag.
 void expectFreshDeal(const nestor& n) {
     for (int p = 1; p <= 52; ++p) {
         SCOPED_TRACE("card image " + std::to_string(p));
         const platform::Image& c = n.Image1[p];
         EXPECT_TRUE(c.Visible);
-        EXPECT_EQ(c.Tag.get(), std::to_string(p <= 48 ? 6 - (p - 1) % 6 : 1));
+        EXPECT_EQ(n.table.depth[p], p <= 48 ? 6 - (p - 1) % 6 : 1);
         EXPECT_DOUBLE_EQ(c.Left, place(p, n.scale).Left);
         EXPECT_DOUBLE_EQ(c.Top, place(p, n.scale).Top);
     }
@@ -129,9 +129,9 @@ TEST_F(NestorTest, PairsLeaveFromTwoColumnsFromAColumnAndTheReserveAndFromTheRes
         EXPECT_EQ(n.Image1[gone].Left, 0);
         EXPECT_EQ(n.Image1[gone].Top, 6360);
     }
-    EXPECT_EQ(n.Image1[5].Tag.get(), "1");
-    EXPECT_EQ(n.Image1[11].Tag.get(), "1");
-    EXPECT_EQ(n.Image1[6].Tag.get(), "0");
+    EXPECT_EQ(n.table.depth[5], 1);
+    EXPECT_EQ(n.table.depth[11], 1);
+    EXPECT_EQ(n.table.depth[6], 0);
     EXPECT_EQ(n.table.columncount[1], 5);
 
     drag(n.Image1[36], n.Image1[49]);
@@ -142,7 +142,7 @@ TEST_F(NestorTest, PairsLeaveFromTwoColumnsFromAColumnAndTheReserveAndFromTheRes
     EXPECT_EQ(n.table.columncount[9], 2);
     std::set<int> expected{5, 11, 18, 23, 30, 35, 42, 48, 51, 52};
     EXPECT_EQ(draggables(n), expected);
-    for (int p : {51, 52}) EXPECT_EQ(n.Image1[p].Tag.get(), "1") << "the reserve stays free";
+    for (int p : {51, 52}) EXPECT_EQ(n.table.depth[p], 1) << "the reserve stays free";
     EXPECT_EQ(sounds.played(), std::vector<std::string>(3, "flick.wav"));
 }
 

@@ -14,7 +14,7 @@ Look look(std::initializer_list<const platform::ControlArray<platform::Image>*> 
     for (const auto* array : arrays)
         for (const auto& [i, c] : *array)
             l.controls.emplace_back(c->Picture.get(), c->Left.get(), c->Top.get(), c->Width.get(), c->Height.get(),
-                                    c->Visible.get(), c->Tag.get(), c->DragMode.get(), c->Enabled.get());
+                                    c->Visible.get(), c->DragMode.get(), c->Enabled.get());
     return l;
 }
 
@@ -34,7 +34,7 @@ int CalculationTest::turn(calculation& c) {
 solitairetest::Look CalculationTest::look(const calculation& c) const {
     solitairetest::Look l = solitairetest::look({&c.Image1, &c.Image2, &c.Image3});
     l.controls.emplace_back(c.deckpic.Picture.get(), c.deckpic.Left.get(), c.deckpic.Top.get(), c.deckpic.Width.get(),
-                            c.deckpic.Height.get(), c.deckpic.Visible.get(), c.deckpic.Tag.get(), 0, true);
+                            c.deckpic.Height.get(), c.deckpic.Visible.get(), 0, true);
     return l;
 }
 
@@ -61,7 +61,6 @@ void InterlockTest::expectCardsOnTheirCells(interlockpuzzle& w) {
         SCOPED_TRACE("card image " + std::to_string(k));
         const platform::Image& card = w.Image1[k];
         const int cell = w.table.tag[k];
-        EXPECT_EQ(card.Tag.get(), std::to_string(cell));
         EXPECT_EQ(w.table.cardcell[w.table.deckorder[k]], cell);
         EXPECT_EQ(card.Left, w.Image2[cell].Left);
         EXPECT_EQ(card.Top, w.Image2[cell].Top);

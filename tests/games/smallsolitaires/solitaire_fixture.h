@@ -30,10 +30,10 @@ struct Screen {
 };
 std::string describe(const Screen& screen);
 
-// What a user could see of a window's cards and drop zones: picture, place, visibility, tag, drag
-// mode and whether it takes input, control by control.
+// What a user could see of a window's cards and drop zones: picture, place, visibility, drag mode
+// and whether it takes input, control by control.
 struct Look {
-    std::vector<std::tuple<platform::Picture, double, double, double, double, bool, std::string, int, bool>> controls;
+    std::vector<std::tuple<platform::Picture, double, double, double, double, bool, int, bool>> controls;
     bool operator==(const Look&) const = default;
 };
 Look look(std::initializer_list<const platform::ControlArray<platform::Image>*> arrays);
