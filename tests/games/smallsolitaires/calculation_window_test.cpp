@@ -271,9 +271,10 @@ TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
 }
 
 // Every one of the 48 stock cards may end on one pile. As it grows, the window first takes the
-// room down to the screen's bottom (a title bar's room kept); only then does the pile close up, keeping the strip
-// that shows a card's rank and suit for as many of the cards under its top as the room allows,
-// those nearest the top, and at least two pixels of every other card. The top card shows whole.
+// room down to the screen's bottom (a title bar's room kept); only then does the pile close up,
+// keeping the strip that shows a card's rank and suit for as many of the cards under its top as the
+// room allows, those nearest the top, and at least two pixels of every other card. The top card
+// shows whole.
 TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadableAsItCan) {
     constexpr double kSliver = 2 * 15;
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
@@ -286,11 +287,7 @@ TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadab
         bool closed = false;
         for (int n = 1; n <= kStockCards; ++n) {
             SCOPED_TRACE(std::to_string(n) + " cards");
-            const int d = turn(c);
-            if (n == 1)
-                drag(c.Image1[d], c.Image2[1]);
-            else
-                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
+            const int d = turnOntoFirstPile(c);
             ASSERT_EQ(c.table.pilecount[1], n);
             EXPECT_GE(c.Top, 0);
             EXPECT_LE(c.Top + c.Height + 30 * 15, height * 15) << "the window stays on the screen";
@@ -344,11 +341,7 @@ TEST_F(CalculationTest, ALongPileNeverMovesTheWindowFromUnderThePointer) {
         const double stockX = left + c.deckpic.Left + c.deckpic.Width / 2;
         const double stockY = top + c.deckpic.Top + c.deckpic.Height / 2;
         for (int n = 1; n <= 40; ++n) {
-            const int d = turn(c);
-            if (n == 1)
-                drag(c.Image1[d], c.Image2[1]);
-            else
-                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
+            turnOntoFirstPile(c);
             ASSERT_EQ(c.table.pilecount[1], n);
             EXPECT_EQ(c.Left, left) << n << " cards";
             EXPECT_EQ(c.Top, top) << n << " cards";
@@ -371,13 +364,7 @@ TEST_F(CalculationTest, ADropAnywhereOnAPilesColumnLandsOnThePile) {
         setScreen(width, height, {}, platform::FrameMargins{});
         auto& c = openWith(solitairetest::calculationDeal().order);
         // A long pile first, which takes the window's height below the slots' bottom.
-        for (int n = 1; n <= 22; ++n) {
-            const int d = turn(c);
-            if (n == 1)
-                drag(c.Image1[d], c.Image2[1]);
-            else
-                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
-        }
+        for (int n = 1; n <= 22; ++n) turnOntoFirstPile(c);
         const double edge = c.ScaleHeight() - 7;
         int dropped = 0;
         for (int p = 1; p <= 2; ++p) {
