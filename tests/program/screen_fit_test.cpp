@@ -9,9 +9,9 @@
 #include "games/hearts/hearts.h"
 #include "games/memory/memorycompbig.h"
 #include "games/memory/memoryscorebig.h"
+#include "games/seawar/seawar.h"
 #include "games/smallsolitaires/calculation.h"
 #include "games/smallsolitaires/nestor.h"
-#include "games/seawar/seawar.h"
 #include "games/spades/spades.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "games/towers-foreaft/towers.h"
@@ -195,7 +195,8 @@ TEST_F(ScreenFit, AWindowTakesTheRoomTheWindowSystemReports) {
         {{"640x480Unframed", 640, 480, {}, kUnframed},
          {{"accordion", 0.74f, accordion}, {"calculation", 0.76f, calculationScale}}},
         // (7200 - (390 - 405) - 705) / 9255, and Calculation's slots fit at 0.76.
-        {{"640x480Framed", 640, 480, {}, kFramed}, {{"accordion", 0.7f, accordion}, {"calculation", 0.76f, calculationScale}}},
+        {{"640x480Framed", 640, 480, {}, kFramed},
+         {{"accordion", 0.7f, accordion}, {"calculation", 0.76f, calculationScale}}},
         {{"800x600Framed", 800, 600, {}, kFramed}, {{"accordion", 0.78f, accordion}}},
     };
     for (const auto& [screen, rows] : screens) {

@@ -36,7 +36,8 @@ towers::towers(int n) : GameWindow("hanoi", "hanoi"), piece(*this, 1, n), design
 
 void towers::Form_Load() {
     common::lockmain();
-    const core::ScaleChoice choice = common::setscale(*this, {kSmallScale, 1.0f, {kSmallExtraWidth, kSmallExtraHeight}});
+    const core::ScaleChoice choice =
+        common::setscale(*this, {kSmallScale, 1.0f, {kSmallExtraWidth, kSmallExtraHeight}});
     scale = choice.scale;
     common::scaleit(*this, scale);
     Height = Height + choice.added.height;
