@@ -21,8 +21,7 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
                                    window.Width - window.ScaleWidth()};
     const platform::FitSpan down{window.Height, choice.added.height, factors.table.height,
                                  window.Height - window.ScaleHeight()};
-    const platform::Fitted fitted = platform::fitToScreen(choice.scale, across, down, platform::screenWidthTwips(),
-                                                          platform::screenHeightTwips());
+    const platform::Fitted fitted = platform::fitToScreen(choice.scale, across, down, platform::screenRoom());
     choice.scale = fitted.scale;
     choice.added = {fitted.addedWidth, fitted.addedHeight};
     return choice;
@@ -36,9 +35,11 @@ void holdclient(platform::Form& window, double right, double bottom) {
 void reachdown(platform::Form& window, double bottom) {
     const double missing = bottom - window.ScaleHeight();
     if (missing <= 0) return;
-    const double room = platform::screenHeightTwips() - platform::kTitleAllowanceTwips;
-    window.Height = std::min(window.Height + missing, std::max(window.Height.get(), room));
-    window.Top = std::max(0.0, std::min(window.Top.get(), room - window.Height));
+    const platform::ScreenRoom room = platform::screenRoom();
+    // Not yet placed, the window will be placed where it fits; placed, it stays where it is.
+    const double top = window.isPlaced() ? window.Top.get() : room.area.top;
+    const double most = room.area.top + room.area.height - room.beyondHeight - top;
+    window.Height = std::min(window.Height + missing, std::max(window.Height.get(), most));
 }
 
 }  // namespace common

@@ -35,8 +35,8 @@ void scaleit(Object& object, float scale) {
 void holdclient(platform::Form& window, double right, double bottom);
 
 // A window whose table has grown below its client area grows downward to reach `bottom` (client
-// twips), and moves up the screen where it must, as far as the screen leaves room for it and a
-// title bar; it never shrinks.
+// twips), as far as the room below it on the screen goes (before its first showing, the room's
+// whole height); it never moves and never shrinks, so nothing moves away from under the pointer.
 void reachdown(platform::Form& window, double bottom);
 
 // `scaleit` on a line: its end points X1, X2, Y1 and Y2, in that order, times scale.

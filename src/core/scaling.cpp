@@ -69,4 +69,6 @@ Geometry scaled(Geometry g, float scale) {
 
 double scaled(double twips, float scale) { return static_cast<float>(twips) * scale; }
 
+double shrinkage(double twips, float scale) { return twips - twips * double(scale); }
+
 }  // namespace core

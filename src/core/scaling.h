@@ -55,5 +55,8 @@ struct Geometry {
 Geometry scaled(Geometry g, float scale);
 // A design value times the single-precision scale, as a game forms every position it computes.
 double scaled(double twips, float scale);
+// What a factor takes off a design length of a window's size (scaled as `scaleit` scales): added
+// back after the scaling, it keeps that length at its design size.
+double shrinkage(double twips, float scale);
 
 }  // namespace core

@@ -17,10 +17,8 @@
 namespace platform {
 namespace {
 
-// The fixed allowance between a window's outer size and its client area: the borders, the title
-// bar, and the menu bar when the window has one.
-constexpr double kFrameWidthTwips = 120;
-constexpr double kFrameHeightTwips = 405;
+// The menu bar's part of the fixed allowance between a window's outer size and its client area,
+// beside the borders and the title bar (kFrameWidthTwips, kFrameHeightTwips).
 constexpr double kMenuBarTwips = 300;
 
 int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
@@ -226,9 +224,12 @@ void Form::applyFrameButtons() {
     if (shown) widget_->show();
 }
 
-// A window opens where its design puts it, centred on the screen, or maximized; the place is
-// chosen once, when it is first shown after its load (which may have scaled it). A window that
-// would reach past the screen there moves just far enough to lie wholly on it.
+void Form::leaveRoomBelow(double bottom) { roomBelow_ = bottom; }
+
+// A window opens where its design puts it, centred on what the screen's panels leave, or
+// maximized; the place is chosen once, when it is first shown after its load (which may have
+// scaled it). A window that would reach past that room there, or that could not grow as far as it
+// may without moving, moves just far enough to lie wholly within it.
 void Form::placeAtFirstShow() {
     if (placed_) return;
     placed_ = true;
@@ -242,11 +243,13 @@ void Form::placeAtFirstShow() {
         widget_->resize(screenSize().widthPx, screenSize().heightPx);
         return;
     }
+    const ScreenRoom room = screenRoom();
+    const ScreenRect& area = room.area;
     if (StartUpPosition == vbStartUpScreen)
-        Move(std::max(0.0, (screenWidthTwips() - Width) / 2), std::max(0.0, (screenHeightTwips() - Height) / 2));
-    const ScreenRect here{Left, Top, Width, Height};
-    if (fitsOnScreen(here, screenWidthTwips(), screenHeightTwips())) return;
-    const ScreenRect moved = movedOnScreen(here, screenWidthTwips(), screenHeightTwips());
+        Move(area.left + std::max(0.0, (area.width - Width) / 2), area.top + std::max(0.0, (area.height - Height) / 2));
+    const ScreenRect here{Left, Top, Width, std::max(Height.get(), roomBelow_ + (Height - ScaleHeight()))};
+    if (fitsOnScreen(here, room)) return;
+    const ScreenRect moved = movedOnScreen(here, room);
     Move(moved.left, moved.top);
 }
 

@@ -77,7 +77,13 @@ public:
     std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;
     // Where the whole window may show, its title bar included.
     ScreenRect screenArea() const;
+    // The window may grow downward while it shows until its client area reaches `bottom` (client
+    // twips): its first place leaves it that much room below where the screen has it, so that
+    // growing never has to move it.
+    void leaveRoomBelow(double bottom);
     bool isLoaded() const { return loaded_; }
+    // Whether the window has taken its place on the screen, when it was first shown.
+    bool isPlaced() const { return placed_; }
 
     // Events. Form_Activate runs when the window becomes the active program window.
     virtual void Form_Load() {}
@@ -145,6 +151,7 @@ private:
     // The place the program last gave, exactly, in twips.
     double givenLeft_ = 0;
     double givenTop_ = 0;
+    double roomBelow_ = 0;
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;

@@ -2,30 +2,74 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
 namespace {
 
-std::optional<ScreenSize>& screenOverride() {
-    static std::optional<ScreenSize> size;
-    return size;
+struct TestScreen {
+    ScreenSize size;
+    std::optional<PixelRect> available;
+    std::optional<FrameMargins> frame;
+};
+
+std::optional<TestScreen>& screenOverride() {
+    static std::optional<TestScreen> screen;
+    return screen;
 }
 
 // The design size of every window, used when no screen can be asked.
 constexpr ScreenSize kDesignScreen{1024, 768};
 
+const QScreen* primaryScreen() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+}
+
+// A window the window system has framed as it frames a window of normal size.
+bool framedNormally(const QWindow& window) {
+    return window.isVisible() && window.isExposed() && window.type() == Qt::Window &&
+           !(window.windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
 }  // namespace
 
 ScreenSize screenSize() {
-    if (screenOverride()) return *screenOverride();
-    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    if (screenOverride()) return screenOverride()->size;
+    const QScreen* screen = primaryScreen();
     if (!screen) return kDesignScreen;
     return {screen->size().width(), screen->size().height()};
 }
 
-void setScreenSize(std::optional<ScreenSize> size) { screenOverride() = size; }
+PixelRect availableArea() {
+    if (screenOverride()) {
+        const TestScreen& test = *screenOverride();
+        return test.available.value_or(PixelRect{0, 0, test.size.widthPx, test.size.heightPx});
+    }
+    const QScreen* screen = primaryScreen();
+    if (!screen) return {0, 0, kDesignScreen.widthPx, kDesignScreen.heightPx};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+std::optional<FrameMargins> windowFrame() {
+    if (screenOverride()) return screenOverride()->frame;
+    if (!primaryScreen()) return std::nullopt;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!framedNormally(*window)) continue;
+        const QMargins frame = window->frameMargins();
+        return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+    }
+    return std::nullopt;
+}
+
+void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available,
+                   std::optional<FrameMargins> frame) {
+    if (!size) {
+        screenOverride().reset();
+        return;
+    }
+    screenOverride() = TestScreen{*size, available, frame};
+}
 
 bool screenSizeSet() { return screenOverride().has_value(); }
 

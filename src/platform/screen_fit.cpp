@@ -1,7 +1,10 @@
 #include "platform/screen_fit.h"
 
+#include "platform/services.h"
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -44,19 +47,33 @@ double addedTo(const FitSpan& span, float scale, bool ownFactor, double room) {
 
 }  // namespace
 
-bool fitsOnScreen(const ScreenRect& window, double screenWidth, double screenHeight) {
-    return window.left >= 0 && window.top >= 0 && window.left + window.width <= screenWidth &&
-           window.top + window.height + kTitleAllowanceTwips <= screenHeight;
+ScreenRoom screenRoom() {
+    const PixelRect area = availableArea();
+    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+    ScreenRoom room{{twips(area.left), twips(area.top), twips(area.width), twips(area.height)}};
+    if (const std::optional<FrameMargins> frame = windowFrame()) {
+        room.beyondWidth = twips(frame->left + frame->right) - kFrameWidthTwips;
+        room.beyondHeight = twips(frame->top + frame->bottom) - kFrameHeightTwips;
+    }
+    return room;
 }
 
-ScreenRect movedOnScreen(ScreenRect window, double screenWidth, double screenHeight) {
-    window.left = keptWithin(window.left, window.width, screenWidth);
-    window.top = keptWithin(window.top, window.height + kTitleAllowanceTwips, screenHeight);
+bool fitsOnScreen(const ScreenRect& window, const ScreenRoom& room) {
+    const ScreenRect& area = room.area;
+    return window.left >= area.left && window.top >= area.top &&
+           window.left + window.width + room.beyondWidth <= area.left + area.width &&
+           window.top + window.height + room.beyondHeight <= area.top + area.height;
+}
+
+ScreenRect movedOnScreen(ScreenRect window, const ScreenRoom& room) {
+    const ScreenRect& area = room.area;
+    window.left = area.left + keptWithin(window.left - area.left, window.width + room.beyondWidth, area.width);
+    window.top = area.top + keptWithin(window.top - area.top, window.height + room.beyondHeight, area.height);
     return window;
 }
 
-Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, double screenWidth, double screenHeight) {
-    const double roomAcross = screenWidth, roomDown = screenHeight - kTitleAllowanceTwips;
+Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, const ScreenRoom& room) {
+    const double roomAcross = room.area.width - room.beyondWidth, roomDown = room.area.height - room.beyondHeight;
     float fitted = scale;
     for (const auto& [span, room] : {std::pair{&across, roomAcross}, std::pair{&down, roomDown}})
         if (span->design > 0 && leastSize(*span, fitted) > room) fitted = std::min(fitted, largestFitting(*span, room));

@@ -2,21 +2,35 @@
 
 #include <vector>
 
-// Keeping windows and boxes wholly on the screen. A window manager puts a title bar of about 30
-// pixels on top of a window's client area, so a window fits when its outer rectangle, with that
-// much more below it, lies within the screen. Plain arithmetic in twips, apart from any window.
+// Keeping windows and boxes wholly on the screen: plain arithmetic in twips, apart from any window.
 namespace platform {
 
+// The frame a window's outer Width and Height count around its client area (its menu bar apart).
+inline constexpr double kFrameWidthTwips = 120;
+inline constexpr double kFrameHeightTwips = 405;
+// Where the window system tells nothing of its frames, a window is taken to cover that outer size
+// and a title bar of about 30 pixels more.
 inline constexpr double kTitleAllowanceTwips = 30 * 15;
 
 struct ScreenRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-bool fitsOnScreen(const ScreenRect& window, double screenWidth, double screenHeight);
-// The window moved as little as it must to fit; one too large for the screen goes to its top or
+// Where windows may lie (the screen less its panels), and how much more than its outer Width and
+// Height a window covers there: the frame the window system draws less the frame they count.
+struct ScreenRoom {
+    ScreenRect area;
+    double beyondWidth = 0;
+    double beyondHeight = kTitleAllowanceTwips;
+};
+// The room the window system reports (`availableArea`, `windowFrame`), the title allowance where
+// it reports no frame.
+ScreenRoom screenRoom();
+
+bool fitsOnScreen(const ScreenRect& window, const ScreenRoom& room);
+// The window moved as little as it must to fit; one too large for the room goes to its top or
 // left edge, which keeps its title and its top-left corner in reach.
-ScreenRect movedOnScreen(ScreenRect window, double screenWidth, double screenHeight);
+ScreenRect movedOnScreen(ScreenRect window, const ScreenRoom& room);
 // One side of a window to fit, in twips.
 struct FitSpan {
     double design = 0;  // its outer size at the factor 1
@@ -34,7 +48,7 @@ struct Fitted {
 // gives up first its additions and then the margin around its table, each only as far as it must;
 // only a window whose table alone is too large takes a smaller factor, the largest in whole
 // hundredths that fits, and then adds nothing but what its table needs.
-Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, double screenWidth, double screenHeight);
+Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, const ScreenRoom& room);
 // Where a box of the given size goes, within the screen, so that it leaves the parts in
 // `keepVisible` in sight: centred where that covers none of them, else at the place nearest the
 // centre that covers none, and where every place covers some, at the one that covers least.

@@ -38,8 +38,20 @@ void setBrowserHook(std::function<bool(const std::string&)> hook);
 
 inline constexpr int kTwipsPerPixel = 15;
 struct ScreenSize { int widthPx; int heightPx; };
+// Screen pixels: a rectangle, and the frame the window system draws around a window's inside.
+struct PixelRect { int left = 0, top = 0, width = 0, height = 0; };
+struct FrameMargins { int left = 0, top = 0, right = 0, bottom = 0; };
 ScreenSize screenSize();                // the primary screen, unless a test set one
-void setScreenSize(std::optional<ScreenSize> size);  // test seam
+// What windows may cover of the screen: all of it less its panels and docks.
+PixelRect availableArea();
+// The frame around a program window (title bar, borders) as the window system reports it once it
+// has shown a window that is neither maximized nor minimized; none before. Without a window manager
+// the report is a frame of nothing.
+std::optional<FrameMargins> windowFrame();
+// Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
+// system reports (by default none, as before any window shows).
+void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available = {},
+                   std::optional<FrameMargins> frame = {});
 bool screenSizeSet();                   // whether a test set the screen
 inline double screenWidthTwips() { return double(screenSize().widthPx) * kTwipsPerPixel; }
 inline double screenHeightTwips() { return double(screenSize().heightPx) * kTwipsPerPixel; }

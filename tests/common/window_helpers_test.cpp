@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,45 @@ TEST_F(WindowHelpers, HoldClientGrowsAScaledWindowJustEnoughAndNeverShrinksIt) {
     EXPECT_DOUBLE_EQ(g.Width.get(), width + 40);
     EXPECT_DOUBLE_EQ(g.Height.get(), height + 70);
     EXPECT_DOUBLE_EQ(g.ScaleHeight(), clientHeight + 70);
+}
+
+// A window whose table outgrows it grows downward as far as the room below it goes on a 640 x 480
+// screen, and never moves: not from its place on the screen, nor from where the user dragged it.
+// Before it is first shown it may take the room's whole height, as it is placed where it fits.
+TEST_F(WindowHelpers, ReachDownGrowsAWindowWithoutEverMovingIt) {
+    struct Case {
+        std::string what;
+        std::optional<platform::PixelRect> available;
+        std::optional<platform::FrameMargins> frame;
+        bool shown;
+        int draggedToY;     // pixels; 0: left at its own place, 600 twips down
+        double more;        // client twips asked beyond what it has
+        double height;      // its outer height after
+    };
+    const platform::PixelRect panelBelow{0, 0, 640, 440};
+    const platform::FrameMargins framed{1, 22, 1, 4};
+    const Case cases[] = {
+        {"asks for less than it has: nothing", {}, {}, true, 0, -100, 4000},
+        {"grows by what it lacks", {}, {}, true, 0, 1000, 5000},
+        {"stops a title bar above the screen's bottom", {}, {}, true, 0, 20000, 7200 - 450 - 600},
+        {"unframed: stops at the screen's bottom", {}, platform::FrameMargins{}, true, 0, 20000, 7200 + 405 - 600},
+        {"a panel below and a reported frame", panelBelow, framed, true, 0, 20000, 6600 - (390 - 405) - 600},
+        {"dragged low by the user: keeps its size", {}, {}, true, 400, 20000, 4000},
+        {"not yet shown: the room's whole height", {}, {}, false, 0, 20000, 7200 - 450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setScreen(640, 480, c.available, c.frame);
+        platform::unload<minigame>();
+        settle();
+        minigame& g = c.shown ? open<minigame>() : platform::window<minigame>();
+        if (c.draggedToY) windowSystemMoves(g, 80, c.draggedToY);
+        const double left = g.Left, top = g.Top;
+        common::reachdown(g, g.ScaleHeight() + c.more);
+        EXPECT_DOUBLE_EQ(g.Height.get(), c.height);
+        EXPECT_EQ(g.Left, left);
+        EXPECT_EQ(g.Top, top);
+    }
 }
 
 TEST_F(WindowHelpers, ANameLabelReadsYourNameCentredInLightYellowOnMenuText) {

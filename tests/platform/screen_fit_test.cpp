@@ -9,65 +9,97 @@
 namespace {
 
 using platform::ScreenRect;
+using platform::ScreenRoom;
 
 constexpr double kW = 640 * 15, kH = 480 * 15;  // the screen, twips
 constexpr double kTitle = platform::kTitleAllowanceTwips;
+// A window system that reports nothing: the whole screen, and the title allowance below a window.
+constexpr ScreenRoom kScreen{{0, 0, kW, kH}};
+// No window manager: a window covers only its inside, less than the frame its size counts.
+constexpr ScreenRoom kUnframed{{0, 0, kW, kH}, -platform::kFrameWidthTwips, -platform::kFrameHeightTwips};
+// A panel 40 pixels high along the top; a frame of a 22-pixel title bar, a 3-pixel bottom border
+// and 5-pixel side borders: wider than the frame a window's size counts, and lower.
+constexpr ScreenRoom kPanelAndFrame{{0, 600, kW, kH - 600}, 10 * 15 - platform::kFrameWidthTwips,
+                                    25 * 15 - platform::kFrameHeightTwips};
 
 TEST(ScreenFit, AWindowMovesOnlyAsFarAsItMust) {
     struct Case {
         std::string what;
+        ScreenRoom room;
         ScreenRect window, moved;
+        bool fits;
     };
     const Case cases[] = {
-        {"fits: stays", {100, 200, 4000, 3000}, {100, 200, 4000, 3000}},
-        {"title room at the bottom counts", {0, kH - 3000 - kTitle + 1, 4000, 3000}, {0, kH - 3000 - kTitle, 4000, 3000}},
-        {"past the right edge", {kW - 100, 0, 4000, 3000}, {kW - 4000, 0, 4000, 3000}},
-        {"above and left of the screen", {-50, -70, 4000, 3000}, {0, 0, 4000, 3000}},
-        {"too large: top-left corner", {300, 300, kW + 10, kH + 10}, {0, 0, kW + 10, kH + 10}},
+        {"fits: stays", kScreen, {100, 200, 4000, 3000}, {100, 200, 4000, 3000}, true},
+        {"title room at the bottom counts", kScreen, {0, kH - 3000 - kTitle + 1, 4000, 3000},
+         {0, kH - 3000 - kTitle, 4000, 3000}, false},
+        {"past the right edge", kScreen, {kW - 100, 0, 4000, 3000}, {kW - 4000, 0, 4000, 3000}, false},
+        {"above and left of the screen", kScreen, {-50, -70, 4000, 3000}, {0, 0, 4000, 3000}, false},
+        {"too large: top-left corner", kScreen, {300, 300, kW + 10, kH + 10}, {0, 0, kW + 10, kH + 10}, false},
+        {"unframed: down to the screen's edge", kUnframed, {0, kH - 3000 + 405, 4000, 3000},
+         {0, kH - 3000 + 405, 4000, 3000}, true},
+        {"unframed: past it", kUnframed, {0, kH - 3000 + 406, 4000, 3000}, {0, kH - 3000 + 405, 4000, 3000}, false},
+        {"under the panel: below it", kPanelAndFrame, {100, 200, 4000, 3000}, {100, 600, 4000, 3000}, false},
+        {"the reported frame at the bottom counts", kPanelAndFrame, {0, kH - 3000 + 31, 4000, 3000},
+         {0, kH - 3000 + 30, 4000, 3000}, false},
+        {"and at the side", kPanelAndFrame, {kW - 4000, 600, 4000, 3000}, {kW - 4030, 600, 4000, 3000}, false},
+        {"too large for the room: the panel's edge", kPanelAndFrame, {300, 300, kW + 10, kH + 10},
+         {0, 600, kW + 10, kH + 10}, false},
     };
     for (const Case& c : cases) {
-        const ScreenRect moved = platform::movedOnScreen(c.window, kW, kH);
+        const ScreenRect moved = platform::movedOnScreen(c.window, c.room);
         EXPECT_EQ(moved.left, c.moved.left) << c.what;
         EXPECT_EQ(moved.top, c.moved.top) << c.what;
-        EXPECT_EQ(platform::fitsOnScreen(c.window, kW, kH), c.window.top == c.moved.top && c.window.left == c.moved.left &&
-                                                            c.window.width <= kW)
-            << c.what;
+        EXPECT_EQ(platform::fitsOnScreen(c.window, c.room), c.fits) << c.what;
     }
 }
 
-// On a 640 x 480 screen, whose windows have 7200 - 450 twips of height for their frame and title.
+// On a 640 x 480 screen, whose windows have 7200 - 450 twips of height for their frame and title
+// where the window system reports nothing, and what it reports where it does.
 TEST(ScreenFit, AWindowGivesUpWhatItAddsAndItsMarginBeforeItsFactor) {
     constexpr double kRoom = kH - kTitle;
+    constexpr double kUnframedRoom = kH + platform::kFrameHeightTwips;
     struct Case {
         std::string what;
+        ScreenRoom room;
         float scale;
         platform::FitSpan across, down;
         float fitted;
         double addedWidth, addedHeight;
     };
     const Case cases[] = {
-        {"fits with all it adds", 0.78f, {9000, 300}, {8000, 400}, 0.78f, 300, 400},
-        {"each addition cut to the room left", 0.74f, {12000, 800}, {8160, 1000}, 0.74f, kW - 12000 * double(0.74f),
-         kRoom - 8160 * double(0.74f)},
-        {"too tall without its additions: both go, the factor shrinks", 0.76f, {10590, 500}, {9360, 1000}, 0.72f, 0, 0},
-        {"too wide without its additions", 0.78f, {13000, 1500}, {5000, 300}, 0.73f, 0, 0},
-        {"its margin goes before its factor", 0.6f, {11700, 0, 11455, 120}, {11655, 0, 9255, 705}, 0.6f, 0,
+        {"fits with all it adds", kScreen, 0.78f, {9000, 300}, {8000, 400}, 0.78f, 300, 400},
+        {"each addition cut to the room left", kScreen, 0.74f, {12000, 800}, {8160, 1000}, 0.74f,
+         kW - 12000 * double(0.74f), kRoom - 8160 * double(0.74f)},
+        {"too tall without its additions: both go, the factor shrinks", kScreen, 0.76f, {10590, 500}, {9360, 1000},
+         0.72f, 0, 0},
+        {"too wide without its additions", kScreen, 0.78f, {13000, 1500}, {5000, 300}, 0.73f, 0, 0},
+        {"its margin goes before its factor", kScreen, 0.6f, {11700, 0, 11455, 120}, {11655, 0, 9255, 705}, 0.6f, 0,
          kRoom - 11655 * double(0.6f)},
-        {"its table too tall within the frame", 0.77f, {11700, 2000, 11455, 120}, {11655, 800, 9255, 705}, 0.65f, 0,
-         kRoom - 11655 * double(0.65f)},
-        {"its table reaches below its design: what it needs stays", 0.7f, {9030, 0}, {8340, 0, 7995, 705}, 0.7f, 0,
-         7995 * double(0.7f) + 705 - 8340 * double(0.7f)},
-        {"and shrinks the factor where even that is too tall", 0.76f, {9030, 0}, {8340, 1200, 7995, 705}, 0.75f, 0,
-         7995 * double(0.75f) + 705 - 8340 * double(0.75f)},
+        {"its table too tall within the frame", kScreen, 0.77f, {11700, 2000, 11455, 120}, {11655, 800, 9255, 705},
+         0.65f, 0, kRoom - 11655 * double(0.65f)},
+        {"its table reaches below its design: what it needs stays", kScreen, 0.7f, {9030, 0}, {8340, 0, 7995, 705},
+         0.7f, 0, 7995 * double(0.7f) + 705 - 8340 * double(0.7f)},
+        {"and shrinks the factor where even that is too tall", kScreen, 0.76f, {9030, 0}, {8340, 1200, 7995, 705},
+         0.75f, 0, 7995 * double(0.75f) + 705 - 8340 * double(0.75f)},
+        {"unframed: the table keeps its factor, the addition takes the whole height", kUnframed, 0.76f, {10590, 0},
+         {9360, 1000, 8535, 705}, 0.76f, 0, kUnframedRoom - 9360 * double(0.76f)},
+        {"unframed: the width as well", kUnframed, 0.78f, {12000, 1600}, {5000, 0}, 0.78f,
+         kW + platform::kFrameWidthTwips - 12000 * double(0.78f), 0},
+        {"a panel leaves less height: the factor shrinks", kPanelAndFrame, 0.76f, {10590, 0}, {9360, 1000, 8535, 705},
+         0.69f, 0, 8535 * double(0.69f) + 705 - 9360 * double(0.69f)},
+        {"a frame wider than counted leaves less width", kPanelAndFrame, 0.78f, {12000, 1600}, {5000, 0}, 0.78f,
+         kW - kPanelAndFrame.beyondWidth - 12000 * double(0.78f), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const platform::Fitted f = platform::fitToScreen(c.scale, c.across, c.down, kW, kH);
+        const platform::Fitted f = platform::fitToScreen(c.scale, c.across, c.down, c.room);
         EXPECT_EQ(f.scale, c.fitted);
         EXPECT_NEAR(f.addedWidth, c.addedWidth, 1e-6);
         EXPECT_NEAR(f.addedHeight, c.addedHeight, 1e-6);
-        const ScreenRect at{0, 0, c.across.design * f.scale + f.addedWidth, c.down.design * f.scale + f.addedHeight};
-        EXPECT_TRUE(platform::fitsOnScreen(at, kW, kH));
+        const ScreenRect at{c.room.area.left, c.room.area.top, c.across.design * f.scale + f.addedWidth,
+                            c.down.design * f.scale + f.addedHeight};
+        EXPECT_TRUE(platform::fitsOnScreen(at, c.room));
     }
 }
 
@@ -116,7 +148,7 @@ TEST(ScreenFit, ABoxLeavesWhatItMustKeepInSight) {
     };
     for (const Case& c : cases) {
         const ScreenRect box = platform::besideOf(c.width, c.height, c.keep, kW, kH);
-        EXPECT_TRUE(platform::fitsOnScreen(box, kW, kH)) << c.what;
+        EXPECT_TRUE(platform::fitsOnScreen(box, kScreen)) << c.what;
         EXPECT_LE(covered(box, c.keep), leastCovered(c.width, c.height, c.keep)) << c.what;
     }
     const ScreenRect centred = platform::besideOf(4000, 2000, {{0, 0, 500, 500}}, kW, kH);

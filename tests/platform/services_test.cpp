@@ -1,9 +1,12 @@
 #include "platform/files.h"
+#include "platform/screen_fit.h"
 #include "platform/services.h"
 #include "support/fakes.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -77,4 +80,66 @@ TEST(Screen, ATestSizeOverridesThePrimaryScreenUntilCleared) {
     const QSize primary = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(screenSize().widthPx, primary.width());
     EXPECT_EQ(screenSize().heightPx, primary.height());
+}
+
+// A test's screen leaves windows all of it and reports no frame unless the test gives a panel's
+// area and a frame; the fit's room follows in twips, counting the frame past the one a window's
+// size counts (120 across, 405 down) where one is reported and a title bar's 450 down where not.
+TEST(Screen, ATestScreenGivesTheRoomItsWindowSystemWouldReport) {
+    struct Case {
+        std::string what;
+        std::optional<PixelRect> available;
+        std::optional<FrameMargins> frame;
+        ScreenRect area;
+        double beyondWidth, beyondHeight;
+    };
+    const Case cases[] = {
+        {"nothing reported", {}, {}, {0, 0, 12000, 9000}, 0, 450},
+        {"no window manager", {}, FrameMargins{}, {0, 0, 12000, 9000}, -120, -405},
+        {"a panel along the top and a frame", PixelRect{0, 30, 800, 570}, FrameMargins{1, 22, 1, 4},
+         {0, 450, 12000, 8550}, 30 - 120, 390 - 405},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setScreenSize(ScreenSize{800, 600}, c.available, c.frame);
+        const PixelRect area = availableArea();
+        const PixelRect expected = c.available.value_or(PixelRect{0, 0, 800, 600});
+        EXPECT_EQ(area.left, expected.left);
+        EXPECT_EQ(area.top, expected.top);
+        EXPECT_EQ(area.width, expected.width);
+        EXPECT_EQ(area.height, expected.height);
+        EXPECT_EQ(windowFrame().has_value(), c.frame.has_value());
+        const ScreenRoom room = screenRoom();
+        EXPECT_EQ(room.area.left, c.area.left);
+        EXPECT_EQ(room.area.top, c.area.top);
+        EXPECT_EQ(room.area.width, c.area.width);
+        EXPECT_EQ(room.area.height, c.area.height);
+        EXPECT_EQ(room.beyondWidth, c.beyondWidth);
+        EXPECT_EQ(room.beyondHeight, c.beyondHeight);
+    }
+    setScreenSize(std::nullopt);
+}
+
+// Without a test's screen: the primary screen's available area, and the frame of a window shown at
+// its normal size; none while no window shows, or only a maximized one.
+TEST(Screen, TheWindowSystemsRoomComesFromTheScreenAndAShownWindow) {
+    setScreenSize(std::nullopt);
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(availableArea().width, primary.width());
+    EXPECT_EQ(availableArea().height, primary.height());
+    EXPECT_FALSE(windowFrame().has_value()) << "no window shows";
+    QWidget window;
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(windowFrame().has_value()) << "a maximized window's frame is not a normal one's";
+    window.showNormal();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.windowHandle()->isExposed());
+    const QMargins shown = window.windowHandle()->frameMargins();
+    const std::optional<FrameMargins> frame = windowFrame();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->left, shown.left());
+    EXPECT_EQ(frame->top, shown.top());
+    EXPECT_EQ(frame->right, shown.right());
+    EXPECT_EQ(frame->bottom, shown.bottom());
 }

@@ -9,21 +9,53 @@
 #include "games/hearts/hearts.h"
 #include "games/memory/memorycompbig.h"
 #include "games/memory/memoryscorebig.h"
+#include "games/seawar/seawar.h"
 #include "games/smallsolitaires/calculation.h"
 #include "games/smallsolitaires/nestor.h"
+#include "games/spades/spades.h"
 #include "games/tictactoe-hangman/hangman.h"
+#include "games/towers-foreaft/towers.h"
 #include "platform/boxes.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-// Every window and dialog of the program lies wholly on the screen, with room for a title bar, at
-// the small screens; at 1024 x 768 the windows keep their own size and place.
+// Every window and dialog of the program lies wholly within the room the screen leaves it, with a
+// title bar's room where the window system tells nothing of its frames, at the small screens; at
+// 1024 x 768 the windows keep their own size and place.
 namespace {
+
+// A screen, what its panels leave of it and the frame its window system reports, if any.
+struct Screen {
+    const char* name;
+    int width, height;
+    std::optional<platform::PixelRect> available;
+    std::optional<platform::FrameMargins> frame;
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+// The room such a screen leaves a window, in twips: what the panels leave, and beyond a window's
+// outer size (which counts a frame of 120 across and 405 down) the frame reported, or where none
+// is, a title bar.
+platform::ScreenRoom roomOf(const Screen& screen) {
+    const platform::PixelRect area = screen.available.value_or(platform::PixelRect{0, 0, screen.width, screen.height});
+    platform::ScreenRoom room{{area.left * 15.0, area.top * 15.0, area.width * 15.0, area.height * 15.0}};
+    if (screen.frame) {
+        room.beyondWidth = (screen.frame->left + screen.frame->right) * 15.0 - 120;
+        room.beyondHeight = (screen.frame->top + screen.frame->bottom) * 15.0 - 405;
+    }
+    return room;
+}
+// A window manager's frame: a 22-pixel title bar, a 4-pixel bottom border, 1-pixel sides.
+constexpr platform::FrameMargins kFramed{1, 22, 1, 4};
+// No window manager: nothing around a window's inside.
+constexpr platform::FrameMargins kUnframed{};
 
 class ScreenFit : public ProgramTest {
 protected:
@@ -45,12 +77,14 @@ protected:
     }
 };
 
-class ScreenFitAt : public ScreenFit, public ::testing::WithParamInterface<platform::ScreenSize> {};
+class ScreenFitAt : public ScreenFit, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
-    const auto [width, height] = GetParam();
-    setScreen(width, height);
+    const Screen& screen = GetParam();
+    const int width = screen.width, height = screen.height;
+    setScreen(width, height, screen.available, screen.frame);
     openEveryWindow();
+    const platform::ScreenRoom room = roomOf(screen);
     std::vector<std::string> shown;
     for (platform::Form* form : platform::loadedForms()) {
         if (!form->Visible) continue;
@@ -62,9 +96,9 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
             EXPECT_EQ(outer.height, height * 15.0) << nameOf(*form);
             continue;
         }
-        EXPECT_TRUE(platform::fitsOnScreen(outer, width * 15.0, height * 15.0))
-            << nameOf(*form) << " at " << width << " x " << height << ": left " << outer.left << ", top " << outer.top
-            << ", " << outer.width << " x " << outer.height << " twips";
+        EXPECT_TRUE(platform::fitsOnScreen(outer, room))
+            << nameOf(*form) << " at " << screen.name << ": left " << outer.left << ", top " << outer.top << ", "
+            << outer.width << " x " << outer.height << " twips";
     }
     EXPECT_EQ(shown.size(), gp::playedWindows().size() - 1) << "every window but the start-up window is shown";
 }
@@ -73,7 +107,8 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
 // margin below their rows). Where that amount does not fit, it is cut to the room left and the
 // window keeps its own factor; the factor shrinks only for a window whose design, or whatever its
 // additions hold (Crazy 8s: a hand of 28; Gin: its buttons), is too large without them, and then to
-// the largest that fits. The screen leaves a window 480 - 30 or 600 - 30 pixels of height.
+// the largest that fits. A screen whose window system tells nothing of its frames leaves a window
+// 480 - 30 or 600 - 30 pixels of height.
 TEST_F(ScreenFit, AWindowGivesUpWhatItAddsBeforeItsFactorShrinks) {
     struct Row {
         std::string name;
@@ -106,6 +141,13 @@ TEST_F(ScreenFit, AWindowGivesUpWhatItAddsBeforeItsFactorShrinks) {
         // 9075 x 0.78 is taller than 6750, but its cards end 6600 design twips down, the reserve's
         // foot: (6750 - 705) / 6600 keeps 0.78.
         {"nestor", 640, 480, 0.78f, true, true, [] { return loaded<nestor>()->scale; }},
+        // Its grids end 11310 design twips across and its enemy side 5775 down, which its frame holds.
+        {"seawar", 640, 480, 0.78f, true, false, [] { return loaded<seawar>()->scale; }},
+        // 9820 x 0.7 is taller than 6750: 6750 / 9820. Its width gives up what it keeps unscaled.
+        {"spades", 640, 480, 0.68f, false, false, [] { return loaded<spades>()->scale; }},
+        // Its pegs show its factor.
+        {"towers3", 640, 480, 0.78f, false, false,
+         [] { return float(loaded<towers3>()->Image1[1].Width / towersrules::kPegWidth); }},
         {"war", 640, 480, 0.78f, false, false, [] { return loaded<wargame>()->scale; }},
     };
     for (const int screen : {640, 800}) {
@@ -131,11 +173,59 @@ TEST_F(ScreenFit, AWindowGivesUpWhatItAddsBeforeItsFactorShrinks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallScreens, ScreenFitAt,
-                         ::testing::Values(platform::ScreenSize{640, 480}, platform::ScreenSize{800, 600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.widthPx) + "x" + std::to_string(info.param.heightPx);
-                         });
+// Where the window system reports its frames, the fit counts them in place of the title allowance:
+// Accordion and Calculation, which give up height to the screen, then reach down to the room's
+// bottom edge, with the factor as large as that room allows (Calculation its own 0.76 at 640 x 480,
+// which the allowance took down to 0.7).
+TEST_F(ScreenFit, AWindowTakesTheRoomTheWindowSystemReports) {
+    struct Row {
+        std::string name;
+        float scale;
+        std::function<float()> scaleOf;
+    };
+    using platform::loaded;
+    const auto accordion = [] { return loaded<Accordian>()->table.scale; };
+    const auto calculationScale = [] { return loaded<calculation>()->scale; };
+    struct OnScreen {
+        Screen screen;
+        std::vector<Row> rows;
+    };
+    const std::vector<OnScreen> screens{
+        // (7200 + 405 - 705) / 9255 for Accordion's rows.
+        {{"640x480Unframed", 640, 480, {}, kUnframed},
+         {{"accordion", 0.74f, accordion}, {"calculation", 0.76f, calculationScale}}},
+        // (7200 - (390 - 405) - 705) / 9255, and Calculation's slots fit at 0.76.
+        {{"640x480Framed", 640, 480, {}, kFramed},
+         {{"accordion", 0.7f, accordion}, {"calculation", 0.76f, calculationScale}}},
+        {{"800x600Framed", 800, 600, {}, kFramed}, {{"accordion", 0.78f, accordion}}},
+    };
+    for (const auto& [screen, rows] : screens) {
+        setScreen(screen.width, screen.height, screen.available, screen.frame);
+        openEveryWindow();
+        const platform::ScreenRoom room = roomOf(screen);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name + " at " + std::string(screen.name));
+            platform::Form* form = nullptr;
+            for (platform::Form* f : platform::loadedForms())
+                if (nameOf(*f) == row.name) form = f;
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(row.scaleOf(), row.scale);
+            EXPECT_NEAR(form->Top + form->Height + room.beyondHeight, room.area.top + room.area.height, 0.01)
+                << "the window ends at the room's bottom edge";
+        }
+        for (platform::Form* f : platform::loadedForms()) f->Unload();
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallScreens, ScreenFitAt,
+    ::testing::Values(Screen{"640x480", 640, 480, {}, {}}, Screen{"800x600", 800, 600, {}, {}},
+                      Screen{"640x480Unframed", 640, 480, {}, kUnframed},
+                      // A 32-pixel panel along the bottom and one of 40 along the left.
+                      Screen{"640x480PanelsAndFrames", 640, 480, platform::PixelRect{40, 0, 600, 448}, kFramed},
+                      Screen{"800x600PanelsAndFrames", 800, 600, platform::PixelRect{40, 0, 760, 568}, kFramed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenFit, At1024x768WindowsKeepTheirOwnSizeAndPlace) {
     struct Kept {

@@ -240,7 +240,10 @@ void WindowTest::settle() {
     platform::runPosted();
 }
 
-void WindowTest::setScreen(int widthPx, int heightPx) { platform::setScreenSize(platform::ScreenSize{widthPx, heightPx}); }
+void WindowTest::setScreen(int widthPx, int heightPx, std::optional<platform::PixelRect> available,
+                           std::optional<platform::FrameMargins> frame) {
+    platform::setScreenSize(platform::ScreenSize{widthPx, heightPx}, available, frame);
+}
 
 namespace {
 std::vector<std::string> captions(const QList<QAction*>& actions) {

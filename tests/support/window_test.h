@@ -4,6 +4,7 @@
 #include "support/program_folder.h"
 
 #include "platform/form.h"
+#include "platform/services.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,11 @@ protected:
     // Runs what is posted for after the current handler (activations, disposals).
     void settle();
 
-    void setScreen(int widthPx, int heightPx);
+    // A screen of that size. By default its window system reports what it would before any window
+    // shows: windows may cover all of it, and nothing of their frames is known. A test may give
+    // what its panels leave of it and the frame its window system reports.
+    void setScreen(int widthPx, int heightPx, std::optional<platform::PixelRect> available = {},
+                   std::optional<platform::FrameMargins> frame = {});
     bool programEnded() const { return ended_; }
     const std::filesystem::path& programDir() const { return folder_->path(); }
 

@@ -42,7 +42,8 @@ Accordian::Accordian() : GameWindow("accordian", "accordian") {
 
 void Accordian::design() {
     Caption = "Accordion";
-    Move(1140, 735, 11700, 10155);
+    // The design's height gains 1500 twips that scale with it.
+    Move(1140, 735, 11700, 10155 + 1500);
     BackColor = RGB(0, 128, 0);
     MousePointer = vbCustom;
     StartUpPosition = vbStartUpScreen;
@@ -62,8 +63,6 @@ void Accordian::design() {
 void Accordian::Form_Load() {
     core::Randomize();
     common::lockmain();
-    // The window's height gains 1500 design twips that scale with it.
-    Height = Height + 1500;
     const core::ScaleChoice choice = common::setscale(
         *this, {0.77f, 0.78f, {2000, 800}, {}, accordionrules::tableextent(kCardWidth, kCardHeight)});
     table.scale = choice.scale;
@@ -74,8 +73,8 @@ void Accordian::Form_Load() {
     begin();
 }
 
-// The window's own formula: the height, with its 1500 design twips, less 1000 at full size; at
-// 640 x 480 fixed amounts are added after the scaling. Where the screen is short the window gives
+// The window's own formula: the height, with its 1500 design twips, less 1000 at the other screens;
+// at 640 x 480 fixed amounts are added after the scaling. Where the screen is short the window gives
 // them up, and its empty margin below the rows, before its cards shrink.
 void Accordian::sizewindow(const core::ScaleChoice& choice) {
     const double scale = choice.scale;

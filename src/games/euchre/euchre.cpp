@@ -35,7 +35,7 @@ constexpr std::string_view kPlayToFile = "\\Data\\euchreto.dat";
 constexpr std::string_view kPassed = "Passed";
 constexpr int kInformation = vbInformation;
 constexpr int kQuestion = vbYesNo + vbInformation;
-// The window's height below its last label.
+// The window ends this far below its last label.
 constexpr double kBelowLastLabel = 1300;
 
 const Color kTable = RGB(0, 128, 0);
@@ -134,6 +134,7 @@ void euchre::design() {
     tableLabel(Label7, 8760, 7800, 1575, "");
     tableLabel(Label8, 6720, 8160, 1575, "");
     tableLabel(Label5, 600, 7800, 1575, "");
+    Height = Label14.Top + kBelowLastLabel;
     Label9.Move(7920, 8400, 855, 615);
     Label9.Font.Name = "Verdana";
     Label9.Font.Size = 8.25;
@@ -176,9 +177,6 @@ void euchre::Form_Load() {
     common::readsetting(playtarget, kPlayToFile);
     tickplayto();
     seatplayers(common::oppnames[1]);
-    // The window ends 1300 twips below its last label whatever the factor (the fit to the screen
-    // adds them): sized to the label before the factor is chosen, it scales as it will show.
-    Height = Label14.Top;
     const core::ScaleChoice choice = setscale();
     startup();
     scalewindow(choice);
@@ -202,9 +200,13 @@ void euchre::seatplayers(std::string_view partnerSecond) {
     table.teampoints = {0, 0, 0};
 }
 
+// The window ends 1300 twips below its last label at every factor: each small screen adds back what
+// its factor takes off them, and 640 x 480 widens the window by 900 twips besides.
 core::ScaleChoice euchre::setscale() {
+    constexpr float at640 = 0.68f, at800 = 0.89f;
     const core::ScaleChoice choice =
-        common::setscale(*this, {0.68f, 0.89f, {900, kBelowLastLabel}, {0, kBelowLastLabel}});
+        common::setscale(*this, {at640, at800, {900, core::shrinkage(kBelowLastLabel, at640)},
+                                 {0, core::shrinkage(kBelowLastLabel, at800)}});
     scale = choice.scale;
     if (!core::smallscreen(choice)) return choice;
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
@@ -218,6 +220,7 @@ core::ScaleChoice euchre::setscale() {
 void euchre::scalewindow(const core::ScaleChoice& choice) {
     common::scaleit(*this, scale);
     Width = Width + choice.added.width;
+    Height = Height + choice.added.height;
     const double s = scale;
     for (int slot = 1; slot <= kSlots; ++slot) {
         Image& card = Image1[slot];
@@ -240,7 +243,6 @@ void euchre::scalewindow(const core::ScaleChoice& choice) {
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
                          &Label11, &Label12, &Label13, &Label14})
         common::scaleit(*label, scale);
-    Height = Label14.Top + (core::smallscreen(choice) ? choice.added.height : kBelowLastLabel);
 }
 
 void euchre::Form_Activate() {

@@ -27,16 +27,19 @@ constexpr double kCardWidth = 1065;
 constexpr double kCardHeight = 1440;
 constexpr double kDropAreaWidth = 1455;
 constexpr double kDropAreaHeight = 7215;
-constexpr double kWindowWidth = 12600;
 constexpr double kWindowHeight = 8310;
 // At 640 x 480 the window gains this height after scaling; its width always ends this far right
-// of the last column.
+// of the last column, at every factor.
 constexpr double kSmallScreenExtraHeight = 1000;
 constexpr double kRightMargin = 400;
+constexpr float kAt640 = 0.7f, kAt800 = 0.87f;
 constexpr const char* kFlick = "flick.wav";
 constexpr const char* kSwitch = "fortythieves";
 constexpr const char* kRulesPage = "fortythieves";
 constexpr const char* kEmptyFoundation = "\\Images\\maroon.bmp";
+
+// The last column's right edge at the factor 1.
+double columnsright() { return ft::placeholderplace(kColumns, 1).Left + kCardWidth; }
 
 }  // namespace
 
@@ -54,7 +57,7 @@ fortythieves::fortythieves() : GameWindow(kSwitch, kRulesPage) {
 // The window as designed. It opens centred once the load has sized it.
 void fortythieves::design() {
     Caption = "Forty Thieves";
-    Move(-195, 495, kWindowWidth, kWindowHeight);
+    Move(-195, 495, columnsright() + kRightMargin, kWindowHeight);
     BackColor = RGB(0, 128, 0);
     MousePointer = vbCustom;
     StartUpPosition = vbStartUpScreen;
@@ -94,17 +97,22 @@ void fortythieves::Form_Load() {
         foundation->Height = Image1[1].Height.get();
         foundation->Width = Image1[1].Width.get();
     }
-    const core::ScaleChoice choice = common::setscale(*this, {0.7f, 0.87f, {0, kSmallScreenExtraHeight}});
+    // The margin right of the columns keeps its size, but goes before the columns shrink.
+    const core::ScaleChoice choice = common::setscale(
+        *this, {kAt640, kAt800, {core::shrinkage(kRightMargin, kAt640), kSmallScreenExtraHeight},
+                {core::shrinkage(kRightMargin, kAt800), 0}, {columnsright(), 0}});
     table.scale = choice.scale;
     scaletable(choice.added);
     ft::park(table);
     deal_Click();
-    Width = Image1[kColumns].Left + Image1[kColumns].Width + kRightMargin;
+    // The window opens where its deepest column can grow it without moving it.
+    leaveRoomBelow(ft::deepesttop(table.scale) + Image1[1].Height);
 }
 
 void fortythieves::scaletable(const core::Added& added) {
     const float scale = table.scale;
     common::scaleit(*this, scale);
+    Width = Width + added.width;
     Height = Height + added.height;
     for (auto& [k, card] : Image1) {
         card->Stretch = true;
@@ -206,7 +214,7 @@ void fortythieves::showtable() {
 }
 
 // The design's height shows a column of about a dozen cards. A deeper column grows the window
-// downward, and up the screen where it must, so that its top card stays in sight and in reach.
+// downward into the room its opening left, so that its top card stays in sight and in reach.
 void fortythieves::fitcolumns() {
     double bottom = 0;
     for (int c = 1; c <= kColumns; ++c)

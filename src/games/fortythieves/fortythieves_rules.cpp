@@ -21,6 +21,7 @@ constexpr double kColumnStep = 1200;
 constexpr double kFirstRowTop = 2760;
 constexpr double kCardStep = 300;  // a card placed on another lies this far below it
 constexpr int kRows = 4;
+constexpr int kKing = 13;
 
 // The stock picture's bands.
 constexpr int kFullFrom = 31;
@@ -93,6 +94,13 @@ Place foundationplace(int k, float scale) {
 }
 
 Place placeholderplace(int k, float scale) { return {twips(kColumnStep * k, scale), twips(kFirstRowTop, scale)}; }
+
+double deepesttop(float scale) {
+    // The last row's top as the deal forms it, each row's step rounded to whole twips.
+    double dealtop = kFirstRowTop;
+    for (int row = 1; row < kRows; ++row) dealtop = std::nearbyint(dealtop + twips(kCardStep, scale));
+    return twips(dealtop, scale) + (kKing - 1) * twips(kCardStep, scale);
+}
 
 void clearmarks(FortyThievesTable& t) { t.cardused.fill(0); }
 

@@ -14,7 +14,6 @@
 #include "core/chance.h"
 #include "core/rndnum.h"
 #include "platform/boxes.h"
-#include "platform/services.h"
 
 #include <algorithm>
 #include <array>
@@ -183,8 +182,7 @@ void seawar::designships() {
 void seawar::Form_Load() {
     core::Randomize();
     common::lockmain();
-    setscale();
-    scalewindow();
+    scalewindow(setscale());
     layout();
     xstart();
     // The drop zone lies over the whole user's grid, in front of its cells.
@@ -193,23 +191,34 @@ void seawar::Form_Load() {
     Image4.Width = Image1[110].Width + Image1[110].Left - Image1[101].Left;
     Image4.Left = Image1[101].Left.get();
     Image4.Top = Image1[101].Top.get();
-    fitwindow();
 }
 
-void seawar::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {0.78f, 1.0f});
+// At 640 x 480 the window is 1600 twips wider than its factor makes it, as far as the screen has
+// room; its frame, which does not shrink, must still hold the table around it.
+core::Added seawar::setscale() {
+    const core::ScaleChoice choice = common::setscale(*this, {0.78f, 1.0f, {1600, 0}, {}, tableextent()});
     scale = choice.scale;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice.added;
     Label1.Font.Size = 7;
     Label2.Font.Size = 10;
     Command1.Font.Size = 7;
     Command2.Font.Size = 7;
+    return choice.added;
+}
+
+// What the client area holds at the factor 1: the enemy side, the buttons below the dock and the
+// user's grid, whose cells the layout doubles.
+core::Extent seawar::tableextent() const {
+    const Rect corner = celldesign(200);
+    return {std::max(Frame1.Left + Frame1.Width, 2 * (corner.left + corner.width)),
+            std::max({Frame1.Top + Frame1.Height, Command2.Top + Command2.Height, 2 * (corner.top + corner.height)})};
 }
 
 // The window and everything on it shrink by the window's factor once, at load.
-void seawar::scalewindow() {
+void seawar::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
-    if (scale == 0.78f) Width = Width + 1600;
+    Width = Width + added.width;
+    Height = Height + added.height;
     for (int n = 1; n <= 200; ++n) common::scaleit(Image1[n], scale);
     for (auto& [k, line] : Line1) {
         line->X1 = line->X1 * double(scale);
@@ -255,17 +264,6 @@ void seawar::layout() {
         line->BorderColor = vbWhite;
         line->ZOrder(0);
     }
-}
-
-// Scaled by its factor, the window's own frame would cut off the bottom of the enemy side and of
-// the buttons at 640 x 480, and the width added there would run past so narrow a screen.
-void seawar::fitwindow() {
-    const double right = std::max(Frame1.Left + Frame1.Width, Image4.Left + Image4.Width);
-    const double bottom =
-        std::max({Frame1.Top + Frame1.Height, Command2.Top + Command2.Height, Image4.Top + Image4.Height});
-    setClientSize(std::max(ScaleWidth(), right), std::max(ScaleHeight(), bottom));
-    const double needed = Width - (ScaleWidth() - right);
-    Width = std::max(needed, std::min(Width.get(), screenWidthTwips()));
 }
 
 void seawar::Form_Activate() { common::lockmain(); }

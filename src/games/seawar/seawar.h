@@ -4,6 +4,7 @@
 
 #include "common/gamewindow.h"
 #include "common/options.h"
+#include "core/scaling.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -83,10 +84,10 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void setscale();
-    void scalewindow();
+    core::Added setscale();
+    core::Extent tableextent() const;
+    void scalewindow(const core::Added& added);
     void layout();
-    void fitwindow();
     void zgame();
     // The option items in the order their values are compared.
     std::array<common::OptionItem, 3> firstmoves();

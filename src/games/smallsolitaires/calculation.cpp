@@ -133,8 +133,9 @@ void calculation::topile(int d, int p) {
     laypile(p);
 }
 
-// Every card of pile p at its place down the fan. A pile too long for the window takes the
-// screen's height first; beyond that it closes up, its top card whole at the window's bottom.
+// Every card of pile p at its place down the fan. A pile too long for the window grows it downward
+// as far as the screen below it goes; beyond that it closes up, its top card whole at the window's
+// bottom.
 void calculation::laypile(int p) {
     const double slotTop = Image2[p].Top, card = Image1[1].Height;
     const int count = table.pilecount[p];

@@ -37,6 +37,12 @@ constexpr std::string_view kStart = "Start";
 constexpr Color kTable = RGB(0, 128, 0);
 constexpr Color kBidCircle = RGB(128, 128, 0);
 constexpr Color kTrickCircle = RGB(255, 255, 0);
+// The window ends this far below the trick counts, at every factor.
+constexpr double kTrickTop = 9120;
+constexpr double kBelowTricks = 700;
+// At 640 x 480 the window does not shrink its width with the table: it only narrows this much.
+constexpr float kAt640 = 0.7f;
+constexpr double kNarrowerAt640 = 2000;
 
 void designName(Label& label, double left, double top, double width) {
     label.Move(left, top, width, 255);
@@ -112,7 +118,7 @@ spades::spades() : GameWindow("spades", "spades") {
 void spades::design() {
     Caption = "Spades";
     Width = 10605;
-    Height = 9240;
+    Height = kTrickTop + kBelowTricks;
     BackColor = kTable;
     MousePointer = vbCustom;
     StartUpPosition = vbStartUpScreen;
@@ -135,7 +141,7 @@ void spades::design() {
     designCircles(Shape3, 7920);
     designCircles(Shape1, 8400);
     Label* tricks[] = {&Label5, &Label6, &Label7, &Label8};
-    for (int k = 0; k < 4; ++k) tricks[k]->Move(240 + 1200 * k, 9120, 975, 255);
+    for (int k = 0; k < 4; ++k) tricks[k]->Move(240 + 1200 * k, kTrickTop, 975, 255);
 
     Frame1.Move(3360, 3840, 4335, 1695);
     Frame1.Caption = "Select Your Teams Bid";
@@ -171,37 +177,32 @@ void spades::Form_Load() {
     showtarget();
     playername = common::playername();
     Label11.Caption = playername;
-    // The window's height follows the trick labels once the table is laid out; sized so before the
-    // factor is chosen, it shows the fit to the screen what the scaling will make of it.
-    Height = Label5.Top + 700;
-    setscale();
-    scalewindow();
+    scalewindow(setscale());
     newGame(table);
     setcards();
     setcardbacks();
     startmeup();
-    Height = Label5.Top + 700 * double(scale);
     table.handtop = static_cast<int>(Image1[52].Top);
 }
 
-void spades::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, {0.7f, 0.86f});
+core::Added spades::setscale() {
+    const core::ScaleChoice choice =
+        common::setscale(*this, {kAt640, 0.86f, {core::shrinkage(Width, kAt640) - kNarrowerAt640, 0}});
     scale = choice.scale;
-    screen = choice.kind;
-    if (!core::smallscreen(choice)) return;
+    if (!core::smallscreen(choice)) return choice.added;
     Frame1.Font.Size = 9;
     Command5.Font.Size = 9;
     for (Label* label : {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17,
                          &Label18})
         label->Font.Size = 7;
     for (auto& [index, button] : Command3) button->Font.Size = 7;
+    return choice.added;
 }
 
-// At 800 x 600 the window shrinks with its table; at 640 x 480 it only narrows. Its height follows
-// the scaled trick labels once the table is laid out.
-void spades::scalewindow() {
-    if (screen == core::ScreenKind::At800x600) common::scaleit(*this, scale);
-    if (screen == core::ScreenKind::At640x480) Width = Width - 2000;
+void spades::scalewindow(const core::Added& added) {
+    common::scaleit(*this, scale);
+    Width = Width + added.width;
+    Height = Height + added.height;
     for (auto& [index, button] : Command3) common::scaleit(*button, scale);
     for (int k = 1; k <= 13; ++k) common::scaleit(Shape3[k], scale);
     for (int k = 1; k <= 13; ++k) common::scaleit(Shape1[k], scale);

@@ -41,7 +41,6 @@ public:
 
     spadesrules::SpadesTable table;
     float scale = 1;
-    core::ScreenKind screen = core::ScreenKind::Other;  // what its fixed additions follow
     // The players' names as the labels show them, drawn at load: the partner (top), the right and
     // left seats, and the user.
     std::string partnername, rightname, leftname, playername;
@@ -77,8 +76,8 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
-    void setscale();
-    void scalewindow();
+    core::Added setscale();
+    void scalewindow(const core::Added& added);
     void layslot(int slot);
     void shownils();
     void showtheirbid();

@@ -36,12 +36,12 @@ towers::towers(int n) : GameWindow("hanoi", "hanoi"), piece(*this, 1, n), design
 
 void towers::Form_Load() {
     common::lockmain();
-    scale = common::setscale(*this, {kSmallScale, 1.0f}).scale;
+    const core::ScaleChoice choice =
+        common::setscale(*this, {kSmallScale, 1.0f, {kSmallExtraWidth, kSmallExtraHeight}});
+    scale = choice.scale;
     common::scaleit(*this, scale);
-    if (scale == kSmallScale) {
-        Height = Height + kSmallExtraHeight;
-        Width = Width + kSmallExtraWidth;
-    }
+    Height = Height + choice.added.height;
+    Width = Width + choice.added.width;
     const platform::Picture peg(art::hanoiPeg());
     for (auto& [p, image] : Image1) {
         image->Stretch = true;

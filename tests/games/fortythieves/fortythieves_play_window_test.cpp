@@ -248,9 +248,10 @@ public:
     void clickStock(fortythieves& w) { turn(w); }
 };
 
-// The longest column a game can build: a king dealt on top and the twelve cards below it. The
-// window grows downward as the column grows, moving up where the screen ends, so that the top card
-// stays whole in sight; at 640 x 480 the design's height already holds it.
+// The longest column a game can build: a king dealt on top and the twelve cards below it, its top
+// card as deep as a card can lie. The window grows downward as the column grows, into the room its
+// opening left below it, so that the top card stays whole in sight and nothing moves from under the
+// pointer; at 640 x 480 the design's height already holds it.
 TEST_F(FortyThievesTest, ALongColumnGrowsTheWindowToKeepItsTopCardInSight) {
     const struct {
         int width;
@@ -266,6 +267,7 @@ TEST_F(FortyThievesTest, ALongColumnGrowsTheWindowToKeepItsTopCardInSight) {
         auto& w = openWith(deal);
         const double designHeight = w.Height;
         const double designWidth = w.Width;
+        const double openedLeft = w.Left, openedTop = w.Top;
         int on = at(1, 4);
         for (int k = 42; k <= 53; ++k) {
             turn(w);
@@ -274,10 +276,12 @@ TEST_F(FortyThievesTest, ALongColumnGrowsTheWindowToKeepItsTopCardInSight) {
             const platform::Image& top = w.Image1[k];
             EXPECT_EQ(tagOf(w, top), "101");
             EXPECT_LE(top.Top + top.Height, w.ScaleHeight()) << k;
-            EXPECT_GE(w.Top, 0);
+            EXPECT_EQ(w.Left, openedLeft) << k;
+            EXPECT_EQ(w.Top, openedTop) << k;
             EXPECT_LE(w.Top + w.Height + 30 * 15, c.height * 15) << "whole on the screen, a title bar included";
         }
         EXPECT_EQ(ft::columncards(w.table, 1).size(), 16u);
+        EXPECT_NEAR(w.Image1[53].Top, ft::deepesttop(w.table.scale), 0.01);
         EXPECT_EQ(w.Height > designHeight, c.grows);
         EXPECT_EQ(w.Width, designWidth);
         w.Unload();

@@ -46,11 +46,15 @@ TEST_F(FortyThievesTest, LoadScalesTheTableAndDealsAtEachScreenSize) {
         EXPECT_EQ(w.table.scale, c.scale);
         EXPECT_EQ(w.Caption.get(), "Forty Thieves");
         EXPECT_DOUBLE_EQ(w.Height, std::min(8310 * s + (c.width == 640 ? 1000 : 0), (c.height - 30) * 15.0));
-        EXPECT_DOUBLE_EQ(w.Width, c.columnStep * 10 + 1065 * s + 400);
+        EXPECT_NEAR(w.Width, c.columnStep * 10 + 1065 * s + 400, 0.01);
         // Centred once sized, and whole on the screen: moved up just enough where a title bar would
-        // otherwise take its bottom edge past the screen's.
+        // otherwise take its bottom edge past the screen's, once the deepest column has grown it.
+        const double deepest = fortythievesrules::deepesttop(c.scale) + 1440 * s + (w.Height - w.ScaleHeight());
         EXPECT_DOUBLE_EQ(w.Left, (c.width * 15 - w.Width) / 2);
-        EXPECT_DOUBLE_EQ(w.Top, std::min((c.height * 15 - w.Height) / 2, c.height * 15 - w.Height - 30 * 15));
+        EXPECT_NEAR(w.Top,
+                    std::max(0.0, std::min((c.height * 15 - w.Height) / 2,
+                                           c.height * 15 - std::max(w.Height.get(), deepest) - 30 * 15)),
+                    0.01);
         EXPECT_GE(w.Left, 0);
         EXPECT_GE(w.Top, 0);
 
@@ -256,7 +260,7 @@ TEST_F(FortyThievesTest, MissingPicturesNeverStopTheGame) {
         EXPECT_DOUBLE_EQ(w.slot[k].Height, 1440 * s);
     }
     EXPECT_FALSE(w.deckpic.Picture.get());
-    EXPECT_DOUBLE_EQ(w.Width, 10440 + 1065 * s + 400);
+    EXPECT_NEAR(w.Width, 10440 + 1065 * s + 400, 0.01);
 
     w.dealKnown(fortythievestest::order({{at(3, 4), code("AD")}, {at(4, 4), code("3C")}, {at(5, 4), code("4C")}}));
     drag(w.Image1[at(3, 4)], w.slot[6]);

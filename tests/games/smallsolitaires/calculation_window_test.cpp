@@ -244,12 +244,13 @@ TEST_F(CalculationTest, AClosedFoundationTakesNoMoreCards) {
 }
 
 // At full size a pile too long for the window grows the window downward at the design's 200-twip
-// step, each card in front and a little below the one before, the top one whole and draggable.
+// step, each card in front and a little below the one before, the top one whole and draggable: 26
+// cards reach the screen's bottom below the centred window.
 TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
-    std::map<int, int> placed{{1, 1}, {2, 15}, {3, 29}, {4, 43}, {34, card("2S")}};
+    std::map<int, int> placed{{1, 1}, {2, 15}, {3, 29}, {4, 43}, {30, card("2S")}};
     auto& c = openWith(gp::completeDeck(placed));
     const double designHeight = c.Height;
-    for (int k = 0; k < 30; ++k) {
+    for (int k = 0; k < 26; ++k) {
         const int d = turn(c);
         if (k == 0)
             drag(c.Image1[d], c.Image2[1]);
@@ -263,19 +264,20 @@ TEST_F(CalculationTest, ALongPileGrowsTheWindowAndNeverRunsOffIt) {
         EXPECT_DOUBLE_EQ(closestGap(tops), k == 0 ? 1e9 : 200) << "card " << k + 1;
     }
     EXPECT_GT(c.Height, designHeight);
-    const platform::Image& top = c.Image1[34];
+    const platform::Image& top = c.Image1[30];
     const double x = top.Left + top.Width / 2, y = top.Top + top.Height / 2;
     EXPECT_EQ(frontAt(c, x, y), &top);
-    drag(c.Image1[34], c.Image3[1]);
-    EXPECT_EQ(c.table.tag[34], 1) << "the two of spades went up";
-    EXPECT_EQ(c.Image1[33].DragMode, platform::vbAutomatic);
-    EXPECT_EQ(frontAt(c, x, y), &c.Image1[33]);
+    drag(c.Image1[30], c.Image3[1]);
+    EXPECT_EQ(c.table.tag[30], 1) << "the two of spades went up";
+    EXPECT_EQ(c.Image1[29].DragMode, platform::vbAutomatic);
+    EXPECT_EQ(frontAt(c, x, y), &c.Image1[29]);
 }
 
 // Every one of the 48 stock cards may end on one pile. As it grows, the window first takes the
-// screen's height (a title bar's room kept); only then does the pile close up, keeping the strip
-// that shows a card's rank and suit for as many of the cards under its top as the room allows,
-// those nearest the top, and at least two pixels of every other card. The top card shows whole.
+// room down to the screen's bottom (a title bar's room kept); only then does the pile close up,
+// keeping the strip that shows a card's rank and suit for as many of the cards under its top as the
+// room allows, those nearest the top, and at least two pixels of every other card. The top card
+// shows whole.
 TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadableAsItCan) {
     constexpr double kSliver = 2 * 15;
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
@@ -288,11 +290,7 @@ TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadab
         bool closed = false;
         for (int n = 1; n <= kStockCards; ++n) {
             SCOPED_TRACE(std::to_string(n) + " cards");
-            const int d = turn(c);
-            if (n == 1)
-                drag(c.Image1[d], c.Image2[1]);
-            else
-                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
+            const int d = turnOntoFirstPile(c);
             ASSERT_EQ(c.table.pilecount[1], n);
             EXPECT_GE(c.Top, 0);
             EXPECT_LE(c.Top + c.Height + 30 * 15, height * 15) << "the window stays on the screen";
@@ -309,7 +307,7 @@ TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadab
                 continue;
             }
             closed = true;
-            EXPECT_NEAR(c.Top + c.Height, (height - 30) * 15.0, 0.01) << "the window took the screen's height first";
+            EXPECT_NEAR(c.Top + c.Height, (height - 30) * 15.0, 0.01) << "the window took the room below it first";
             // Each card's strip, from the bottom card up; the readable ones are the last.
             std::vector<double> strips;
             for (std::size_t k = 1; k < tops.size(); ++k) strips.push_back(tops[k] - tops[k - 1]);
@@ -329,21 +327,47 @@ TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadab
     }
 }
 
+// A pile that outgrows the window grows it downward where the screen has room below it (at the
+// small screens the window opens reaching down to the screen's bottom already) and never moves it:
+// the stock stays under the pointer, and a click where it lay when the game began still turns it.
+TEST_F(CalculationTest, ALongPileNeverMovesTheWindowFromUnderThePointer) {
+    const struct {
+        int width, height;
+        bool grows;
+    } screens[] = {{640, 480, false}, {800, 600, false}, {1024, 768, true}};
+    for (const auto& [width, height, grows] : screens) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        auto& c = openWith(solitairetest::calculationDeal().order);
+        const double left = c.Left, top = c.Top, height0 = c.Height;
+        // The stock's middle on the screen, from the window's corner.
+        const double stockX = left + c.deckpic.Left + c.deckpic.Width / 2;
+        const double stockY = top + c.deckpic.Top + c.deckpic.Height / 2;
+        for (int n = 1; n <= 40; ++n) {
+            turnOntoFirstPile(c);
+            ASSERT_EQ(c.table.pilecount[1], n);
+            EXPECT_EQ(c.Left, left) << n << " cards";
+            EXPECT_EQ(c.Top, top) << n << " cards";
+        }
+        EXPECT_EQ(c.Height > height0, grows);
+        const int turned = c.table.turned;
+        clickAt(c, stockX - c.Left, stockY - c.Top);
+        EXPECT_EQ(c.table.turned, turned + 1) << "the click at the stock's first place turned it";
+        c.Unload();
+        settle();
+    }
+}
+
 // A card dropped anywhere on a pile's column lands on that pile: on the table below its slot and
 // below its top card too, down to the window's bottom edge.
 TEST_F(CalculationTest, ADropAnywhereOnAPilesColumnLandsOnThePile) {
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1024, 768}}) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
-        setScreen(width, height);
+        // Without a window manager, where the window at 640 x 480 takes the screen's whole height.
+        setScreen(width, height, {}, platform::FrameMargins{});
         auto& c = openWith(solitairetest::calculationDeal().order);
-        // A long pile first, which at 640 x 480 grows the window below the slots' bottom.
-        for (int n = 1; n <= 22; ++n) {
-            const int d = turn(c);
-            if (n == 1)
-                drag(c.Image1[d], c.Image2[1]);
-            else
-                drag(c.Image1[d], c.Image1[piletop(c.table, 1)], 300, 60);
-        }
+        // A long pile first, which takes the window's height below the slots' bottom.
+        for (int n = 1; n <= 22; ++n) turnOntoFirstPile(c);
         const double edge = c.ScaleHeight() - 7;
         int dropped = 0;
         for (int p = 1; p <= 2; ++p) {

@@ -1,5 +1,7 @@
 #include "solitaire_fixture.h"
 
+#include "games/smallsolitaires/calculation_rules.h"
+
 #include "core/cards.h"
 #include "platform/input.h"
 
@@ -29,6 +31,15 @@ calculation& CalculationTest::openWith(const solitairetest::Order& order) {
 int CalculationTest::turn(calculation& c) {
     click(c.deckpic);
     return c.table.turned + calculationrules::kFirstStock - 1;
+}
+
+int CalculationTest::turnOntoFirstPile(calculation& c) {
+    const int d = turn(c);
+    if (c.table.pilecount[1] == 0)
+        drag(c.Image1[d], c.Image2[1]);
+    else
+        drag(c.Image1[d], c.Image1[calculationrules::piletop(c.table, 1)], 300, 60);
+    return d;
 }
 
 solitairetest::Look CalculationTest::look(const calculation& c) const {

@@ -47,6 +47,9 @@ protected:
     calculation& openWith(const solitairetest::Order& order);
     // Clicks the stock; returns the position of the card it turned.
     int turn(calculation& c);
+    // Turns the stock and drags the card onto waste pile 1, onto its slot while it is empty, else
+    // onto its top card; returns the card.
+    int turnOntoFirstPile(calculation& c);
     solitairetest::Look look(const calculation& c) const;
 };
 

@@ -4,6 +4,7 @@
 #include "games/spades/spades_layout.h"
 #include "platform/files.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,25 +13,29 @@ namespace {
 
 struct SizeCase {
     int width, height;
+    std::optional<platform::FrameMargins> frame;
     float scale;
-    core::ScreenKind screen;
     double windowWidth, smallFont;
     int handtop;
 };
 
+// At 640 x 480 the window keeps its design width but for 2000 twips where it keeps its own factor
+// 0.7, as it does where the window system reports frames that leave it room (here none at all);
+// where it tells nothing of them, the title allowance leaves too little height for 9820 x 0.7, and
+// the window takes the largest factor that fits and gives up its width with what it adds.
 TEST_F(SpadesTest, TableIsLaidOutAtEachScreenSize) {
     const SizeCase cases[] = {
-        {1024, 768, 1.0f, core::ScreenKind::Other, 10605, 0, 5880},
-        {800, 600, 0.86f, core::ScreenKind::At800x600, 10605 * 0.86, 7, 5057},
-        {640, 480, 0.68f, core::ScreenKind::At640x480, 10605 - 2000, 7, 3998},
+        {1024, 768, {}, 1.0f, 10605, 0, 5880},
+        {800, 600, {}, 0.86f, 10605 * 0.86, 7, 5057},
+        {640, 480, {}, 0.68f, 10605 * 0.68, 7, 3998},
+        {640, 480, platform::FrameMargins{}, 0.7f, 10605 - 2000, 7, 4116},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        setScreen(c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.frame ? " unframed" : ""));
+        setScreen(c.width, c.height, {}, c.frame);
         spades& s = openTable();
         const double k = c.scale;
         EXPECT_EQ(s.scale, c.scale);
-        EXPECT_EQ(s.screen, c.screen);
         EXPECT_NEAR(s.Width, c.windowWidth, 0.01);
         EXPECT_NEAR(s.Height, (9120 + 700) * k, 0.01);
         EXPECT_EQ(s.table.handtop, c.handtop);
