@@ -512,3 +512,8 @@ void seawar::choosegametype(std::string_view value) {
     common::writesetting(text, value, kGameTypeFile);
     takegametype(text);
 }
+
+std::vector<const Control*> seawar::watched() const {
+    return {&Image3, &Image2, &Shape1, &cruiserside, &destroyerside, &subside, &battleshipside, &accside,
+            &Label1, &Label2};
+}

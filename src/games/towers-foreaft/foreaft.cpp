@@ -189,3 +189,7 @@ void foreaft::choosebackwards(std::string_view value) {
     common::writesetting(text, value, kBackwards);
     takebackwards(text);
 }
+
+std::vector<const Control*> foreaft::watched() const {
+    return controlsOf({}, Picture1);
+}
