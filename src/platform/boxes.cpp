@@ -1,5 +1,7 @@
 #include "platform/boxes.h"
 
+#include "platform/form.h"
+#include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 
@@ -126,27 +128,31 @@ void widenForTitle(QDialog& box) {
         layout->addItem(spacer);
 }
 
-int showMessage(const BoxRequest& request) {
-    QMessageBox box;
-    const HeldKeysIgnored heldKeys(box);
-    placeOnScreen(box, request.keepVisible);
+// The box's title, text, icon and buttons, and its width for the title.
+void makeUp(QMessageBox& box, const BoxRequest& request) {
     box.setWindowTitle(qs(request.title));
     box.setText(qs(request.prompt));
     const int icon = request.style & kIconMask;
     box.setIcon(icon == vbInformation    ? QMessageBox::Information
                 : icon == vbExclamation ? QMessageBox::Warning
                                         : QMessageBox::NoIcon);
-    if (!isYesNo(request.style)) {
+    if (isYesNo(request.style)) {
+        // The close box and Escape answer No: the box has no Cancel.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
         box.setStandardButtons(QMessageBox::Ok);
-        widenForTitle(box);
-        box.exec();
-        return vbOK;
     }
-    // The close box and Escape answer No: the box has no Cancel.
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
     widenForTitle(box);
+}
+
+int showMessage(const BoxRequest& request) {
+    QMessageBox box;
+    const HeldKeysIgnored heldKeys(box);
+    placeOnScreen(box, request.keepVisible);
+    makeUp(box, request);
     box.exec();
+    if (!isYesNo(request.style)) return vbOK;
     return box.clickedButton() == box.button(QMessageBox::Yes) ? vbYes : vbNo;
 }
 
@@ -163,6 +169,12 @@ std::string showInput(const BoxRequest& request) {
     return dialog.textValue().toStdString();
 }
 
+// What the player watches in the window the box speaks for: the box leaves it in sight.
+std::vector<ScreenRect> watchedNow() {
+    const Form* speaker = detail::windowSpokenFor();
+    return speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
+}
+
 int showOrAnswer(const BoxRequest& request) {
     TimersHeld held;
     // A copy, so that a hook may replace itself while it answers.
@@ -173,23 +185,28 @@ int showOrAnswer(const BoxRequest& request) {
 }  // namespace
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
-    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, {}});
-}
-
-int MsgBox(std::string_view prompt, int style, std::string_view title, std::vector<ScreenRect> keepVisible) {
     return showOrAnswer(
-        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, std::move(keepVisible)});
+        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow()});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     const BoxRequest request{BoxRequest::Kind::Input, std::string(prompt), shownTitle(title), 0,
-                             std::string(defaultText), {}};
+                             std::string(defaultText), watchedNow()};
     TimersHeld held;
     if (const auto hook = boxHook()) return hook(request).text;
     return showInput(request);
 }
 
 void setBoxHook(std::function<BoxReply(const BoxRequest&)> hook) { boxHook() = std::move(hook); }
+
+BoxPixels messageBoxSize(const BoxRequest& request) {
+    QMessageBox box;
+    makeUp(box, request);
+    // A message box takes its size as it shows; this one shows nowhere.
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    return {box.width(), box.height()};
+}
 
 bool boxesAvailable() { return boxHook() || qobject_cast<QApplication*>(QCoreApplication::instance()); }
 

@@ -26,11 +26,10 @@ inline constexpr int vbNo = 7;
 inline constexpr int kTitleBarRoomPixels = 120;
 
 // Shows a box and returns vbOK, vbYes or vbNo. An untitled box shows the program's title.
-// Timers are held while it is open.
+// Timers are held while it is open. Every box, this one and the input box, goes where it leaves in
+// sight what the player watches in the window it speaks for (`Form::watched`): a box must not hide
+// what it speaks of, nor what the player needs to answer it.
 int MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
-// The same, placed where it leaves parts of the screen in sight (twips): a question must not hide
-// what the player needs to answer it.
-int MsgBox(std::string_view prompt, int style, std::string_view title, std::vector<ScreenRect> keepVisible);
 // Returns the text typed, or empty text on Cancel.
 std::string InputBox(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
 
@@ -48,6 +47,12 @@ struct BoxReply {
     std::string text;    // input boxes (empty = Cancel)
 };
 void setBoxHook(std::function<BoxReply(const BoxRequest&)> hook);  // empty function: real boxes
+// The size in pixels, frame aside, of the message box a request shows, made up as a real one is:
+// for tests that check where boxes go.
+struct BoxPixels {
+    int width = 0, height = 0;
+};
+BoxPixels messageBoxSize(const BoxRequest& request);
 // Whether a box can be shown: a test hook answers, or the program has its windows (a tool or a
 // test without them has no one to ask).
 bool boxesAvailable();

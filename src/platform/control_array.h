@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A control array: members numbered as the window's design numbers them, each raising the array's
 // events with its Index. Members can be loaded and unloaded at run time. The members of one array
@@ -113,5 +114,17 @@ private:
     Container* home_ = nullptr;  // where a member goes when none is left to copy
     std::map<int, std::unique_ptr<T>> members_;
 };
+
+// The single controls given, then every member of each control array in index order: a window's
+// list of what the player watches.
+template <class... Arrays>
+std::vector<const Control*> controlsOf(std::initializer_list<const Control*> singles, const Arrays&... arrays) {
+    std::vector<const Control*> controls(singles);
+    const auto addMembers = [&controls](const auto& array) {
+        for (const auto& [index, member] : array) controls.push_back(member.get());
+    };
+    (addMembers(arrays), ...);
+    return controls;
+}
 
 }  // namespace platform

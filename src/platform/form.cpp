@@ -162,7 +162,26 @@ std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> 
     return areas;
 }
 
-ScreenRect Form::screenArea() const { return {Left, Top, Width, Height + kTitleAllowanceTwips}; }
+namespace {
+
+// Whether a control shows: visible in a showing container and at least partly within its window's
+// client area (a card moved out of the window shows nowhere).
+bool shows(const Control& control) {
+    if (!control.Visible || !control.container() || !control.container()->showing()) return false;
+    const Form& form = control.form();
+    const double left = control.windowX(), top = control.windowY();
+    return left < form.ScaleWidth() && left + control.Width > 0 && top < form.ScaleHeight() &&
+           top + control.Height > 0;
+}
+
+}  // namespace
+
+std::vector<ScreenRect> Form::watchedAreas() const {
+    std::vector<ScreenRect> areas;
+    for (const Control* control : watched())
+        if (shows(*control)) areas.push_back(control->form().screenArea(*control));
+    return areas;
+}
 
 void Form::registerTimer(Timer* timer) { timers_.push_back(timer); }
 

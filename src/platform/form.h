@@ -75,12 +75,18 @@ public:
     ScreenRect screenArea(const Control& control) const;
     // The same for several controls, in order.
     std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;
-    // Where the whole window may show, its title bar included.
-    ScreenRect screenArea() const;
     // The window may grow downward while it shows until its client area reaches `bottom` (client
     // twips): its first place leaves it that much room below where the screen has it, so that
     // growing never has to move it.
     void leaveRoomBelow(double bottom);
+    // The controls the player watches in this window now: its board or the cards in play, and the
+    // names, remarks and figures its boxes speak of. Every box opened on the window's behalf leaves
+    // those that show in sight where the screen has room, and covers the least of them where it has
+    // not. A dialog that acts for its game may name the game's.
+    virtual std::vector<const Control*> watched() const { return {}; }
+    // Where on the screen the watched controls that show now lie, as screenArea gives them: those
+    // visible in a showing container and at least partly within their window's client area.
+    std::vector<ScreenRect> watchedAreas() const;
     bool isLoaded() const { return loaded_; }
     // Whether the window has taken its place on the screen, when it was first shown.
     bool isPlaced() const { return placed_; }

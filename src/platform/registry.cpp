@@ -263,6 +263,12 @@ void leaveCharge(Form* form) {
     if (form) state().inCharge.pop_back();
 }
 
+Form* windowSpokenFor() {
+    Form* inCharge = windowInCharge();
+    if (inCharge && inCharge->isLoaded() && inCharge->Visible) return inCharge;
+    return mostRecentVisible();
+}
+
 void formEnabled(Form& form, bool enabled) {
     if (enabled)
         state().holders.erase(&form);

@@ -1,4 +1,5 @@
 #include "platform/boxes.h"
+#include "platform/form.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "support/fakes.h"
@@ -174,13 +175,29 @@ TEST_F(RealBoxes, ABoxIsWideEnoughForItsWholeTitle) {
     EXPECT_GE(width, titleRoom("Enter the name of the new user"));
 }
 
+// A window whose lower part, 120 pixels down to the foot of a 640 x 480 screen, the player
+// watches: a box it opens must go above it.
+class LowerPartWatched : public Form {
+public:
+    LowerPartWatched() {
+        Move(0, 0, 640 * 15, 450 * 15);
+        // Its place on the screen reaches a frame and a title bar below the part itself.
+        part.Move(0, 120 * 15, ScaleWidth(), (480 - 120) * 15 - (Height - ScaleHeight()) - kTitleAllowanceTwips);
+    }
+    std::vector<const Control*> watched() const override { return {&part}; }
+    Label part{*this};
+};
+
 // A box placed at the top of the screen keeps room above its client area for the title bar a
 // window manager puts there, whether or not the box has been framed yet.
 TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
     setScreenSize(ScreenSize{640, 480});
-    // Room above it for little more than the box itself.
-    const std::vector<ScreenRect> below{{0, 120 * 15, 640 * 15, 360 * 15}};
+    setQuitHook([] {});
+    LowerPartWatched& w = window<LowerPartWatched>();
+    w.Show();
+    runPosted();
     QRect placed;
+    std::vector<ScreenRect> keptClear;
     QTimer::singleShot(0, [&placed] {
         // The box has placed itself by the time the next events run.
         QTimer::singleShot(0, [&placed] {
@@ -190,9 +207,12 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
             box->done(0);
         });
     });
-    MsgBox("At the top", vbInformation, "Top", below);
+    MsgBox("At the top", vbInformation, "Top");
+    unloadAll();
+    setQuitHook({});
     setScreenSize(std::nullopt);
     EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
+    EXPECT_LE(placed.bottom(), 120) << "above the part watched";
 }
 
 // A key held down from the box before (the key that closed it) repeats into the next box: those

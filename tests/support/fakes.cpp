@@ -109,17 +109,22 @@ BoxReply ScriptedBoxes::answer(const BoxRequest& request) {
     return next.reply;
 }
 
+platform::ScreenRect placedBox(const BoxRequest& box, int widthPx, int heightPx) {
+    platform::ScreenRect at =
+        platform::besideOf(widthPx * platform::kTwipsPerPixel, heightPx * platform::kTwipsPerPixel, box.keepVisible,
+                           platform::screenWidthTwips(), platform::screenHeightTwips());
+    at.height += platform::kTitleAllowanceTwips;
+    return at;
+}
+
 std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts) {
-    const double width = widthPx * platform::kTwipsPerPixel;
-    const platform::ScreenRect at = platform::besideOf(width, heightPx * platform::kTwipsPerPixel, box.keepVisible,
-                                                       platform::screenWidthTwips(), platform::screenHeightTwips());
-    const double bottom = at.top + at.height + platform::kTitleAllowanceTwips;
+    const platform::ScreenRect at = placedBox(box, widthPx, heightPx);
     std::vector<std::size_t> covered;
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const platform::ScreenRect& part = parts[k];
         const bool clear = at.left + at.width <= part.left || part.left + part.width <= at.left ||
-                           bottom <= part.top || part.top + part.height <= at.top;
+                           at.top + at.height <= part.top || part.top + part.height <= at.top;
         if (!clear) covered.push_back(k);
     }
     return covered;

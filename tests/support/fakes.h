@@ -54,6 +54,9 @@ private:
     ScriptedBoxes* outer_;
 };
 
+// Where a box of the given size in pixels goes, placed as a real box places itself for the request
+// on the screen the test set: its footprint, title bar included, in twips.
+platform::ScreenRect placedBox(const platform::BoxRequest& box, int widthPx, int heightPx);
 // The parts (by index) that a box of the given size in pixels covers, its title bar included,
 // placed as a real box places itself for the request on the screen the test set.
 std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,

@@ -650,3 +650,6 @@ void backgammon::f9_Click() { choosematch("9"); }
 
 void backgammon::viewscore_Click() { openscore(false); }
 
+std::vector<const Control*> backgammon::watched() const {
+    return controlsOf({&Image3, &die1, &die2, &Image4, &Label1, &Label2}, Image2);
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The options as last read from or written to their files.
 struct BackgammonOptions {
@@ -89,6 +90,10 @@ public:
     platform::Menu f9{options, "Best Score After 9 Games"};
     platform::Menu Scorestuff{*this, "Score", sound};
     platform::Menu viewscore{Scorestuff, "View Score"};
+
+    // The board, its trays, the dice and the cube, and both names: what the doubling questions and
+    // the end of a game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

@@ -72,18 +72,19 @@ void backgammonscore::decide() {
     const std::string lengthText = owner().matchlength();
     const int length = bgrules::matchLength(lengthText);
     if (!length || owner().gamesplayed() < length) return;
-    // The verdict leaves the standing it speaks of in sight.
     if (bgrules::userWinsMatch(standing_.userpoints, standing_.computerpoints))
         MsgBox("After " + lengthText + " games you have a higher score than " + owner().computername() +
                    ". You Win!",
-               vbInformation, "You Win!", {screenArea()});
+               vbInformation, "You Win!");
     else
         MsgBox("After " + lengthText + " games " + standing_.computer + " has a higher score than you do. You Lost!",
-               vbInformation, "You Lost!", {screenArea()});
+               vbInformation, "You Lost!");
     closing_ = Closing::NewMatch;
     // Decided from View Score with a game still under way, that game is over too.
     owner().matchdecided();
 }
+
+std::vector<const Control*> backgammonscore::watched() const { return {&Label1, &Label2, &Label3, &Label4}; }
 
 void backgammonscore::dismiss() {
     dismissed_ = true;

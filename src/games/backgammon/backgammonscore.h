@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the score window needs of the Backgammon board, which connects itself when it is made: the
 // board window while it is loaded (null otherwise), the games played in the running match, the
@@ -49,6 +50,8 @@ public:
     void showstanding(const BackgammonStanding& standing);
     // Closes along with the game window: no flag is acted on and the game window is left alone.
     void dismiss();
+    // The names and totals: the standing the match verdict speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
     platform::Label Label1{*this}, Label2{*this};  // the user's and the computer's names
     platform::Label Label3{*this}, Label4{*this};  // their points

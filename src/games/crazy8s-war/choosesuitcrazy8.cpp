@@ -43,6 +43,11 @@ choosesuitcrazy8::choosesuitcrazy8() {
 
 void choosesuitcrazy8::connect(SuitChoiceTable table) { owner() = std::move(table); }
 
+std::vector<const Control*> choosesuitcrazy8::watched() const {
+    const Form* game = table();
+    return game ? game->watched() : std::vector<const Control*>{};
+}
+
 void choosesuitcrazy8::Form_Load() {
     picked = false;
     Image3.Picture = platform::Picture(art::cardFace(art::Suit::Clubs, 1));

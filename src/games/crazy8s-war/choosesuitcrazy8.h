@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include <functional>
+#include <vector>
 
 // What the suit choice needs of the Crazy 8s table, which connects itself when it is made: the
 // table window while it is loaded (null otherwise), handing it the suit picked, and its
@@ -22,6 +23,8 @@ public:
     choosesuitcrazy8();
 
     static void connect(SuitChoiceTable table);
+    // The table's: the notice of the suit picked speaks of the table, not of this choice.
+    std::vector<const platform::Control*> watched() const override;
 
     platform::Image Image3{*this};  // clubs
     platform::Image Image1{*this};  // diamonds

@@ -287,3 +287,7 @@ void crazy8s::Timer4_Timer() {
     Timer4.Enabled = false;
     if (userplays) Command1.Enabled = stockusable(table);
 }
+
+std::vector<const Control*> crazy8s::watched() const {
+    return controlsOf({&Command1, &Label1, &Label2}, Image1, compcard);
+}

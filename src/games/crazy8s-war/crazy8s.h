@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Crazy 8s against one computer player. The user drags a card of the same suit or rank, or any
 // eight, onto the discard pile, or clicks the stock to draw; an eight names the suit to follow.
@@ -44,6 +45,10 @@ public:
 
     platform::Menu newgame{file, "New Game", div};
     platform::Menu deal{file, "Deal", div};
+
+    // The cards on the table, the stock and both names: what the notices of a new suit and the end
+    // of the game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

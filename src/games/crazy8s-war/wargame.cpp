@@ -233,3 +233,7 @@ void wargame::slide(Timer& timer, Side winner) {
     yourdeck.Enabled = false;
     if (again) newgame_Click();
 }
+
+std::vector<const Control*> wargame::watched() const {
+    return controlsOf({&compdeck, &Label2, &yourdeck, &Label1}, Image1);
+}

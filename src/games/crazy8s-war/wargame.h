@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // War against one computer player. The user clicks the own pile; both top cards are turned, the
 // higher takes both, equal ranks start a war, and the won cards slide one at a time into the
@@ -41,6 +42,10 @@ public:
     platform::Timer Timer4{*this, 1500};
 
     platform::Menu newgame{file, "New Game", div};
+
+    // The cards on the table and both piles with their names: what the notices of a war and the end
+    // of the game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

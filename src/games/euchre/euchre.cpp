@@ -380,18 +380,12 @@ void euchre::sstart() {
 
 void euchre::rainman() { euchrerules::rainman(table); }
 
-// The boxes of making trump leave in sight what the user decides on: the hand, the turned card
-// while it lies on the table and the trump picture once it shows.
-int euchre::trumpbox(std::string_view prompt, int style, std::string_view title) {
-    std::vector<ScreenRect> inSight;
-    for (int slot = 1; slot <= 5; ++slot) inSight.push_back(screenArea(Image1[slot]));
-    for (const Image* picture : {&Image3, &Image4})
-        if (picture->Visible) inSight.push_back(screenArea(*picture));
-    return MsgBox(prompt, style, title, std::move(inSight));
+std::vector<const Control*> euchre::watched() const {
+    return controlsOf({&Image3, &Image4, &Label12, &Label6, &Label7, &Label8, &Label5}, Image1);
 }
 
 bool euchre::acceptsturned() {
-    return trumpbox("Do you accept this card for Trump Suit?", kQuestion, "Make Trump Suit?") == vbYes;
+    return MsgBox("Do you accept this card for Trump Suit?", kQuestion, "Make Trump Suit?") == vbYes;
 }
 
 void euchre::useraccepts() {
@@ -399,7 +393,7 @@ void euchre::useraccepts() {
     if (!turned) return;
     makeTrump(table, *turned, kUser);
     const std::string word(core::suitword(*turned));
-    trumpbox("Trump Suit is now " + word, kInformation, word);
+    MsgBox("Trump Suit is now " + word, kInformation, word);
     Image4.Picture = LoadPicture(trumpfile(*turned));
     gamestart();
 }
@@ -407,7 +401,7 @@ void euchre::useraccepts() {
 // A computer seat makes trump; its message holds every timer of the program while it is open.
 void euchre::maketrump(Suit suit, int seat, std::string_view title) {
     Image4.Picture = LoadPicture(trumpfile(suit));
-    trumpbox("Trump Suit is now " + capitalised(suit), kInformation, title);
+    MsgBox("Trump Suit is now " + capitalised(suit), kInformation, title);
     makeTrump(table, suit, seat);
     gamestart();
 }
@@ -474,7 +468,7 @@ void euchre::Timer2_Timer() {
 void euchre::picksuit(Suit suit, bool hideFirst) {
     if (hideFirst) Frame1.Visible = false;
     Image4.Picture = LoadPicture(trumpfile(suit));
-    trumpbox("Trump Suit is now " + capitalised(suit), kInformation, capitalised(suit));
+    MsgBox("Trump Suit is now " + capitalised(suit), kInformation, capitalised(suit));
     Frame1.Visible = false;
     makeTrump(table, suit, kUser);
     gamestart();
@@ -502,7 +496,7 @@ void euchre::gamestart() {
     Image3.Visible = false;
     makeBowers(table);
     clearremarks();
-    const bool alone = trumpbox("Do you wish to play alone?", kQuestion, "Do you wish to play alone?") == vbYes;
+    const bool alone = MsgBox("Do you wish to play alone?", kQuestion, "Do you wish to play alone?") == vbYes;
     beginPlay(table, alone);
     if (table.leader != kUser) Timer4.Enabled = true;
     Image5.Visible = false;

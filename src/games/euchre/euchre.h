@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Euchre table: the user and a computer partner against two computer seats, five cards each
 // from a deck of 24. The rules live in plain functions over `table`; the window moves the
@@ -46,6 +47,9 @@ public:
     void dealKnown(const std::array<std::int16_t, 24>& order);
     // Whether the hand's cards are being played: from the first lead until the fifth trick counts.
     bool handinplay() const { return table.playing; }
+    // The cards on the table, the turned card, the trump picture, the partner's name and every
+    // seat's remark: what the user decides trump on and plays by.
+    std::vector<const platform::Control*> watched() const override;
 
     // What only the window keeps between its events.
     struct Marks {
@@ -105,7 +109,6 @@ private:
     platform::Label& remark(int seat);
     platform::Label& tricks(int seat);
     void askuser();
-    int trumpbox(std::string_view prompt, int style, std::string_view title);
     bool acceptsturned();
     void useraccepts();
     void maketrump(euchrerules::Suit suit, int seat, std::string_view title);

@@ -420,3 +420,7 @@ void gin::to75_Click() { chooseplayto("75"); }
 void gin::to100_Click() { chooseplayto("100"); }
 
 void gin::to150_Click() { chooseplayto("150"); }
+
+std::vector<const Control*> gin::watched() const {
+    return controlsOf({&Image2, &Label2, &Label1}, Image1);
+}

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Gin Rummy table: the user against one computer player, ten cards each, a stock and a
 // discard pile, played to 75, 100 or 150. The rules live in plain functions over `table`; the
@@ -60,6 +61,10 @@ public:
     platform::Menu to75{playto, "75"};
     platform::Menu to100{playto, "100"};
     platform::Menu to150{playto, "150"};
+
+    // The cards on the table and both names: what the notices of a hand's end and the end of the
+    // game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

@@ -358,10 +358,8 @@ void hearts::scoreit() {
     // A score window opened from the menu during this hand must not go on showing the old totals.
     if (heartsscore* open = loaded<heartsscore>()) open->showtotals();
     if (const int winner = gameWinner(table)) {
-        heartsscore& totals = window<heartsscore>();
-        totals.Show();
-        // The question leaves the totals it asks about in sight.
-        if (common::playagain(names[winner] + " Wins! Play again?", {totals.screenArea()})) {
+        window<heartsscore>().Show();
+        if (common::playagain(names[winner] + " Wins! Play again?")) {
             handplayed = false;
             newgame1_Click();
             return;
@@ -369,6 +367,12 @@ void hearts::scoreit() {
     }
     window<heartsscore>().Show();
     advancePass(table);
+}
+
+std::vector<const Control*> hearts::watched() const {
+    const heartsscore* totals = loaded<heartsscore>();
+    if (!totals) return {};
+    return {&totals->Label1, &totals->Label2, &totals->Label3, &totals->Label4};
 }
 
 void hearts::newgame1_Click() {

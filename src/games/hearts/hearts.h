@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The Hearts table: the user at the bottom against three computer seats. The rules live in plain
 // functions over `table`; the window moves the pictures, runs the timers and asks the questions.
@@ -41,6 +42,9 @@ public:
     bool handinplay() const { return table.handplaying; }
     // The jack of diamonds counts only while the rule reads exactly "YES".
     bool jackruleon() const { return jackruletext == "YES"; }
+    // The score window's lines, each seat's name and total, while it shows: what the end of a game
+    // speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
     heartsrules::HeartsTable table;
     // The seats' names by seat, as the name labels show them; the user's as it was at load.

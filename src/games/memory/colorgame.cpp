@@ -220,6 +220,10 @@ void colorgame::isithigh() {
     if (!common::savetopthree(best, kPrefix)) loadscores();
 }
 
+std::vector<const Control*> colorgame::watched() const {
+    return controlsOf({&Label1}, main);
+}
+
 // Only a different word sets the pace: a new interval restarts the step under way, which choosing
 // the speed in force must not do. A word that names no speed leaves the pace as it was.
 void colorgame::takespeed(const std::string& word) {

@@ -25,6 +25,8 @@ public:
     void dealKnown(std::vector<int> order);
     // The table as the window keeps it.
     common::TopThree scores() const { return best; }
+    // The pads, the wrong one still lit, and the score: what the question after a loss speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
     colorrules::ColorTable game;
     // The text of "\colorspeed.dat" as read at load and as last chosen; it decides the playback's pace.

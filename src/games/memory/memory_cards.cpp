@@ -64,6 +64,13 @@ void enablecards(Cards& cards, bool on) {
     for (auto& [position, card] : cards) card->Enabled = on;
 }
 
+std::vector<const platform::Control*> turned(const Cards& cards, const MemoryTable& t) {
+    std::vector<const platform::Control*> controls;
+    for (const int position : {t.firstcard, t.secondcard})
+        if (onBoard(t, position)) controls.push_back(&cards[position]);
+    return controls;
+}
+
 void scalecards(Cards& cards, float scale) {
     for (auto& [position, card] : cards) {
         card->Stretch = true;

@@ -34,6 +34,8 @@ void facedown(Cards& cards, const platform::Image& back, int position);
 void remove(Cards& cards, int position);
 // All N cards, removed ones too (those stay hidden).
 void enablecards(Cards& cards, bool on);
+// The cards of the turn under way or just decided: a notice of a pair speaks of them.
+std::vector<const platform::Control*> turned(const Cards& cards, const memoryrules::MemoryTable& t);
 
 // At load: every card stretches, then its place and size are scaled.
 void scalecards(Cards& cards, float scale);

@@ -156,9 +156,13 @@ void memorycomp::Image1_Click(int Index) {
 
 void memorycomp::endtest() {
     if (!gameOver(table)) return;
-    // The question leaves both players' names and pairs in sight.
-    const std::string_view prompt = verdict(table.playermatches, table.compmatches);
-    if (common::playagain(prompt, screenAreas({&Label1, &Label3, &Label2, &Label4}))) newgame_Click();
+    if (common::playagain(verdict(table.playermatches, table.compmatches))) newgame_Click();
+}
+
+std::vector<const Control*> memorycomp::watched() const {
+    std::vector<const Control*> controls = memorycards::turned(Image1, table);
+    controls.insert(controls.end(), {&Label1, &Label3, &Label2, &Label4});
+    return controls;
 }
 
 void memorycomp::Timer1_Timer() {

@@ -24,6 +24,9 @@ public:
     void dealKnown(const std::vector<std::int16_t>& order);
     // The computer's random picks come from `draw` (a test's script) instead of rndnum.
     void drawWith(memoryrules::Draw draw) { draw_ = std::move(draw); }
+    // The cards of the turn and both players' names and pairs: what the notices of a pair and the
+    // end of the game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
     memoryrules::MemoryTable table;
     // The text of "\conskill.dat" as read at load and as last chosen; it decides the skill.

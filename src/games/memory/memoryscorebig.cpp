@@ -134,6 +134,12 @@ void memoryscorebig::endgame() {
     if (common::playagain(verdict(table.playermatches, table.compmatches))) newgame_Click();
 }
 
+std::vector<const Control*> memoryscorebig::watched() const {
+    std::vector<const Control*> controls = memorycards::turned(Image1, table);
+    controls.insert(controls.end(), {&Label1, &Label3});
+    return controls;
+}
+
 void memoryscorebig::offertime() {
     if (!common::entertopthree(best, username, elapsed, common::TopOrder::LowerBetter)) return;
     justsomestuff();

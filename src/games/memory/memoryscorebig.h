@@ -25,6 +25,9 @@ public:
     void setscores();
     // The table as the window keeps it.
     common::TopThree scores() const { return best; }
+    // The cards of the turn, the name and the clock: what the notice of a pair and the end of the
+    // game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
     memoryrules::MemoryTable table{memoryrules::Board::Timed};
     // -1 from the first card of a game on: the clock counts.

@@ -498,3 +498,8 @@ void seawar::takegametype(std::string_view text) {
     table.gametype = gametypeof(text);
     common::tickoption(text, gametypes());
 }
+
+std::vector<const Control*> seawar::watched() const {
+    return {&Image3, &Image2, &Shape1, &cruiserside, &destroyerside, &subside, &battleshipside, &accside,
+            &Label1, &Label2};
+}

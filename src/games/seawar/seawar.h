@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Sea War: the user drags five ships from the dock onto the right-hand grid, then fires at the
 // computer's fleet on the left-hand grid while the computer fires back, one shot a second. The
@@ -76,6 +77,10 @@ public:
     platform::Image& docktemplate(int ship);
     platform::Image& sidetemplate(int ship);
     platform::Image& uptemplate(int ship);
+
+    // Both grids, the dock and the ships, and the messages: what the notices of placing the fleet,
+    // of the first move and the end of the game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

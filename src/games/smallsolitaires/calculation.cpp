@@ -205,3 +205,7 @@ void calculation::Image3_DragDrop(int Index, Control& Source, double, double) {
 }
 
 void calculation::newgame_Click() { startmeup(); }
+
+std::vector<const Control*> calculation::watched() const {
+    return controlsOf({&deckpic}, Image1, Image2, Image3);
+}

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The Calculation solitaire. Four foundations start with an ace, a two, a three and a four and
 // build by one, two, three and four, whatever the suits, up to their kings. The stock turns one card
@@ -38,6 +39,9 @@ public:
 
     // The marker of waste pile p, 1 to 4.
     platform::Shape& marker(int p);
+
+    // The foundations, the piles and the stock: what the win question speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void Form_Load() override;

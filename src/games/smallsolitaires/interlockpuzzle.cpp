@@ -104,3 +104,7 @@ void interlockpuzzle::newgame_Click() {
     makecards();
     setcards();
 }
+
+std::vector<const Control*> interlockpuzzle::watched() const {
+    return controlsOf({}, Image2, Image1);
+}

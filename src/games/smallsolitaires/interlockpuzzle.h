@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The Interlock Puzzle: the ace to the eight of spades on a three-by-three grid of dark red cells,
 // one cell blank. A click on a card beside the blank cell, in its row or its column, slides the
@@ -24,6 +25,9 @@ public:
     platform::Menu newgame{file, "New Game", div};
 
     interlockrules::InterlockTable table;
+
+    // The cells and the cards: what the win notice speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void Form_Load() override;

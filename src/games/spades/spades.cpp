@@ -510,3 +510,8 @@ void spades::to250_Click() { settarget("250"); }
 
 void spades::to400_Click() { settarget("400"); }
 
+std::vector<const Control*> spades::watched() const {
+    return controlsOf({&Label9, &Label10, &Label16, &Label17, &Label18, &Label11, &Label12, &Label13, &Label14,
+                       &Label15, &Label5, &Label6, &Label7, &Label8},
+                      Image1, Shape3, Shape1);
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The Spades table: the user at the bottom with a computer partner at the top, against two
 // computer seats. The rules live in plain functions over `table`; the window moves the pictures,
@@ -70,6 +71,10 @@ public:
     // The game's target as "\Data\spadesto.dat" held it when last read: its menu item is ticked
     // and the score window plays to it.
     std::string target;
+
+    // The cards on the table, the bids and tricks, and every seat's name and nil mark: what the
+    // questions of bidding and the end of the game speak of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void design();

@@ -224,7 +224,7 @@ void hangman::Command1_Click(int Index) {
         if (hanger()) return;
     }
     if (!solved(table)) return;
-    if (playagain("You Win, Keep Playing?", common::kKeepPlaying)) {
+    if (common::playagain("You Win, Keep Playing?", common::kKeepPlaying)) {
         newgame();
         return;
     }
@@ -240,7 +240,7 @@ bool hangman::hanger() {
     }
     Image1.Picture = LoadPicture(imagefile("stage" + std::to_string(kLostAt)));
     showletters();
-    const bool again = playagain("You Lost, Play Again?", common::kPlayAgain);
+    const bool again = common::playagain("You Lost, Play Again?", common::kPlayAgain);
     isithigh();
     if (again)
         newgame();
@@ -251,12 +251,8 @@ bool hangman::hanger() {
     return true;
 }
 
-// The end-of-puzzle question leaves the whole answer and the score in sight.
-bool hangman::playagain(std::string_view prompt, std::string_view title) {
-    std::vector<ScreenRect> inSight{screenArea(Label2)};
-    for (auto& [i, tile] : space)
-        if (tile->Visible) inSight.push_back(screenArea(*tile));
-    return common::playagain(prompt, std::move(inSight), title);
+std::vector<const Control*> hangman::watched() const {
+    return controlsOf({&Image1, &Label2}, space);
 }
 
 // A puzzle the user has stopped at stays on the table, but no letter can be guessed any more: the

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Hangman: a hidden phrase from the word list, guessed letter by letter with 26 letter buttons
 // before the sixth wrong guess completes the gallows. The score runs on from one solved puzzle
@@ -23,6 +24,8 @@ public:
     void setscores();
     // Offers the score to the top-three table, which is saved at once when it enters.
     void isithigh();
+    // The answer's tiles, the gallows and the score: what the end of a puzzle speaks of.
+    std::vector<const platform::Control*> watched() const override;
     hangmanrules::HangmanTable table;
     // The top-three table as its files held it when last read or saved, best first.
     common::TopThree highscores;
@@ -54,7 +57,6 @@ private:
     void setletters();
     void showletters();
     bool hanger();
-    bool playagain(std::string_view prompt, std::string_view title);
     void endpuzzle();
     void justsomestuff();
     void showscore();

@@ -233,9 +233,9 @@ void tictactoe::compmove() {
 void tictactoe::checks(bool computerMovedLast) {
     const MatchQuestion question = countgame(table, computerMovedLast, playto(table.playto));
     if (question == MatchQuestion::UserWon) {
-        if (playagain("You win the match! Play again?")) newgame2_Click();
+        if (common::playagain("You win the match! Play again?")) newgame2_Click();
     } else if (question == MatchQuestion::ComputerWon) {
-        if (playagain("You Lost the match! Play again?")) newgame2_Click();
+        if (common::playagain("You Lost the match! Play again?")) newgame2_Click();
     }
     table.catgame = false;
     for (auto& [cell, picture] : Picture1) picture->Enabled = false;
@@ -244,9 +244,8 @@ void tictactoe::checks(bool computerMovedLast) {
     newgame();
 }
 
-// The match question leaves the players' names and wins in sight.
-bool tictactoe::playagain(std::string_view prompt) {
-    return common::playagain(prompt, screenAreas({&Label1, &Label3, &Label2, &Label4}));
+std::vector<const Control*> tictactoe::watched() const {
+    return controlsOf({&Label1, &Label3, &Label2, &Label4}, Picture1);
 }
 
 void tictactoe::pref_Click() { platform::window<tictacsettings>().Show(); }

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 
 #include <string>
+#include <vector>
 
 // Tic-Tac-Toe: the user against one named computer player, in matches won by the first side to
 // win the chosen number of games. The rules live in plain functions over `table`; the window
@@ -25,6 +26,8 @@ public:
     void checks(bool computerMovedLast);
     // The computer's move: its choice, its mark, and the board handed back to the user.
     void compturn();
+    // The board and both players' names and wins: what every box of the game speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
     tictactoerules::TicTacToeTable table;
     // Every random choice of the game: the marks of a random deal and the computer's chance cells.
@@ -58,7 +61,6 @@ private:
     void clearboard();
     void pointarrow(bool atUser);
     void compmove();
-    bool playagain(std::string_view prompt);
 
     void Picture1_Click(int Index);
     void Timer1_Timer();

@@ -183,3 +183,7 @@ void foreaft::new_Click() { startup(); }
 void foreaft::backwordsmoves_Click() { takebackwards(common::storesetting("YES", kBackwards)); }
 
 void foreaft::nobackwardsmoves_Click() { takebackwards(common::storesetting("NO", kBackwards)); }
+
+std::vector<const Control*> foreaft::watched() const {
+    return controlsOf({}, Picture1);
+}

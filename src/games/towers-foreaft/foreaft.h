@@ -5,6 +5,8 @@
 #include "common/gamewindow.h"
 #include "platform/controls.h"
 
+#include <vector>
+
 // Fore and Aft: eight green and eight red marbles on two three-by-three squares that share their
 // corner cell. A click moves a marble into the empty cell by a slide or a jump, animated by a
 // timer: `Timer1` for moves up and down, `Timer2` for moves across. The rules act on `board`; the
@@ -29,6 +31,9 @@ public:
     platform::Menu Settings{*this, "Settings", help};
     platform::Menu backwordsmoves{Settings, "Backwards Moves"};
     platform::Menu nobackwardsmoves{Settings, "No Backwards Moves"};
+
+    // The board: what the win question speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
 private:
     void Form_Load() override;

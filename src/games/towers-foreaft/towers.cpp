@@ -88,3 +88,7 @@ void towers::Image1_DragDrop(int Index, Control& Source, double, double) {
 }
 
 void towers::newgame1_Click() { newgame(); }
+
+std::vector<const Control*> towers::watched() const {
+    return controlsOf({}, Image1, piece);
+}

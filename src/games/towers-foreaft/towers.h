@@ -5,6 +5,8 @@
 #include "common/gamewindow.h"
 #include "platform/controls.h"
 
+#include <vector>
+
 // Towers of Hanoi: n discs on the first of three pegs, moved one at a time by dragging a top disc
 // onto another peg's picture, never onto a smaller disc. The three sizes are this one window with
 // its disc count; each size is a window class of its own (`towers1`, `towers2`, `towers3`) only so
@@ -19,6 +21,9 @@ public:
     platform::ControlArray<platform::Image> Image1{*this, 1, 3};
     platform::ControlArray<platform::Image> piece;
     platform::Menu newgame1{file, "New Game", div};
+
+    // The pegs and the discs: what the win question speaks of.
+    std::vector<const platform::Control*> watched() const override;
 
 protected:
     explicit towers(int n);

@@ -1,0 +1,115 @@
+#include "support/window_test.h"
+
+#include "platform/boxes.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Every box leaves in sight what the player watches in the window it speaks for: the window whose
+// handler opens it, or, where that window has hidden itself to hand over to its game or no window
+// is in charge, the window that becomes active in its place.
+namespace gp {
+namespace {
+
+using platform::Control;
+using platform::ScreenRect;
+
+// A board the player watches: a card on it, a card hidden, and a card moved out of the window.
+class Board : public platform::Form {
+public:
+    Board() {
+        Move(600, 900, 6000, 4500);
+        card.Move(240, 360, 975, 1335);
+        hidden.Move(1440, 360, 975, 1335);
+        hidden.Visible = false;
+        away.Move(-7000, -7000, 975, 1335);
+        on(card.Click, &Board::card_Click);
+        on(Timer1.Tick, &Board::Timer1_Timer);
+    }
+    std::vector<const Control*> watched() const override { return {&card, &hidden, &away}; }
+
+    platform::Image card{*this}, hidden{*this}, away{*this};
+    platform::Timer Timer1{*this, 500, false};
+
+private:
+    void card_Click() { platform::MsgBox("Clicked", platform::vbInformation); }
+    void Timer1_Timer() {
+        Timer1.Enabled = false;
+        platform::MsgBox("Ticked", platform::vbInformation);
+    }
+};
+
+// A dialog of the board's that names nothing of its own: while it shows, its boxes speak of it;
+// once it has hidden itself to hand over, they speak of the board.
+class Dialog : public platform::Form {
+public:
+    Dialog() {
+        Move(7200, 900, 3000, 2000);
+        button.Move(120, 120, 1200, 400);
+        on(button.Click, &Dialog::button_Click);
+    }
+    static inline bool hideFirst = false;
+    platform::CommandButton button{*this};
+
+private:
+    void button_Click() {
+        if (hideFirst) Hide();
+        platform::MsgBox("Handed over", platform::vbInformation);
+    }
+};
+
+class BoxSight : public WindowTest {
+public:
+    using WindowTest::advance;
+    using WindowTest::click;
+    using WindowTest::open;
+};
+
+TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
+    struct Case {
+        std::string what;
+        std::function<void(BoxSight&, Board&)> open;
+        bool board;  // the board's card kept in sight; else nothing
+    };
+    const Case cases[] = {
+        {"the board's own handler", [](BoxSight& t, Board& b) { t.click(b.card); }, true},
+        {"the board's timer", [](BoxSight& t, Board& b) {
+             b.Timer1.Enabled = true;
+             t.advance(500);
+         }, true},
+        {"no window in charge", [](BoxSight&, Board&) { platform::MsgBox("Outside"); }, true},
+        {"a dialog that shows", [](BoxSight& t, Board&) {
+             Dialog::hideFirst = false;
+             t.click(t.open<Dialog>().button);
+         }, false},
+        {"a dialog that hid itself to hand over", [](BoxSight& t, Board&) {
+             Dialog::hideFirst = true;
+             t.click(t.open<Dialog>().button);
+         }, true},
+    };
+    boxes.allow("", platform::vbOK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board& board = open<Board>();
+        c.open(*this, board);
+        ASSERT_FALSE(boxes.shown().empty());
+        const std::vector<ScreenRect> kept = boxes.shown().back().keepVisible;
+        if (!c.board) {
+            EXPECT_TRUE(kept.empty());
+        } else {
+            ASSERT_EQ(kept.size(), 1u) << "neither the hidden card nor the one out of the window";
+            const ScreenRect card = board.screenArea(board.card);
+            EXPECT_EQ(kept[0].left, card.left);
+            EXPECT_EQ(kept[0].top, card.top);
+            EXPECT_EQ(kept[0].width, card.width);
+            EXPECT_EQ(kept[0].height, card.height);
+        }
+        platform::unload<Dialog>();
+        platform::unload<Board>();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace gp
