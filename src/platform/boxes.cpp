@@ -100,7 +100,7 @@ void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
         const QMargins frame = window->frameMargins();
         const double w = (box.width() + frame.left() + frame.right()) * kTwipsPerPixel;
         const double h = (box.height() + frame.bottom()) * kTwipsPerPixel;
-        const ScreenRect at = besideOf(w, h, keepVisible, screenWidthTwips(), screenHeightTwips());
+        const ScreenRect at = besideOf(w, h, keepVisible, screenRoom().area);
         window->setPosition(int(at.left / kTwipsPerPixel) + frame.left(),
                             int((at.top + kTitleAllowanceTwips) / kTwipsPerPixel));
     });

@@ -82,28 +82,32 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, cons
     return {fitted, addedTo(across, fitted, own, roomAcross), addedTo(down, fitted, own, roomDown)};
 }
 
-ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, double screenWidth,
-                    double screenHeight) {
+ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {
     // The box's own footprint counts its title bar, as a window's does.
     const double tall = height + kTitleAllowanceTwips;
-    const double centreLeft = keptWithin((screenWidth - width) / 2, width, screenWidth);
-    const double centreTop = keptWithin((screenHeight - tall) / 2, tall, screenHeight);
-    // The places worth trying along one axis: the centre, both ends of the screen, and flush with
+    const auto within = [](double start, double size, double from, double room) {
+        return from + keptWithin(start - from, size, room);
+    };
+    const double centreLeft = within(area.left + (area.width - width) / 2, width, area.left, area.width);
+    const double centreTop = within(area.top + (area.height - tall) / 2, tall, area.top, area.height);
+    // The places worth trying along one axis: the centre, both ends of the area, and flush with
     // or just clear of each part's edges. The place that covers least is always among them: along
     // either axis, what a box covers changes its slope only where one of its edges meets an edge
     // of a part.
-    const auto places = [&keepVisible](double centre, double size, double room, double ScreenRect::*start,
-                                       double ScreenRect::*extent) {
-        std::vector<double> at{centre, 0, room - size};
+    const auto places = [&keepVisible, &within](double centre, double size, double from, double room,
+                                                double ScreenRect::*start, double ScreenRect::*extent) {
+        std::vector<double> at{centre, from, from + room - size};
         for (const ScreenRect& part : keepVisible) {
-            const double from = part.*start, to = from + part.*extent;
-            at.insert(at.end(), {from - size, from, to - size, to});
+            const double begin = part.*start, end = begin + part.*extent;
+            at.insert(at.end(), {begin - size, begin, end - size, end});
         }
-        for (double& place : at) place = keptWithin(place, size, room);
+        for (double& place : at) place = within(place, size, from, room);
         return at;
     };
-    const std::vector<double> lefts = places(centreLeft, width, screenWidth, &ScreenRect::left, &ScreenRect::width);
-    const std::vector<double> tops = places(centreTop, tall, screenHeight, &ScreenRect::top, &ScreenRect::height);
+    const std::vector<double> lefts =
+        places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width);
+    const std::vector<double> tops =
+        places(centreTop, tall, area.top, area.height, &ScreenRect::top, &ScreenRect::height);
     // Of the places that cover least, the one nearest the centre: the middle of the table.
     ScreenRect best{centreLeft, centreTop, width, height};
     double bestCovered = covered({centreLeft, centreTop, width, tall}, keepVisible);

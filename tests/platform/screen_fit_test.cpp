@@ -147,16 +147,28 @@ TEST(ScreenFit, ABoxLeavesWhatItMustKeepInSight) {
          {{0, 0, 4000, 3000}, {5000, 2500, 4600, 2000}, {1000, 5000, 6000, 2200}}},
     };
     for (const Case& c : cases) {
-        const ScreenRect box = platform::besideOf(c.width, c.height, c.keep, kW, kH);
+        const ScreenRect box = platform::besideOf(c.width, c.height, c.keep, kScreen.area);
         EXPECT_TRUE(platform::fitsOnScreen(box, kScreen)) << c.what;
         EXPECT_LE(covered(box, c.keep), leastCovered(c.width, c.height, c.keep)) << c.what;
     }
-    const ScreenRect centred = platform::besideOf(4000, 2000, {{0, 0, 500, 500}}, kW, kH);
+    const ScreenRect centred = platform::besideOf(4000, 2000, {{0, 0, 500, 500}}, kScreen.area);
     EXPECT_EQ(centred.left, (kW - 4000) / 2);
     EXPECT_EQ(centred.top, (kH - 2000 - kTitle) / 2);
-    const ScreenRect free = platform::besideOf(4000, 2000, {}, kW, kH);
+    const ScreenRect free = platform::besideOf(4000, 2000, {}, kScreen.area);
     EXPECT_EQ(free.left, centred.left);
     EXPECT_EQ(free.top, centred.top);
+}
+
+// A box keeps off the panels: it lies within the area windows may cover, centred in it when
+// nothing is in the way, and pushed against the panel no further than its edge.
+TEST(ScreenFit, ABoxStaysWithinTheAreaThePanelsLeave) {
+    const ScreenRect area{0, 600, kW, kH - 600 - 450};
+    const ScreenRect free = platform::besideOf(4000, 2000, {}, area);
+    EXPECT_EQ(free.left, (kW - 4000) / 2);
+    EXPECT_EQ(free.top, 600 + (area.height - 2000 - kTitle) / 2);
+    const ScreenRect pushed = platform::besideOf(4000, 2000, {{0, 1500, kW, kH - 1500}}, area);
+    EXPECT_EQ(pushed.top, area.top) << "as high as the area lets it, not under the top panel";
+    EXPECT_TRUE(platform::fitsOnScreen(pushed, {area})) << "clear of both panels";
 }
 
 }  // namespace

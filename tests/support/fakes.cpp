@@ -112,7 +112,7 @@ BoxReply ScriptedBoxes::answer(const BoxRequest& request) {
 platform::ScreenRect placedBox(const BoxRequest& box, int widthPx, int heightPx) {
     platform::ScreenRect at =
         platform::besideOf(widthPx * platform::kTwipsPerPixel, heightPx * platform::kTwipsPerPixel, box.keepVisible,
-                           platform::screenWidthTwips(), platform::screenHeightTwips());
+                           platform::screenRoom().area);
     at.height += platform::kTitleAllowanceTwips;
     return at;
 }
