@@ -214,7 +214,8 @@ TEST_F(Pictures, SavedPictureIsABitmapWrittenWhole) {
     ASSERT_TRUE(platform::SavePicture(face, "\\Images\\bikecard.gif"));
     const std::string bytes = platform::readFile("\\Images\\bikecard.gif");
     EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_FALSE(std::filesystem::exists(platform::resolve("\\Images\\bikecard.gif.tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(platform::resolve("\\Images")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     const platform::Picture back = platform::LoadPicture("\\Images\\bikecard.gif");
     ASSERT_TRUE(back);
     EXPECT_EQ(back.image().pixelColor(70, 95), QColor(250, 0, 0));
