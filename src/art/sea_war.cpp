@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <array>
+
 namespace art {
 namespace {
 
@@ -119,9 +121,7 @@ void paintShipWater(QPainter& p, QSize size) {
     paintWater(p, size, QColor(18, 104, 120), QColor(10, 78, 96), QColor(150, 220, 230), 4711);
 }
 
-}  // namespace
-
-QImage seaShip(ShipView view) {
+QImage drawShipView(ShipView view) {
     if (view == ShipView::Up) {
         QImage image = canvas(kShipSize.transposed(), Qt::black);
         QPainter p(&image);
@@ -140,7 +140,7 @@ QImage seaShip(ShipView view) {
     return image;
 }
 
-QImage seaPeg(bool hit) {
+QImage drawPeg(bool hit) {
     QImage image = canvas(QSize(64, 64));
     QPainter p(&image);
     smooth(p);
@@ -151,6 +151,25 @@ QImage seaPeg(bool hit) {
     p.setBrush(shadow);
     p.drawEllipse(QPointF(35, 36), 22, 22);
     drawMarble(p, QPointF(32, 32), 19, hit ? QColor(128, 0, 0) : QColor(255, 255, 255));
+    return image;
+}
+
+}  // namespace
+
+// The ships and pegs are drawn once and then shared (a QImage is copied by reference): a window
+// stretching pictures drawn anew at every opening would fill the shared stretched copies with
+// copies of pictures that never come again.
+QImage seaShip(ShipView view) {
+    static std::array<QImage, 3> drawn;
+    QImage& image = drawn[static_cast<std::size_t>(view)];
+    if (image.isNull()) image = drawShipView(view);
+    return image;
+}
+
+QImage seaPeg(bool hit) {
+    static std::array<QImage, 2> drawn;
+    QImage& image = drawn[hit ? 1 : 0];
+    if (image.isNull()) image = drawPeg(hit);
     return image;
 }
 

@@ -11,7 +11,8 @@ enum class ShipView {
     Up,    // 32 x 118: the ship bow up, on the same water
 };
 
-// One picture serves all five ships: each ship picture stretches it to its own length.
+// One picture serves all five ships: each ship picture stretches it to its own length. Ships and
+// pegs are drawn once per run and shared.
 QImage seaShip(ShipView view);
 // A peg that marks a shot on a grid, 64 x 64, clear around it: dark red for a hit, white for a
 // miss. It is drawn over a whole cell, so the peg itself leaves the cell's corners free.

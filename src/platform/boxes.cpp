@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHash>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -19,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -63,10 +63,14 @@ public:
         if (!widget || widget->window() != &box_) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (type == QEvent::KeyRelease) {
-            released_[key->key()] = key->timestamp();
+            lastRelease_ = Stroke{key->key(), key->timestamp()};
             return false;
         }
-        if (!repeated(*key)) {
+        // The press of the key released just before may be seen several times (its shortcut
+        // override, its passing from widget to widget); any other press ends the pairing.
+        const bool unmarkedRepeat = pairsWithRelease(*key);
+        if (!unmarkedRepeat) lastRelease_.reset();
+        if (!key->isAutoRepeat() && !unmarkedRepeat) {
             if (type == QEvent::KeyPress) pressed_.insert(key->key());
             return false;
         }
@@ -77,16 +81,21 @@ public:
 
 private:
     // The window system marks most repeats; one whose release was handled before its press had
-    // come reaches the box unmarked, as a release and a press at the very same moment.
-    bool repeated(const QKeyEvent& key) const {
-        if (key.isAutoRepeat()) return true;
-        const auto release = released_.find(key.key());
-        return key.timestamp() != 0 && release != released_.end() && *release == key.timestamp();
+    // come reaches the box unmarked, as a release and a press at the very same moment, with no other
+    // key between them. Synthetic input may stamp several keys with one moment: a press after
+    // another key is pressed again.
+    bool pairsWithRelease(const QKeyEvent& key) const {
+        return key.timestamp() != 0 && lastRelease_ == Stroke{key.key(), key.timestamp()};
     }
 
+    struct Stroke {
+        int key;
+        quint64 moment;
+        bool operator==(const Stroke&) const = default;
+    };
     QDialog& box_;
     QSet<int> pressed_;
-    QHash<int, quint64> released_;
+    std::optional<Stroke> lastRelease_;
 };
 
 // Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,

@@ -11,11 +11,14 @@
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
+#include <random>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -67,8 +70,79 @@ bool failed(const fs::path& path, const char* what, int error) {
     return false;
 }
 
-// Beside the target, so the rename stays on one disk.
-fs::path temporaryFor(const fs::path& path) { return path.string() + ".tmp"; }
+// A temporary file is named "<file>.<tag>.tmp": beside the target, so the rename stays on one disk,
+// and with a tag of its own for every write, so two copies of the program saving one file at once
+// never write into one file. Earlier versions of the program named theirs "<file>.tmp".
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kTagLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTagLength = 6;
+
+std::string freshTag() {
+    std::random_device entropy;
+    std::uint64_t bits = (std::uint64_t{entropy()} << 32) | entropy();
+    std::string tag;
+    for (std::size_t i = 0; i < kTagLength; ++i, bits /= kTagLetters.size()) tag += kTagLetters[bits % kTagLetters.size()];
+    return tag;
+}
+
+bool isTag(std::string_view text) {
+    return text.size() == kTagLength && text.find_first_not_of(kTagLetters) == std::string_view::npos;
+}
+
+// The name of the file a temporary file of ours was written for, or nothing for any other file.
+std::optional<fs::path> writtenFor(const fs::path& temporary) {
+    if (temporary.extension() != kTemporaryEnd) return std::nullopt;
+    const fs::path file = temporary.stem();
+    const std::string tag = file.extension().string();
+    if (tag.size() > 1 && isTag(std::string_view(tag).substr(1)) && file.stem().has_extension()) return file.stem();
+    return file;
+}
+
+// Whether the name still names the open file: a clean-up may have removed it in between.
+bool namesFile(int fd, const fs::path& path) {
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Waits out a clean-up that has just locked the file: the name still naming it says none took it.
+bool lockAndKeep(int fd, const fs::path& path) {
+    int locked = 0;
+    do locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    return namesFile(fd, path);
+}
+
+// A temporary file is locked from its creation until it is renamed: the clean-up of a copy of the
+// program starting meanwhile can lock only what a stopped run left.
+struct Temporary {
+    fs::path path;
+    int fd = -1;
+};
+
+int createTemporary(const fs::path& target, Temporary& temporary) {
+    constexpr int kTries = 100;
+    for (int i = 0; i < kTries; ++i) {
+        temporary.path = target.string() + '.' + freshTag() + std::string(kTemporaryEnd);
+        const int fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return errno;
+        if (lockAndKeep(fd, temporary.path)) {
+            temporary.fd = fd;
+            return 0;
+        }
+        ::close(fd);
+    }
+    return EEXIST;
+}
+
+// Only a temporary file no writer holds was left by a stopped run.
+void removeIfLeft(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesFile(fd, path)) ::unlink(path.c_str());
+    ::close(fd);
+}
 
 int writeAll(int fd, std::string_view bytes, const fs::path& target) {
     if (const int error = injected(WriteStep::Write, target)) return error;
@@ -112,14 +186,14 @@ void openProgramFolder() {
     const Written written[] = {{"", {".dat"}}, {"Data", {".dat"}}, {"Images", {".gif", ".bmp"}}};
     std::error_code ec;
     for (const Written& place : written) {
-        std::vector<fs::path> stale;
+        std::vector<fs::path> left;
         for (fs::directory_iterator it(programFolder() / place.folder, ec), end; !ec && it != end; it.increment(ec)) {
             const fs::path& path = it->path();
-            if (path.extension() != ".tmp" || !it->is_regular_file(ec)) continue;
-            const std::string kind = path.stem().extension().string();
-            if (std::ranges::find(place.kinds, kind) != place.kinds.end()) stale.push_back(path);
+            const std::optional<fs::path> file = writtenFor(path);
+            if (!file || !it->is_regular_file(ec)) continue;
+            if (std::ranges::find(place.kinds, file->extension().string()) != place.kinds.end()) left.push_back(path);
         }
-        for (const fs::path& path : stale) fs::remove(path, ec);
+        std::ranges::for_each(left, removeIfLeft);
     }
 }
 
@@ -188,21 +262,20 @@ void setWriteFaults(std::function<int(WriteStep, const fs::path&)> fault) { writ
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = temporaryFor(path);
+    Temporary temp;
     int error = injected(WriteStep::Create, path);
-    const int fd = error ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return failed(path, "create", error ? error : errno);
-    error = writeAll(fd, bytes, path);
+    if (!error) error = createTemporary(path, temp);
+    if (error) return failed(path, "create", error);
+    error = writeAll(temp.fd, bytes, path);
     // The data reaches the disk before the name points at it: a power loss never leaves an empty file.
     if (!error) error = injected(WriteStep::Sync, path);
-    if (!error && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::fsync(temp.fd) != 0) error = errno;
     if (!error) error = injected(WriteStep::Rename, path);
-    if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-    if (error) {
-        ::unlink(temp.c_str());
-        return failed(path, "write", error);
-    }
+    // Renamed while still locked, and closed after: the synced data has nothing left to report.
+    if (!error && ::rename(temp.path.c_str(), path.c_str()) != 0) error = errno;
+    if (error) ::unlink(temp.path.c_str());
+    ::close(temp.fd);
+    if (error) return failed(path, "write", error);
     ++writeCounts()[path.lexically_normal().string()];
     syncFolder(path.parent_path());
     return true;

@@ -15,7 +15,8 @@ std::filesystem::path programFolder();
 void setProgramFolder(const std::filesystem::path& folder);
 
 // At start-up: clears the temporary files that writes of an earlier run left when it was stopped,
-// and only those: a user's own file ending in ".tmp" stays.
+// and only those: a user's own file ending in ".tmp" stays, and so does one that another copy of the
+// program running from the same folder is writing.
 void openProgramFolder();
 
 // Maps a program-relative name such as "\Data\users.dat" into the program folder.
@@ -49,9 +50,10 @@ public:
     UntoldWrites(const UntoldWrites&) = delete;
     UntoldWrites& operator=(const UntoldWrites&) = delete;
 };
-// Writes raw bytes the same safe way: the bytes go to a temporary file beside the target, which is
-// synced to the disk before it replaces the target, and the folder is synced after, so neither a
-// kill nor a power loss leaves an empty or half-written file.
+// Writes raw bytes the same safe way: the bytes go to a temporary file of this write's own beside the
+// target, which is synced to the disk before it replaces the target, and the folder is synced after,
+// so neither a kill nor a power loss leaves an empty or half-written file, and two copies of the
+// program saving the same file at once never mix their texts: the last one saved stands.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Test seam: the steps of a write, and a way to make one fail as a full disk or a read-only

@@ -4,6 +4,7 @@
 #include "platform/form_widget.h"
 #include "platform/input.h"
 #include "platform/registry.h"
+#include "platform/scheduler.h"
 #include "platform/services.h"
 
 #include <QIcon>
@@ -105,13 +106,15 @@ void Form::closeBox() {
 // there. Every report of its place comes here, those of the program's own moves too. They can come
 // after the program has moved the window on, one for each place asked, in turn: a report of a place
 // passed on the way changes nothing, and the report of the last place asked ends the wait, so that
-// the user moving the window later to any of those places is followed. On each side a window at the
-// pixel of the value the program gave reads that value back exactly, fractions of a pixel included,
-// also after a passing report of a place nobody asked for (a window manager framing a window
-// reports one on the way).
+// the user moving the window later to any of those places is followed. A place whose report is
+// long overdue is no longer awaited (a window manager may ignore a move). On each side a window at
+// the pixel of the value the program gave reads that value back exactly, fractions of a pixel
+// included, also after a passing report of a place nobody asked for (a window manager framing a
+// window reports one on the way).
 void Form::movedByWindowSystem(QPoint at) {
     if (widget_->isMinimized()) return;
-    const auto passed = std::find(asked_.begin(), asked_.end(), at);
+    forgetOverdueReports();
+    const auto passed = std::ranges::find(asked_, at, &Asked::place);
     if (passed != asked_.end() && passed + 1 != asked_.end()) {
         asked_.erase(asked_.begin(), passed + 1);
         return;
@@ -227,9 +230,17 @@ void Form::moveWidget() {
     }
     // Kept short all the same: a window system that left places unreported must not make it grow.
     constexpr std::size_t kMostAsked = 16;
+    forgetOverdueReports();
     if (asked_.size() == kMostAsked) asked_.erase(asked_.begin());
-    asked_.push_back(place);
+    asked_.push_back({place, scheduler::now()});
     widget_->move(place);
+}
+
+// A window system reports a move it makes at once, within a few frames even when it animates it.
+void Form::forgetOverdueReports() {
+    constexpr std::int64_t kReportDueMs = 2000;
+    const std::int64_t now = scheduler::now();
+    std::erase_if(asked_, [now](const Asked& asked) { return now - asked.at > kReportDueMs; });
 }
 
 void Form::applyFrameButtons() {

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/screen_fit.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -141,6 +142,7 @@ private:
     void applyGeometry();
     void setWidgetGeometry();
     void moveWidget();
+    void forgetOverdueReports();
     void applyFrameButtons();
     void placeAtFirstShow();
     void showNow();
@@ -151,9 +153,13 @@ private:
     std::vector<Timer*> timers_;
     std::vector<Menu*> menus_;
     // Places (frame, pixels) asked of the window system while the window shows that it has not
-    // reported yet, oldest first: its reports of them come after the program may have moved the
-    // window on.
-    std::vector<QPoint> asked_;
+    // reported yet, oldest first, with when they were asked (the platform's clock): its reports of
+    // them come after the program may have moved the window on.
+    struct Asked {
+        QPoint place;
+        std::int64_t at;
+    };
+    std::vector<Asked> asked_;
     // The place the program last gave, exactly, in twips.
     double givenLeft_ = 0;
     double givenTop_ = 0;

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 namespace {
@@ -134,18 +137,68 @@ bool SavePicture(const Picture& picture, std::string_view file) {
 
 namespace {
 
-// Stretched copies of card-sized pictures, the most recently made last. A picture's pixels never
-// change, so its image's key names them for as long as the copy is kept.
-struct StretchedCopy {
-    qint64 from;
-    QImage image;
-};
-
 constexpr int kLargestSharedSide = 256;
 constexpr qsizetype kSharedBytes = qsizetype{8} << 20;
 
-std::deque<StretchedCopy>& stretchedCopies() {
-    static std::deque<StretchedCopy> copies;
+// The stretched copies of card-sized pictures that controls share, the least recently asked for
+// first, within a budget. A picture's pixels never change, so their key names them; a copy is kept
+// only while it can be asked for again. With the pixels of each picture it has copies of, the cache
+// keeps a reference to them (not a copy): once that reference is the last, no picture shows those
+// pixels any more, and their copies go at the next copy made.
+class SharedCopies {
+public:
+    std::optional<QImage> find(const QImage& from, QSize size) {
+        const auto found = std::ranges::find_if(
+            copies_, [&](const Copy& c) { return c.from == from.cacheKey() && c.image.size() == size; });
+        if (found == copies_.end()) return std::nullopt;
+        copies_.splice(copies_.end(), copies_, found);
+        return copies_.back().image;
+    }
+
+    QImage add(const QImage& from, QImage copy) {
+        dropUnreachable();
+        sources_.try_emplace(from.cacheKey(), from);
+        bytes_ += copy.sizeInBytes();
+        copies_.push_back({from.cacheKey(), std::move(copy)});
+        while (bytes_ > kSharedBytes) dropLeastRecent();
+        return copies_.back().image;
+    }
+
+private:
+    struct Copy {
+        qint64 from;
+        QImage image;
+    };
+
+    void dropUnreachable() {
+        std::unordered_set<qint64> gone;
+        std::erase_if(sources_, [&gone](const auto& source) {
+            if (!source.second.isDetached()) return false;
+            gone.insert(source.first);
+            return true;
+        });
+        if (gone.empty()) return;
+        std::erase_if(copies_, [&](const Copy& c) {
+            if (!gone.contains(c.from)) return false;
+            bytes_ -= c.image.sizeInBytes();
+            return true;
+        });
+    }
+
+    void dropLeastRecent() {
+        const qint64 from = copies_.front().from;
+        bytes_ -= copies_.front().image.sizeInBytes();
+        copies_.pop_front();
+        if (std::ranges::none_of(copies_, [from](const Copy& c) { return c.from == from; })) sources_.erase(from);
+    }
+
+    std::list<Copy> copies_;
+    std::unordered_map<qint64, QImage> sources_;
+    qsizetype bytes_ = 0;
+};
+
+SharedCopies& sharedCopies() {
+    static SharedCopies copies;
     return copies;
 }
 
@@ -160,18 +213,9 @@ QImage stretched(const Picture& picture, QSize size) {
     if (image.isNull() || image.size() == size) return image;
     if (std::max({size.width(), size.height(), image.width(), image.height()}) > kLargestSharedSide)
         return stretchOnce(image, size);
-    auto& copies = stretchedCopies();
-    const auto found = std::ranges::find_if(
-        copies, [&](const StretchedCopy& c) { return c.from == image.cacheKey() && c.image.size() == size; });
-    if (found != copies.end()) return found->image;
-    copies.push_back({image.cacheKey(), stretchOnce(image, size)});
-    qsizetype bytes = 0;
-    for (const StretchedCopy& copy : copies) bytes += copy.image.sizeInBytes();
-    while (bytes > kSharedBytes) {
-        bytes -= copies.front().image.sizeInBytes();
-        copies.pop_front();
-    }
-    return copies.back().image;
+    SharedCopies& shared = sharedCopies();
+    if (std::optional<QImage> kept = shared.find(image, size)) return *kept;
+    return shared.add(image, stretchOnce(image, size));
 }
 
 Picture greyed(const Picture& picture) {

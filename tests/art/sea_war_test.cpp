@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -54,6 +57,23 @@ TEST(ArtSeaWar, PegsAreRedForAHitAndWhiteForAMissWithClearCorners) {
     EXPECT_LT(qBlue(red), 40);
     EXPECT_TRUE(grey(miss.pixel(32, 32)));
     EXPECT_GT(qRed(miss.pixel(32, 32)), 200);
+}
+
+// Every opening of the window stretches them again: each is drawn once and the same pixels come
+// back, so the stretched copies made of them serve every opening.
+TEST(ArtSeaWar, ShipsAndPegsAreDrawnOnce) {
+    const std::function<QImage()> pictures[] = {
+        [] { return art::seaShip(art::ShipView::Dock); }, [] { return art::seaShip(art::ShipView::Side); },
+        [] { return art::seaShip(art::ShipView::Up); },   [] { return art::seaPeg(true); },
+        [] { return art::seaPeg(false); },
+    };
+    std::set<qint64> keys;
+    for (const auto& draw : pictures) {
+        const QImage once = draw();
+        EXPECT_EQ(once.cacheKey(), draw().cacheKey()) << keys.size();
+        keys.insert(once.cacheKey());
+    }
+    EXPECT_EQ(keys.size(), std::size(pictures));
 }
 
 TEST(ArtSeaWar, TheGridWaterIsAFileOfItsOwn) {

@@ -43,9 +43,13 @@ TEST_F(SettingFile, WithoutReadBackTheHolderKeepsTheValueGiven) {
 
 TEST_F(SettingFile, FailedWriteReadsTheKeptFileBack) {
     put("Data/golfsound.dat", "YES\r\n");
-    std::filesystem::create_directories(folder / "Data" / "golfsound.dat.tmp");
+    platform::setWriteFaults([](platform::WriteStep step, const std::filesystem::path&) {
+        return step == platform::WriteStep::Create ? EROFS : 0;
+    });
     std::string holder;
-    EXPECT_FALSE(writesetting(holder, "NO", "\\Data\\golfsound.dat"));
+    const bool written = writesetting(holder, "NO", "\\Data\\golfsound.dat");
+    platform::setWriteFaults({});
+    EXPECT_FALSE(written);
     EXPECT_EQ(holder, "YES");  // the holder tells what the file really holds
 }
 

@@ -15,6 +15,7 @@
 #include "support/window_test.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,8 +111,9 @@ TEST_F(WindowHelpers, OnAndOffWriteTheSwitchAndDecideEverySound) {
 TEST_F(WindowHelpers, AFailedSwitchWriteLeavesTheTicksTellingWhatSoundsDo) {
     putSwitch("YES\r\n");
     auto& g = open<minigame>();
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directories(programDir() / "Data" / "golfsound.dat.tmp");
+    platform::setWriteFaults([](platform::WriteStep step, const std::filesystem::path&) {
+        return step == platform::WriteStep::Create ? EROFS : 0;
+    });
     testing::internal::CaptureStderr();
     boxes.expect("golfsound.dat", platform::vbOK);
     chooseMenu(g.off);

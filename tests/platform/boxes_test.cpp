@@ -267,3 +267,45 @@ TEST_F(RealBoxes, AKeyHeldFromTheBoxBeforeNeverAnswersTheNext) {
     });
     EXPECT_EQ(InputBox("Name?", "Name"), "xxx");
 }
+
+// Synthetic input (a remote desktop, a test driver) may give several keys one moment: a press of a
+// key whose release came at that moment, but with another key between them, is a press of its own
+// and answers the box. Only a release just before the press makes it a repeat.
+TEST_F(RealBoxes, APressAfterAnotherKeyAnswersThoughItsMomentIsTheLastRelease) {
+    struct Stroke {
+        QEvent::Type type;
+        int key;
+        QString text;
+    };
+    const Stroke releaseReturn{QEvent::KeyRelease, Qt::Key_Return, "\r"};
+    const Stroke pressReturn{QEvent::KeyPress, Qt::Key_Return, "\r"};
+    const struct {
+        const char* what;
+        std::vector<Stroke> between;
+    } cases[] = {
+        {"a modifier pressed and released", {{QEvent::KeyPress, Qt::Key_Shift, ""}, {QEvent::KeyRelease, Qt::Key_Shift, ""}}},
+        {"another key released", {{QEvent::KeyRelease, Qt::Key_X, "x"}}},
+        {"another key pressed", {{QEvent::KeyPress, Qt::Key_X, "x"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool answeredByTheStrokes = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const auto send = [box](const Stroke& stroke) {
+                QKeyEvent event(stroke.type, stroke.key, Qt::NoModifier, stroke.text);
+                event.setTimestamp(5000);
+                QCoreApplication::sendEvent(box->windowHandle(), &event);
+            };
+            send(releaseReturn);
+            for (const Stroke& stroke : c.between) send(stroke);
+            send(pressReturn);
+            answeredByTheStrokes = !box->isVisible();
+            if (!answeredByTheStrokes) box->done(0);
+        });
+        const int answer = MsgBox("You Lost the match! Play again?", 68, "Keep Playing?");
+        EXPECT_TRUE(answeredByTheStrokes);
+        EXPECT_EQ(answer, vbYes);
+    }
+}

@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iostream>
+#include <sstream>
+#include <thread>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -33,6 +42,13 @@ protected:
     std::string raw(const fs::path& rel) {
         std::ifstream in(folder / rel, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Every temporary file of a write in the folder, whatever its name.
+    std::vector<fs::path> temporaries() {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".tmp") found.push_back(entry.path());
+        return found;
     }
     fs::path folder;
 };
@@ -64,15 +80,28 @@ TEST_F(SettingFiles, WriteAddsCrLfCreatesDataAndReplaces) {
     ASSERT_TRUE(writeSetting("\\Data\\heartssound.dat", "NO"));
     EXPECT_EQ(raw("Data/heartssound.dat"), "NO\r\n");
     EXPECT_EQ(readSetting("\\Data\\heartssound.dat"), "NO");
-    EXPECT_FALSE(fs::exists(folder / "Data" / "heartssound.dat.tmp"));
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
+// A real failure, not the seam: a file size limit the new text passes fails the write as a full disk does.
 TEST_F(SettingFiles, FailedWriteKeepsTheOldFile) {
     put("Data/x.dat", "OLD\r\n");
-    // A folder where the temporary file would go makes the write fail.
-    fs::create_directories(folder / "Data" / "x.dat.tmp");
-    EXPECT_FALSE(writeSetting("\\Data\\x.dat", "NEW"));
-    EXPECT_EQ(readSetting("\\Data\\x.dat"), "OLD");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 2;
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    std::ostringstream said;
+    std::streambuf* const errBefore = std::cerr.rdbuf(said.rdbuf());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeSetting("\\Data\\x.dat", "NEW");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::cerr.rdbuf(errBefore);
+    std::signal(SIGXFSZ, signalBefore);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(raw("Data/x.dat"), "OLD\r\n");
+    EXPECT_NE(said.str().find("File too large"), std::string::npos) << said.str();
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
 TEST_F(SettingFiles, WriteSyncsTheDataBeforeTheRenameAndTheFolderAfter) {
@@ -111,7 +140,7 @@ TEST_F(SettingFiles, AFailedWriteKeepsTheOldContentAndSaysSoOnce) {
         EXPECT_FALSE(written);
         EXPECT_EQ(raw("Data/x.dat"), "OLD\r\n");
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_FALSE(fs::exists(folder / "Data" / "x.dat.tmp"));
+        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     }
     // A folder where the file belongs: nothing is written over it.
     fs::create_directories(folder / "Data" / "y.dat" / "inside");
@@ -119,7 +148,7 @@ TEST_F(SettingFiles, AFailedWriteKeepsTheOldContentAndSaysSoOnce) {
     EXPECT_FALSE(writeSetting("\\Data\\y.dat", "NEW"));
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(fs::exists(folder / "Data" / "y.dat" / "inside"));
-    EXPECT_FALSE(fs::exists(folder / "Data" / "y.dat.tmp"));
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
 TEST_F(SettingFiles, OpeningTheProgramFolderClearsTemporaryFilesLeftByAnInterruptedRun) {
@@ -127,11 +156,12 @@ TEST_F(SettingFiles, OpeningTheProgramFolderClearsTemporaryFilesLeftByAnInterrup
     put("Data/users.dat.tmp", "*1*al");
     put("Images/bikecard.gif.tmp", "BM");
     put("jackrule.dat.tmp", "Y");
+    put("Data/totalusers.dat.q7Zk2a.tmp", "1");
+    put("Images/carddeckfull1.bmp.A0b9Yx.tmp", "BM");
+    put("heartssound.dat.Ab12Cd.tmp", "Y");
     put("Data/notes.txt", "kept");
     openProgramFolder();
-    EXPECT_FALSE(fs::exists(folder / "Data" / "users.dat.tmp"));
-    EXPECT_FALSE(fs::exists(folder / "Images" / "bikecard.gif.tmp"));
-    EXPECT_FALSE(fs::exists(folder / "jackrule.dat.tmp"));
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     EXPECT_EQ(raw("Data/users.dat"), "*1*alpha*2*\r\n");
     EXPECT_EQ(raw("Data/notes.txt"), "kept");
 }
@@ -140,8 +170,81 @@ TEST_F(SettingFiles, OpeningTheProgramFolderClearsTemporaryFilesLeftByAnInterrup
 // deck pictures in Images. A user's own files that end in ".tmp" stay wherever they lie.
 TEST_F(SettingFiles, OpeningTheProgramFolderKeepsTheUsersOwnTemporaryFiles) {
     const char* kept[] = {"Saves/letter.tmp", "letter.tmp", "Data/letter.tmp", "Data/notes.txt.tmp",
-                          "Images/photo.png.tmp", "Saves/Data/users.dat.tmp", "Sounds/flick.wav.tmp", "Data/.tmp"};
+                          "Images/photo.png.tmp", "Saves/Data/users.dat.tmp", "Sounds/flick.wav.tmp", "Data/.tmp",
+                          "Data/notes.txt.Ab12Cd.tmp", "Data/letter.Ab12Cd.tmp", "Data/users.dat.A-12Cd.tmp",
+                          "Images/photo.png.Ab12Cd.tmp", "Saves/Data/users.dat.Ab12Cd.tmp"};
     for (const char* name : kept) put(name, "mine");
     openProgramFolder();
     for (const char* name : kept) EXPECT_EQ(raw(name), "mine") << name;
+}
+
+// A copy of the program starting while another saves: the file being written is not a leftover.
+TEST_F(SettingFiles, OpeningTheProgramFolderSparesATemporaryFileBeingWritten) {
+    std::promise<void> writing, cleared;
+    std::shared_future<void> resume = cleared.get_future().share();
+    setWriteFaults([&](WriteStep step, const fs::path&) {
+        if (step != WriteStep::Write) return 0;
+        writing.set_value();
+        resume.wait();
+        return 0;
+    });
+    std::future<bool> written = std::async(std::launch::async, [] { return writeSetting("\\Data\\users.dat", "*1*alpha*2*"); });
+    writing.get_future().wait();
+    openProgramFolder();
+    const std::size_t spared = temporaries().size();
+    cleared.set_value();
+    const bool saved = written.get();
+    setWriteFaults({});
+    EXPECT_EQ(spared, 1u);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(raw("Data/users.dat"), "*1*alpha*2*\r\n");
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
+// Two copies of the program saving one file at the same moments, over and over, as two log-ins do:
+// every save succeeds quietly, and the file is always one copy's whole text, never a mix or a part.
+TEST_F(SettingFiles, TwoCopiesSavingOneFileAtOnceEachWriteTheirWholeText) {
+    constexpr int kRounds = 150;
+    const fs::path path = folder / "Data" / "users.dat";
+    const std::string texts[] = {std::string(30000, 'a'), std::string(45000, 'b')};
+    ASSERT_TRUE(writeFileAtomic(path, texts[0]));
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    testing::internal::CaptureStderr();
+    std::vector<pid_t> copies;
+    for (const std::string& text : texts) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            char start = 0;
+            if (::read(go[0], &start, 1) != 1) ::_exit(127);
+            int failures = 0;
+            for (int i = 0; i < kRounds; ++i) failures += !writeFileAtomic(path, text);
+            ::_exit(std::min(failures, 100));
+        }
+        copies.push_back(pid);
+    }
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    std::vector<std::optional<int>> ended(copies.size());
+    const auto allEnded = [&] {
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            int status = 0;
+            if (!ended[i] && ::waitpid(copies[i], &status, WNOHANG) == copies[i]) ended[i] = status;
+        }
+        return std::ranges::all_of(ended, [](const std::optional<int>& status) { return status.has_value(); });
+    };
+    int reads = 0, partial = 0;
+    for (; !allEnded(); ++reads) {
+        const std::string bytes = raw("Data/users.dat");
+        partial += bytes != texts[0] && bytes != texts[1];
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::close(go[0]);
+    ::close(go[1]);
+    for (const std::optional<int>& status : ended)
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "saves failed: " << WEXITSTATUS(*status);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 0) << said.substr(0, said.find('\n'));
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads";
+    const std::string last = raw("Data/users.dat");
+    EXPECT_TRUE(last == texts[0] || last == texts[1]) << last.size() << " bytes";
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }

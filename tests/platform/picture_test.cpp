@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace gp {
 namespace {
@@ -214,7 +215,8 @@ TEST_F(Pictures, SavedPictureIsABitmapWrittenWhole) {
     ASSERT_TRUE(platform::SavePicture(face, "\\Images\\bikecard.gif"));
     const std::string bytes = platform::readFile("\\Images\\bikecard.gif");
     EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_FALSE(std::filesystem::exists(platform::resolve("\\Images\\bikecard.gif.tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(platform::resolve("\\Images")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     const platform::Picture back = platform::LoadPicture("\\Images\\bikecard.gif");
     ASSERT_TRUE(back);
     EXPECT_EQ(back.image().pixelColor(70, 95), QColor(250, 0, 0));
@@ -226,6 +228,39 @@ TEST_F(Pictures, SavedPictureIsABitmapWrittenWhole) {
 }
 
 }  // namespace
+// Controls share one stretched copy of each picture at each size, among a budget of copies.
+// The copies asked for again stay, those no control asks for go first, whenever they were made.
+TEST(StretchedCopies, ACopyAskedForLatelyOutlivesTheOnesNobodyAsksFor) {
+    const platform::Picture kept(card()), forgotten(card());
+    const QSize size(120, 160);
+    const qint64 keptCopy = platform::stretched(kept, size).cacheKey();
+    const qint64 forgottenCopy = platform::stretched(forgotten, size).cacheKey();
+    // Twelve megabytes of copies of other pictures, all still shown.
+    std::vector<platform::Picture> others;
+    for (int i = 0; i < 48; ++i) {
+        QImage other(200, 200, QImage::Format_RGB32);
+        other.fill(QColor(i, 100, 200));
+        others.emplace_back(other);
+        platform::stretched(others.back(), QSize(256, 256));
+        EXPECT_EQ(platform::stretched(kept, size).cacheKey(), keptCopy) << i;
+    }
+    EXPECT_NE(platform::stretched(forgotten, size).cacheKey(), forgottenCopy);
+}
+
+// Once no picture holds its pixels, nothing can ask for a copy of them again: it does not wait for
+// the budget to push it out, it goes with the next copy made.
+TEST(StretchedCopies, ACopyOfAPictureThatNoLongerExistsIsLetGo) {
+    QImage copy;
+    {
+        const platform::Picture gone(card());
+        copy = platform::stretched(gone, QSize(100, 130));
+    }
+    ASSERT_FALSE(copy.isDetached()) << "shared with the copies kept";
+    const platform::Picture next(card());
+    platform::stretched(next, QSize(100, 130));
+    EXPECT_TRUE(copy.isDetached()) << "still kept";
+}
+
 // A greyed picture keeps its size and its transparency and shows only pale greys, each the paler
 // the lighter the colour was.
 TEST(GreyedPicture, KeepsSizeAndTransparencyInPaleGreys) {

@@ -483,6 +483,37 @@ TEST_F(Registry, LeftAndTopFollowTheWindowToAPlaceTheProgramOncePutItAt) {
     }
 }
 
+// A window manager may ignore a move the program asks for and never report it. A report of the
+// place that comes a while later is still the report of the program's move and changes nothing;
+// once it is long overdue, the window at that place is the user's doing and is followed.
+TEST_F(Registry, LeftAndTopFollowADragToAPlaceAskedLongAgoAndNeverReported) {
+    // Installed after the window's own, it sees each report first, and swallows it.
+    struct Unreported : QObject {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Move && event->spontaneous(); }
+    } unreported;
+    const struct {
+        int laterMs;
+        double top;
+    } cases[] = {{300, 2400}, {1500, 2400}, {10000, 2700}};
+    W1& w = open<W1>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.laterMs);
+        w.Move(3000, 3000, 6000, 4000);
+        settle();
+        QWindow* platformWindow = w.topLevel()->windowHandle();
+        platformWindow->installEventFilter(&unreported);
+        for (const double top : {2700.0, 2400.0}) {
+            w.Top = top;
+            settle();
+        }
+        platformWindow->removeEventFilter(&unreported);
+        advance(c.laterMs);
+        windowSystemMoves(w, 200, 180);
+        EXPECT_EQ(w.Left, 3000.0);
+        EXPECT_EQ(w.Top, c.top);
+    }
+}
+
 TEST_F(Registry, MaximizedWindowTakesTheTestScreen) {
     W1& w = window<W1>();
     w.WindowState = platform::vbMaximized;

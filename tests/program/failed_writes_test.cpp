@@ -165,14 +165,14 @@ const Writer kWriters[] = {
 
 struct Failure {
     const char* what;
-    platform::WriteStep step;  // the step that fails, or Create with no error for the folder in the way
+    platform::WriteStep step;
     int error;
     bool everywhere;           // every write of the program fails, not only the row's file
 };
 
 const Failure kFailures[] = {
     {"a read-only folder", platform::WriteStep::Create, EROFS, false},
-    {"a folder in the way", platform::WriteStep::Create, 0, false},
+    {"a temporary file taken away before the rename", platform::WriteStep::Rename, ENOENT, false},
     {"a full disk", platform::WriteStep::Write, ENOSPC, false},
     {"a read-only program folder", platform::WriteStep::Create, EROFS, true},
 };
@@ -185,7 +185,6 @@ TEST_P(FailedWrites, KeepTheOldFileSaySoOnceAndShowWhatItHolds) {
         SetUp();
         const std::filesystem::path path = platform::resolve(row.file);
         ASSERT_TRUE(platform::writeFileAtomic(path, row.old));
-        if (!failure.error) std::filesystem::create_directories(path.string() + ".tmp");
         platform::setWriteFaults([&](platform::WriteStep step, const std::filesystem::path& target) {
             return step == failure.step && (failure.everywhere || target == path) ? failure.error : 0;
         });
@@ -202,7 +201,7 @@ TEST_P(FailedWrites, KeepTheOldFileSaySoOnceAndShowWhatItHolds) {
             EXPECT_NE(told[0].find("Read-only file system"), std::string::npos) << told[0];
         } else {
             EXPECT_EQ(gp::linesNaming(said, path.filename().string()), 1) << said;
-            EXPECT_EQ(told[0], platform::writeFailureText(path, failure.error ? failure.error : EISDIR));
+            EXPECT_EQ(told[0], platform::writeFailureText(path, failure.error));
         }
         EXPECT_EQ(row.shown(*this), row.oldShown);
     }
