@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-// Every window that writes a file, with the write failing as a read-only folder, a folder in the
-// way of the temporary file or a full disk would make it, or with no write of the program going
+// Every window that writes a file, with the write failing as a read-only folder, a full disk or a
+// temporary file taken away before its rename would make it, or with no write of the program going
 // through: the file keeps its old content, the failure is said once on standard error and in one
 // box naming the file and the reason, and the window shows what the file holds.
 namespace {
