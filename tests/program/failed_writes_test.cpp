@@ -4,10 +4,12 @@
 
 #include "games/backgammon/backgammon.h"
 #include "games/euchre/euchre.h"
+#include "games/gin/gin.h"
 #include "games/golf/golf.h"
 #include "games/hearts/hearts.h"
 #include "games/memory/colorgame.h"
 #include "games/memory/memorycompsmall.h"
+#include "games/seawar/seawar.h"
 #include "games/spades/spades.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "games/tictactoe-hangman/tictacsettings.h"
@@ -26,8 +28,8 @@
 #include <string>
 #include <vector>
 
-// Every window that writes a file, with the write failing as a read-only folder, a folder in the
-// way of the temporary file or a full disk would make it, or with no write of the program going
+// Every window that writes a file, with the write failing as a read-only folder, a full disk or a
+// temporary file taken away before its rename would make it, or with no write of the program going
 // through: the file keeps its old content, the failure is said once on standard error and in one
 // box naming the file and the reason, and the window shows what the file holds.
 namespace {
@@ -138,6 +140,18 @@ const Writer kWriters[] = {
          return ticked({{&w.playerfirst, "player"}, {&w.compfirst, "computer"}, {&w.random, "random"}});
      },
      "computer"},
+    {"seawarfirst", "\\battleshipfirst.dat", "3\r\n", [](FailedWrites& t) { t.choose(t.game<seawar>().Random); },
+     [](FailedWrites& t) {
+         const seawar& w = t.game<seawar>();
+         return ticked({{&w.mefirst, "me"}, {&w.computer, "computer"}, {&w.Random, "random"}});
+     },
+     "computer"},
+    {"ginto", "\\Data\\ginto.dat", "75\r\n", [](FailedWrites& t) { t.choose(t.game<gin>().to150); },
+     [](FailedWrites& t) {
+         const gin& w = t.game<gin>();
+         return ticked({{&w.to75, "75"}, {&w.to100, "100"}, {&w.to150, "150"}});
+     },
+     "75"},
     {"tictacwhat", "\\tictacwhat.dat", "X\r\n",
      [](FailedWrites& t) {
          t.choose(t.game<tictactoe>().pref);
