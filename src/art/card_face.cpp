@@ -6,6 +6,7 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -29,14 +30,15 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
 }
 
 // Rank and a small suit sign side by side in the top left corner, within the index depth, so that a
-// card fanned over this one leaves both in sight; drawn again turned about the centre.
-void drawIndex(QPainter& painter, Suit suit, int rank) {
+// card fanned over this one leaves both in sight; drawn again turned about the centre of a face of
+// `face` pixels. The painter's units are the full-size face's pixels.
+void drawIndex(QPainter& painter, Suit suit, int rank, QSizeF face) {
     constexpr double kTop = 1, kSignHeight = 8;
     const QColor ink = suitColor(suit);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
         if (turn == 1) {
-            painter.translate(kFaceSize.width(), kFaceSize.height());
+            painter.translate(face.width(), face.height());
             painter.rotate(180);
         }
         const bool ten = rank == 10;
@@ -64,17 +66,47 @@ void drawAce(QPainter& painter, Suit suit) {
     painter.strokePath(suitPath(suit, innerBox), QPen(QColor(255, 255, 255, 220), 0.9));
 }
 
+// The pips, the ace's sign or the court figure in its frame.
+void drawMiddle(QPainter& painter, Suit suit, int rank) {
+    if (rank == 1) drawAce(painter, suit);
+    else if (rank <= 10) drawNumberPips(painter, suit, rank);
+    else drawCourt(painter, QRectF(14, 10, 43, 76), suit, rank);
+}
+
 QImage drawFace(Suit suit, int rank) {
     QImage image = canvas(kFaceSize);
     QPainter painter(&image);
     smooth(painter);
     drawCardBody(painter, QRectF(QPointF(0, 0), kFaceSize), 4);
-    drawIndex(painter, suit, rank);
-    if (rank == 1) drawAce(painter, suit);
-    else if (rank <= 10) drawNumberPips(painter, suit, rank);
-    else drawCourt(painter, QRectF(14, 10, 43, 76), suit, rank);
+    drawIndex(painter, suit, rank, kFaceSize);
+    drawMiddle(painter, suit, rank);
     return image;
 }
+
+// The band of a full-size face between its two indices that the middle takes, the court frame's
+// edge included.
+constexpr QRectF kMiddleBand(0, 9, 71, 78);
+
+// A face smaller than full size: the indices at full size in the corners, the middle shrunk in
+// proportion to fit the band between their depths.
+QImage drawSmallFace(Suit suit, int rank, QSize size) {
+    QImage image = canvas(size);
+    QPainter painter(&image);
+    smooth(painter);
+    drawCardBody(painter, QRectF(QPointF(0, 0), size), 4);
+    const QRectF band(0, kIndexDepth, size.width(), size.height() - 2 * kIndexDepth);
+    const double shrink = std::min(band.width() / kMiddleBand.width(), band.height() / kMiddleBand.height());
+    painter.save();
+    painter.translate(band.center());
+    painter.scale(shrink, shrink);
+    painter.translate(-kMiddleBand.center());
+    drawMiddle(painter, suit, rank);
+    painter.restore();
+    drawIndex(painter, suit, rank, size);
+    return image;
+}
+
+bool smaller(QSize size) { return size.width() < kFaceSize.width() || size.height() < kFaceSize.height(); }
 
 }  // namespace
 
@@ -86,6 +118,20 @@ QImage cardFace(Suit suit, int rank) {
     QImage& face = drawn[static_cast<std::size_t>(static_cast<int>(suit) * 13 + rank - 1)];
     if (face.isNull()) face = drawFace(suit, rank);
     return face;
+}
+
+QImage cardFace(Suit suit, int rank, QSize size) {
+    const QImage face = cardFace(suit, rank);
+    if (size == kFaceSize) return face;
+    if (face.isNull() || size.isEmpty()) return {};
+    if (smaller(size)) return drawSmallFace(suit, rank, size);
+    return face.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSizeF indexExtent(QSize size) {
+    const QSizeF full(kIndexWidth, kIndexDepth);
+    if (smaller(size)) return full;
+    return QSizeF(full.width() * size.width() / kFaceSize.width(), full.height() * size.height() / kFaceSize.height());
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "core/scaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -68,5 +69,7 @@ Geometry scaled(Geometry g, float scale) {
 }
 
 double scaled(double twips, float scale) { return static_cast<float>(twips) * scale; }
+
+double fanstep(double design, float scale, double readable) { return std::max(scaled(design, scale), readable); }
 
 }  // namespace core

@@ -55,5 +55,8 @@ struct Geometry {
 Geometry scaled(Geometry g, float scale);
 // A design value times the single-precision scale, as a game forms every position it computes.
 double scaled(double twips, float scale);
+// A fan's step on the screen: its design step times the scale, or `readable`, the strip a face
+// needs to show its corner index (twips), where that is more.
+double fanstep(double design, float scale, double readable);
 
 }  // namespace core

@@ -149,7 +149,14 @@ std::deque<StretchedCopy>& stretchedCopies() {
     return copies;
 }
 
+PictureAtSize& pictureAtSize() {
+    static PictureAtSize own;
+    return own;
+}
+
 QImage stretchOnce(const QImage& image, QSize size) {
+    if (pictureAtSize())
+        if (const QImage own = pictureAtSize()(image, size); !own.isNull()) return paintable(own);
     return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -172,6 +179,11 @@ QImage stretched(const Picture& picture, QSize size) {
         copies.pop_front();
     }
     return copies.back().image;
+}
+
+void setPictureAtSize(PictureAtSize own) {
+    pictureAtSize() = std::move(own);
+    stretchedCopies().clear();
 }
 
 Picture greyed(const Picture& picture) {

@@ -2,6 +2,7 @@
 
 #include "games/fortythieves/fortythieves_rules.h"
 
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/scaling.h"
 #include "core/cards.h"
@@ -97,6 +98,7 @@ void fortythieves::Form_Load() {
     const core::ScaleChoice choice = common::setscale(*this, {0.7f, 0.87f, {0, kSmallScreenExtraHeight}});
     table.scale = choice.scale;
     scaletable(choice.added);
+    table.indexdepth = common::indexstrip(Image1[1].Width, Image1[1].Height).height;
     ft::park(table);
     deal_Click();
     Width = Image1[kColumns].Left + Image1[kColumns].Width + kRightMargin;

@@ -65,6 +65,12 @@ void renumberfrom(FortyThievesTable& t, int d) {
         minosslots(t, d);
 }
 
+// The row's step is scaled once here and once more as the row is laid: rows lie 300 x scale x scale
+// apart, but never closer than a face's index needs.
+double dealrowstep(const FortyThievesTable& t) {
+    return std::max(twips(kCardStep, t.scale), t.indexdepth / double(t.scale));
+}
+
 void laywaste(FortyThievesTable& t) {
     Card& top = t.card[kFirstWasteCard];
     raise(t, kFirstWasteCard);
@@ -137,7 +143,6 @@ void deal(FortyThievesTable& t) {
         t.dealstep = step(kColumnStep, t.scale);
         Card& c = t.card[t.dealcard];
         c.Left = double(t.dealstep) * t.dealcol;
-        // The row's step was scaled once already when it was added: rows lie 300 x scale x scale apart.
         c.Top = twips(t.dealtop, t.scale);
         c.tag = static_cast<std::int16_t>(t.dealrow * kDepthStep + t.dealcol);
         c.Visible = true;
@@ -148,7 +153,7 @@ void deal(FortyThievesTable& t) {
         if ((t.dealcard - 1) % kColumns == 0) {
             t.dealcol = 1;
             --t.dealrow;
-            t.dealtop = static_cast<std::int16_t>(std::nearbyint(t.dealtop + twips(kCardStep, t.scale)));
+            t.dealtop = static_cast<std::int16_t>(std::nearbyint(t.dealtop + dealrowstep(t)));
         }
         if (t.dealcard == kFirstWasteCard) laywaste(t);
     }
