@@ -30,15 +30,14 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
 }
 
 // Rank and a small suit sign side by side in the top left corner, within the index depth, so that a
-// card fanned over this one leaves both in sight; drawn again turned about the centre of a face of
-// `face` pixels. The painter's units are the full-size face's pixels.
-void drawIndex(QPainter& painter, Suit suit, int rank, QSizeF face) {
+// card fanned over this one leaves both in sight; drawn again turned about the centre.
+void drawIndex(QPainter& painter, Suit suit, int rank) {
     constexpr double kTop = 1, kSignHeight = 8;
     const QColor ink = suitColor(suit);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
         if (turn == 1) {
-            painter.translate(face.width(), face.height());
+            painter.translate(kFaceSize.width(), kFaceSize.height());
             painter.rotate(180);
         }
         const bool ten = rank == 10;
@@ -73,36 +72,67 @@ void drawMiddle(QPainter& painter, Suit suit, int rank) {
     else drawCourt(painter, QRectF(14, 10, 43, 76), suit, rank);
 }
 
-QImage drawFace(Suit suit, int rank) {
-    QImage image = canvas(kFaceSize);
-    QPainter painter(&image);
+// A face as drawn at full size, and its two index corners as they were before the middle was drawn:
+// a smaller face shows them as they are.
+struct Drawn {
+    QImage face, corner, turnedCorner;
+};
+
+// The corner that holds the index's ink, and the turned one.
+constexpr QRect kCorner(0, 0, static_cast<int>(kIndexWidth), static_cast<int>(kIndexDepth));
+constexpr QRect kTurnedCorner(kFaceSize.width() - kCorner.width(), kFaceSize.height() - kCorner.height(), kCorner.width(),
+                              kCorner.height());
+
+Drawn drawFace(Suit suit, int rank) {
+    Drawn drawn{canvas(kFaceSize), {}, {}};
+    QPainter painter(&drawn.face);
     smooth(painter);
     drawCardBody(painter, QRectF(QPointF(0, 0), kFaceSize), 4);
-    drawIndex(painter, suit, rank, kFaceSize);
+    drawIndex(painter, suit, rank);
+    drawn.corner = drawn.face.copy(kCorner);
+    drawn.turnedCorner = drawn.face.copy(kTurnedCorner);
     drawMiddle(painter, suit, rank);
-    return image;
+    return drawn;
+}
+
+// Each face is drawn once and then shared (a QImage is copied by reference): every window and
+// chooser picture that shows faces would otherwise draw the same ones again.
+const Drawn& drawn(Suit suit, int rank) {
+    static std::array<Drawn, 4 * 13> faces;
+    Drawn& face = faces[static_cast<std::size_t>(static_cast<int>(suit) * 13 + rank - 1)];
+    if (face.face.isNull()) face = drawFace(suit, rank);
+    return face;
 }
 
 // The band of a full-size face between its two indices that the middle takes, the court frame's
 // edge included.
 constexpr QRectF kMiddleBand(0, 9, 71, 78);
 
-// A face smaller than full size: the indices at full size in the corners, the middle shrunk in
-// proportion to fit the band between their depths.
+// Where a full-size face's middle lies, clear of both indices: the pips below and above the
+// indices' ink, a court's frame, drawn over the suit signs' tips, a pixel further.
+QRect middleOf(int rank) { return rank > 10 ? QRect(12, 9, 47, 78) : QRect(12, 10, 47, 76); }
+
+// A face smaller than full size: the full-size face's index corners as they are, its middle scaled
+// down in proportion to fit the band between their depths. Made from the full-size drawing, a smaller
+// face costs what scaling the whole face does; drawing it anew would cost a window's first opening
+// several times that.
 QImage drawSmallFace(Suit suit, int rank, QSize size) {
+    const Drawn& full = drawn(suit, rank);
     QImage image = canvas(size);
     QPainter painter(&image);
     smooth(painter);
     drawCardBody(painter, QRectF(QPointF(0, 0), size), 4);
     const QRectF band(0, kIndexDepth, size.width(), size.height() - 2 * kIndexDepth);
     const double shrink = std::min(band.width() / kMiddleBand.width(), band.height() / kMiddleBand.height());
-    painter.save();
-    painter.translate(band.center());
-    painter.scale(shrink, shrink);
-    painter.translate(-kMiddleBand.center());
-    drawMiddle(painter, suit, rank);
-    painter.restore();
-    drawIndex(painter, suit, rank, size);
+    const QRect middle = middleOf(rank);
+    const QPointF offset = middle.topLeft() - kMiddleBand.center();
+    const QRect target = QRectF(band.center() + offset * shrink, QSizeF(middle.size()) * shrink).toRect();
+    painter.drawImage(target.topLeft(),
+                      full.face.copy(middle).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The corners take the full-size pixels as they are, their rounded edge included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), full.corner);
+    painter.drawImage(QPoint(size.width() - kCorner.width(), size.height() - kCorner.height()), full.turnedCorner);
     return image;
 }
 
@@ -110,14 +140,9 @@ bool smaller(QSize size) { return size.width() < kFaceSize.width() || size.heigh
 
 }  // namespace
 
-// Each face is drawn once and then shared (a QImage is copied by reference): every window and
-// chooser picture that shows faces would otherwise draw the same ones again.
 QImage cardFace(Suit suit, int rank) {
     if (rank < 1 || rank > 13) return {};
-    static std::array<QImage, 4 * 13> drawn;
-    QImage& face = drawn[static_cast<std::size_t>(static_cast<int>(suit) * 13 + rank - 1)];
-    if (face.isNull()) face = drawFace(suit, rank);
-    return face;
+    return drawn(suit, rank).face;
 }
 
 QImage cardFace(Suit suit, int rank, QSize size) {

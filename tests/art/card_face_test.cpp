@@ -166,6 +166,23 @@ TEST(ArtCardFace, TheIndexOfASmallerFaceIsTheFullSizeOneAlone) {
             }
 }
 
+// Between the indices a smaller face shows what the full-size one does, shrunk: as many pips, or
+// the figure in its many colours.
+TEST(ArtCardFace, ASmallerFaceShowsItsPipsOrFigureBetweenTheIndices) {
+    for (const QSize size : kSmallerSizes)
+        for (Suit suit : art::kSuits)
+            for (int rank = 1; rank <= 13; ++rank) {
+                SCOPED_TRACE(std::to_string(rank) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+                const QImage face = art::cardFace(suit, rank, size);
+                const int top = static_cast<int>(art::kIndexDepth) + 1, bottom = size.height() - top;
+                std::set<QRgb> colours;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < size.width(); ++x) colours.insert(face.pixel(x, y) & 0xf0f0f0);
+                if (rank > 10) EXPECT_GT(colours.size(), 30u) << "the figure";
+                else EXPECT_GT(suitInk(face, suit, 0, size.width(), top, bottom), 4 * (rank == 1 ? 4 : rank)) << "the pips";
+            }
+}
+
 TEST(ArtCardFace, AtFullSizeAFaceIsTheFaceAndLargerItIsScaled) {
     for (Suit suit : art::kSuits)
         for (int rank : {1, 10, 12}) {
