@@ -112,16 +112,27 @@ constexpr QRectF kMiddleBand(0, 9, 71, 78);
 // indices' ink, a court's frame, drawn over the suit signs' tips, a pixel further.
 QRect middleOf(int rank) { return rank > 10 ? QRect(12, 9, 47, 78) : QRect(12, 10, 47, 76); }
 
+// The card's blank body at a size, the same for every face. A window shows its faces at one size,
+// so the body of the size asked last is kept.
+QImage bodyAt(QSize size) {
+    static QImage body;
+    if (body.size() == size) return body;
+    body = canvas(size);
+    QPainter painter(&body);
+    smooth(painter);
+    drawCardBody(painter, QRectF(QPointF(0, 0), size), 4);
+    return body;
+}
+
 // A face smaller than full size: the full-size face's index corners as they are, its middle scaled
 // down in proportion to fit the band between their depths. Made from the full-size drawing, a smaller
 // face costs what scaling the whole face does; drawing it anew would cost a window's first opening
 // several times that.
 QImage drawSmallFace(Suit suit, int rank, QSize size) {
     const Drawn& full = drawn(suit, rank);
-    QImage image = canvas(size);
+    QImage image = bodyAt(size);
     QPainter painter(&image);
     smooth(painter);
-    drawCardBody(painter, QRectF(QPointF(0, 0), size), 4);
     const QRectF band(0, kIndexDepth, size.width(), size.height() - 2 * kIndexDepth);
     const double shrink = std::min(band.width() / kMiddleBand.width(), band.height() / kMiddleBand.height());
     const QRect middle = middleOf(rank);
