@@ -17,7 +17,9 @@ namespace {
 constexpr std::array<art::Suit, 4> kWindowOrderSuits{
     art::Suit::Spades, art::Suit::Hearts, art::Suit::Diamonds, art::Suit::Clubs};
 
-std::size_t pixelHash(const QImage& image) { return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes())); }
+std::size_t pixelHash(const QImage& image) {
+    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+}
 
 art::Suit suitOf(int code) { return *core::suitofcode(code); }
 

@@ -40,9 +40,9 @@ int picturematch(const platform::Control& image, const FaceSet& faces);
 // user has changed among them.
 int facecode(const QImage& pixels);
 
-// From now on a face shown smaller than full size is drawn anew at the size it is shown at, its
-// corner index kept at full size so that rank and suit read on the smallest card; any other
-// picture is scaled as it is. The program sets this at start-up.
+// From now on a face shown at another size than its own is shown as the art makes it for that size
+// (smaller, its corner index kept at full size, so that rank and suit read on the smallest card);
+// any other picture is scaled as it is. The program sets this at start-up.
 void keepindicesreadable();
 
 // The strip of a face shown `width` x `height` twips that holds its whole corner index, in twips: a

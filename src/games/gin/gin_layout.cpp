@@ -24,11 +24,12 @@ double handstep(float scale, double readable) { return core::fanstep(kHandStep, 
 Place placeOf(int tag, float scale, double handstep) {
     using core::scaled;
     if (onPile(tag)) return {scaled(kPileLeft, scale), scaled(kPileTop, scale)};
+    const double left = scaled(kHandLeft, scale);
     for (int side : {kComputer, kUser}) {
         const double top = side == kUser ? kUserTop : kComputerTop;
         if (tag == drawnTag(side))
-            return {scaled(kHandLeft, scale) + handstep * kDrawnPlace, scaled(side == kUser ? kUserTop : kComputerDrawnTop, scale)};
-        if (inHand(tag, side)) return {scaled(kHandLeft, scale) + handstep * (tag - handBase(side) - 1), scaled(top, scale)};
+            return {left + handstep * kDrawnPlace, scaled(side == kUser ? kUserTop : kComputerDrawnTop, scale)};
+        if (inHand(tag, side)) return {left + handstep * (tag - handBase(side) - 1), scaled(top, scale)};
     }
     return {0, kStockTop};
 }
