@@ -6,6 +6,7 @@
 
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -64,28 +65,109 @@ void drawAce(QPainter& painter, Suit suit) {
     painter.strokePath(suitPath(suit, innerBox), QPen(QColor(255, 255, 255, 220), 0.9));
 }
 
-QImage drawFace(Suit suit, int rank) {
-    QImage image = canvas(kFaceSize);
-    QPainter painter(&image);
-    smooth(painter);
-    drawCardBody(painter, QRectF(QPointF(0, 0), kFaceSize), 4);
-    drawIndex(painter, suit, rank);
+// The pips, the ace's sign or the court figure in its frame.
+void drawMiddle(QPainter& painter, Suit suit, int rank) {
     if (rank == 1) drawAce(painter, suit);
     else if (rank <= 10) drawNumberPips(painter, suit, rank);
     else drawCourt(painter, QRectF(14, 10, 43, 76), suit, rank);
-    return image;
 }
 
-}  // namespace
+// A face as drawn at full size, and its two index corners as they were before the middle was drawn:
+// a smaller face shows them as they are.
+struct Drawn {
+    QImage face, corner, turnedCorner;
+};
+
+// The corner that holds the index's ink, and the turned one.
+constexpr QRect kCorner(0, 0, static_cast<int>(kIndexWidth), static_cast<int>(kIndexDepth));
+constexpr QRect kTurnedCorner(kFaceSize.width() - kCorner.width(), kFaceSize.height() - kCorner.height(), kCorner.width(),
+                              kCorner.height());
+
+Drawn drawFace(Suit suit, int rank) {
+    Drawn drawn{canvas(kFaceSize), {}, {}};
+    QPainter painter(&drawn.face);
+    smooth(painter);
+    drawCardBody(painter, QRectF(QPointF(0, 0), kFaceSize), 4);
+    drawIndex(painter, suit, rank);
+    drawn.corner = drawn.face.copy(kCorner);
+    drawn.turnedCorner = drawn.face.copy(kTurnedCorner);
+    drawMiddle(painter, suit, rank);
+    return drawn;
+}
 
 // Each face is drawn once and then shared (a QImage is copied by reference): every window and
 // chooser picture that shows faces would otherwise draw the same ones again.
+const Drawn& drawn(Suit suit, int rank) {
+    static std::array<Drawn, 4 * 13> faces;
+    Drawn& face = faces[static_cast<std::size_t>(static_cast<int>(suit) * 13 + rank - 1)];
+    if (face.face.isNull()) face = drawFace(suit, rank);
+    return face;
+}
+
+// The band of a full-size face between its two indices that the middle takes, the court frame's
+// edge included.
+constexpr QRectF kMiddleBand(0, 9, 71, 78);
+
+// Where a full-size face's middle lies, clear of both indices: the pips below and above the
+// indices' ink, a court's frame, drawn over the suit signs' tips, a pixel further.
+QRect middleOf(int rank) { return rank > 10 ? QRect(12, 9, 47, 78) : QRect(12, 10, 47, 76); }
+
+// The card's blank body at a size, the same for every face. A window shows its faces at one size,
+// so the body of the size asked last is kept.
+QImage bodyAt(QSize size) {
+    static QImage body;
+    if (body.size() == size) return body;
+    body = canvas(size);
+    QPainter painter(&body);
+    smooth(painter);
+    drawCardBody(painter, QRectF(QPointF(0, 0), size), 4);
+    return body;
+}
+
+// A face smaller than full size: the full-size face's index corners as they are, its middle scaled
+// down in proportion to fit the band between their depths. Made from the full-size drawing, a smaller
+// face costs what scaling the whole face does; drawing it anew would cost a window's first opening
+// several times that.
+QImage drawSmallFace(Suit suit, int rank, QSize size) {
+    const Drawn& full = drawn(suit, rank);
+    QImage image = bodyAt(size);
+    QPainter painter(&image);
+    smooth(painter);
+    const QRectF band(0, kIndexDepth, size.width(), size.height() - 2 * kIndexDepth);
+    const double shrink = std::min(band.width() / kMiddleBand.width(), band.height() / kMiddleBand.height());
+    const QRect middle = middleOf(rank);
+    const QPointF offset = middle.topLeft() - kMiddleBand.center();
+    const QRect target = QRectF(band.center() + offset * shrink, QSizeF(middle.size()) * shrink).toRect();
+    painter.drawImage(target.topLeft(),
+                      full.face.copy(middle).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // The corners take the full-size pixels as they are, their rounded edge included.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), full.corner);
+    painter.drawImage(QPoint(size.width() - kCorner.width(), size.height() - kCorner.height()), full.turnedCorner);
+    return image;
+}
+
+bool smaller(QSize size) { return size.width() < kFaceSize.width() || size.height() < kFaceSize.height(); }
+
+}  // namespace
+
 QImage cardFace(Suit suit, int rank) {
     if (rank < 1 || rank > 13) return {};
-    static std::array<QImage, 4 * 13> drawn;
-    QImage& face = drawn[static_cast<std::size_t>(static_cast<int>(suit) * 13 + rank - 1)];
-    if (face.isNull()) face = drawFace(suit, rank);
-    return face;
+    return drawn(suit, rank).face;
+}
+
+QImage cardFace(Suit suit, int rank, QSize size) {
+    const QImage face = cardFace(suit, rank);
+    if (size == kFaceSize) return face;
+    if (face.isNull() || size.isEmpty()) return {};
+    if (smaller(size)) return drawSmallFace(suit, rank, size);
+    return face.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSizeF indexExtent(QSize size) {
+    const QSizeF full(kIndexWidth, kIndexDepth);
+    if (smaller(size)) return full;
+    return QSizeF(full.width() * size.width() / kFaceSize.width(), full.height() * size.height() / kFaceSize.height());
 }
 
 }  // namespace art

@@ -4,14 +4,41 @@
 
 #include "art/card_face.h"
 #include "platform/control.h"
+#include "platform/services.h"
 
+#include <QHashFunctions>
 #include <QImage>
+
+#include <unordered_map>
 
 namespace common {
 namespace {
 
 constexpr std::array<art::Suit, 4> kWindowOrderSuits{
     art::Suit::Spades, art::Suit::Hearts, art::Suit::Diamonds, art::Suit::Clubs};
+
+std::size_t pixelHash(const QImage& image) {
+    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+}
+
+art::Suit suitOf(int code) { return *core::suitofcode(code); }
+
+// The art's faces by their pixels' hash, taken when a picture of a face's size is first asked about.
+const std::unordered_map<std::size_t, int>& facesByPixels() {
+    static const std::unordered_map<std::size_t, int> faces = [] {
+        std::unordered_map<std::size_t, int> byHash;
+        for (int code = 1; code <= core::kDeckSize; ++code)
+            byHash.emplace(pixelHash(art::cardFace(suitOf(code), core::rankof(code))), code);
+        return byHash;
+    }();
+    return faces;
+}
+
+QImage faceAtSize(const QImage& pixels, QSize size) {
+    const int code = facecode(pixels);
+    if (code == 0) return {};
+    return art::cardFace(suitOf(code), core::rankof(code), size);
+}
 
 }  // namespace
 
@@ -41,6 +68,22 @@ void cardface(platform::Control& image, int code, const FaceSet& faces) {
 
 int picturematch(const platform::Control& image, const FaceSet& faces) {
     return faces.match(image.Picture.get());
+}
+
+int facecode(const QImage& pixels) {
+    if (pixels.size() != art::kFaceSize) return 0;
+    const auto found = facesByPixels().find(pixelHash(pixels));
+    if (found == facesByPixels().end()) return 0;
+    const int code = found->second;
+    return pixels == art::cardFace(suitOf(code), core::rankof(code)) ? code : 0;
+}
+
+void keepindicesreadable() { platform::setPictureAtSize(faceAtSize); }
+
+core::Extent indexstrip(double width, double height) {
+    const QSize shown(qRound(width / platform::kTwipsPerPixel), qRound(height / platform::kTwipsPerPixel));
+    const QSizeF extent = art::indexExtent(shown);
+    return {extent.width() * platform::kTwipsPerPixel, extent.height() * platform::kTwipsPerPixel};
 }
 
 }  // namespace common

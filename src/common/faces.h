@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scaling.h"
 #include "platform/picture.h"
 
 #include <array>
@@ -33,5 +34,19 @@ private:
 void cardface(platform::Control& image, int code, const FaceSet& faces);
 // `picturematch` on an image: the code of the face it shows, 0 when it shows none.
 int picturematch(const platform::Control& image, const FaceSet& faces);
+
+// The code, in file order, of the face these pixels are when they are one of the art's faces pixel
+// for pixel (a face file as built, a FaceSet's picture); 0 for any other picture, a face file the
+// user has changed among them.
+int facecode(const QImage& pixels);
+
+// From now on a face shown at another size than its own is shown as the art makes it for that size
+// (smaller, its corner index kept at full size, so that rank and suit read on the smallest card);
+// any other picture is scaled as it is. The program sets this at start-up.
+void keepindicesreadable();
+
+// The strip of a face shown `width` x `height` twips that holds its whole corner index, in twips: a
+// card fanned over it this far to the right, or this far below, leaves its rank and suit in sight.
+core::Extent indexstrip(double width, double height);
 
 }  // namespace common

@@ -5,8 +5,8 @@
 namespace common {
 
 void closegap(const platform::ControlArray<platform::Image>& cards, const std::array<int, 53>& tag, int seat,
-              int played, float scale) {
-    const core::Place step = core::closeUpStep(seat, scale);
+              int played, float scale, double userstep) {
+    const core::Place step = core::closeUpStep(seat, scale, userstep);
     for (int later : core::slotsOf(seat)) {
         if (later <= played || core::isPlayedTag(tag[later])) continue;
         cards[later].Left = cards[later].Left + step.left;

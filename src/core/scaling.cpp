@@ -1,5 +1,6 @@
 #include "core/scaling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -70,5 +71,6 @@ Geometry scaled(Geometry g, float scale) {
 double scaled(double twips, float scale) { return static_cast<float>(twips) * scale; }
 
 double shrinkage(double twips, float scale) { return twips - twips * double(scale); }
+double fanstep(double design, float scale, double readable) { return std::max(scaled(design, scale), readable); }
 
 }  // namespace core

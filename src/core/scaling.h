@@ -58,5 +58,8 @@ double scaled(double twips, float scale);
 // What a factor takes off a design length of a window's size (scaled as `scaleit` scales): added
 // back after the scaling, it keeps that length at its design size.
 double shrinkage(double twips, float scale);
+// A fan's step on the screen: its design step times the scale, or `readable`, the strip a face
+// needs to show its corner index (twips), where that is more.
+double fanstep(double design, float scale, double readable);
 
 }  // namespace core

@@ -23,11 +23,21 @@ int nextSeat(int seat) {
     return seat % 4 + 1;
 }
 
-Place fanPlace(int slot, float scale, double topRow) {
-    if (slot <= 13) return {scaled(360, scale), scaled(1500 + 300 * slot, scale)};
-    if (slot <= 26) return {scaled(8760, scale), scaled(1500 + 300 * (slot - 13), scale)};
-    if (slot <= 39) return {scaled(2700 + 300 * (slot - 26), scale), scaled(topRow, scale)};
-    return {scaled(2700 + 300 * (slot - 39), scale), scaled(kHandRow, scale)};
+namespace {
+
+// The user's middle card, and its design Left.
+constexpr int kMiddleSlot = 46;
+constexpr double kMiddleLeft = 4800;
+
+}  // namespace
+
+double userstep(float scale, double readable) { return fanstep(kFanStep, scale, readable); }
+
+Place fanPlace(int slot, float scale, double topRow, double userstep) {
+    if (slot <= 13) return {scaled(360, scale), scaled(1500 + kFanStep * slot, scale)};
+    if (slot <= 26) return {scaled(8760, scale), scaled(1500 + kFanStep * (slot - 13), scale)};
+    if (slot <= 39) return {scaled(2700 + kFanStep * (slot - 26), scale), scaled(topRow, scale)};
+    return {scaled(kMiddleLeft, scale) + userstep * (slot - kMiddleSlot), scaled(kHandRow, scale)};
 }
 
 bool sideways(int slot) {
@@ -43,9 +53,10 @@ Place trickPlace(int seat, float scale) {
     }
 }
 
-Place closeUpStep(int seat, float scale) {
-    if (seat == 2 || seat == 4) return {0, -scaled(300, scale)};
-    return {-scaled(300, scale), 0};
+Place closeUpStep(int seat, float scale, double userstep) {
+    if (seat == 2 || seat == 4) return {0, -scaled(kFanStep, scale)};
+    if (seat == kUserSeat) return {-userstep, 0};
+    return {-scaled(kFanStep, scale), 0};
 }
 
 Place sweepStep(int winner) {

@@ -30,20 +30,26 @@ int nextSeat(int seat);
 
 // The design Top of the user's hand.
 inline constexpr double kHandRow = 5880;
+// Consecutive cards of a hand lie this far apart in the design.
+inline constexpr double kFanStep = 300;
 
 struct Place {
     double left = 0;
     double top = 0;
 };
 
+// How far apart the user's faces lie: the design's step at the scale, or `readable`, the strip a
+// face needs to show its corner index (twips), where that is more.
+double userstep(float scale, double readable);
 // The place of a slot in its seat's fan at the deal; the top hand's row lies at topRow design
-// twips. The side seats' cards lie sideways.
-Place fanPlace(int slot, float scale, double topRow);
+// twips. The side seats' cards lie sideways. The user's cards lie `userstep` apart, spread either
+// way from the middle card's design place.
+Place fanPlace(int slot, float scale, double topRow, double userstep);
 bool sideways(int slot);
 // Where a seat puts its card into the trick.
 Place trickPlace(int seat, float scale);
 // The move of every held card behind a played one, closing the gap in the fan.
-Place closeUpStep(int seat, float scale);
+Place closeUpStep(int seat, float scale, double userstep);
 
 // A swept trick travels 300 twips a tick toward its winner, at every screen size.
 Place sweepStep(int winner);

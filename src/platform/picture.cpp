@@ -164,6 +164,12 @@ public:
         return copies_.back().image;
     }
 
+    void clear() {
+        copies_.clear();
+        sources_.clear();
+        bytes_ = 0;
+    }
+
 private:
     struct Copy {
         qint64 from;
@@ -202,7 +208,14 @@ SharedCopies& sharedCopies() {
     return copies;
 }
 
+PictureAtSize& pictureAtSize() {
+    static PictureAtSize own;
+    return own;
+}
+
 QImage stretchOnce(const QImage& image, QSize size) {
+    if (pictureAtSize())
+        if (const QImage own = pictureAtSize()(image, size); !own.isNull()) return paintable(own);
     return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -216,6 +229,11 @@ QImage stretched(const Picture& picture, QSize size) {
     SharedCopies& shared = sharedCopies();
     if (std::optional<QImage> kept = shared.find(image, size)) return *kept;
     return shared.add(image, stretchOnce(image, size));
+}
+
+void setPictureAtSize(PictureAtSize own) {
+    pictureAtSize() = std::move(own);
+    sharedCopies().clear();
 }
 
 Picture greyed(const Picture& picture) {

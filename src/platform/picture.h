@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string_view>
@@ -44,9 +45,16 @@ Picture LoadPicture(std::string_view file = {});
 void readAheadPicture(std::string_view file);
 
 // The picture's pixels drawn smoothly at another size, in the form pictures hold (the pixels
-// themselves at their own size). Cards stretch the same few pictures to the same size by the dozen,
-// so a card-sized copy is made once for all the controls that show it.
+// themselves at their own size), or the program's own picture for those pixels at that size where it
+// has one (below). Cards stretch the same few pictures to the same size by the dozen, so a
+// card-sized copy is made once for all the controls that show it.
 QImage stretched(const Picture& picture, QSize size);
+
+// What the program shows for some pixels at some size in place of their smooth scaling (a card face
+// whose corner must still read when small): the picture, or a null image where it has none.
+using PictureAtSize = std::function<QImage(const QImage& pixels, QSize size)>;
+// Sets it for the copies stretched from now on (those made before are dropped); empty for none.
+void setPictureAtSize(PictureAtSize pictureAtSize);
 
 // A new picture of the same size in pale greys: the look of a button that does nothing now.
 Picture greyed(const Picture& picture);

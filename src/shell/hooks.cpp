@@ -1,5 +1,6 @@
 #include "shell/hooks.h"
 
+#include "common/faces.h"
 #include "common/mainwindow.h"
 #include "common/rules.h"
 #include "shell/form1.h"
@@ -10,6 +11,7 @@ namespace shell {
 void connect() {
     common::setmainwindow([]() -> platform::Form* { return platform::loaded<Form1>(); });
     common::setrulesviewer([](const std::string& file) { viewrules(file); });
+    common::keepindicesreadable();
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 #include "art/card_face.h"
 #include "art/suit.h"
+#include "support/corner_index.h"
 
 #include <QImage>
 
@@ -104,6 +105,9 @@ TEST(ArtCardFace, RankAndSuitStandSideBySideWithinTheIndexDepth) {
             EXPECT_GT(suitInk(face, suit, 4, 13, 2, depth), 8) << "the rank";
             EXPECT_GT(suitInk(face, suit, 13, 22, 2, depth), 8) << "the suit beside it";
             EXPECT_EQ(suitInk(face, suit, 2, 13, depth, 30), 0) << "nothing below";
+            if (rank >= 2 && rank <= 10) {
+                EXPECT_EQ(suitInk(face, suit, static_cast<int>(art::kIndexWidth), 71, 0, depth), 0) << "nothing beside";
+            }
         }
 }
 
@@ -123,6 +127,82 @@ TEST(ArtCardFace, CourtsOfOneRankDifferInDressAcrossSuits) {
         const QImage spades = art::cardFace(Suit::Spades, rank);
         for (Suit suit : {Suit::Clubs, Suit::Diamonds, Suit::Hearts})
             EXPECT_GT(differingShare(spades, art::cardFace(suit, rank)), 0.1) << rank;
+    }
+}
+
+// Sizes cards are shown at below full size: the small screens' windows, Golf's and Accordion's at
+// every screen, and sizes smaller one way only.
+const QSize kSmallerSizes[] = {{42, 53}, {47, 64}, {50, 69}, {52, 70}, {55, 75}, {65, 81}, {65, 89}, {80, 90}, {60, 110}};
+
+TEST(ArtCardFace, AFaceShownSmallerKeepsAnIndexThatReads) {
+    for (const QSize size : kSmallerSizes)
+        for (Suit suit : art::kSuits)
+            for (int rank = 1; rank <= 13; ++rank) {
+                if (rank == 10) continue;  // its 0 touches the sign: measured with the rest below
+                SCOPED_TRACE(std::to_string(rank) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+                const QImage face = art::cardFace(suit, rank, size);
+                ASSERT_EQ(face.size(), size);
+                const gp::CornerInk ink = gp::cornerInk(face, art::suitColor(suit));
+                EXPECT_GE(ink.rank.height(), gp::kLegibleRank);
+                EXPECT_GE(ink.sign.height(), gp::kLegibleSign);
+                const gp::CornerInk turned = gp::cornerInk(face.mirrored(true, true), art::suitColor(suit));
+                EXPECT_GE(turned.rank.height(), gp::kLegibleRank) << "turned";
+                EXPECT_GE(turned.sign.height(), gp::kLegibleSign) << "turned";
+            }
+}
+
+// Whatever the card's size, both corners show the index as a full-size face does, and the pips
+// shrink into the room between them: a fan's strip holds the index and nothing else.
+TEST(ArtCardFace, TheIndexOfASmallerFaceIsTheFullSizeOneAlone) {
+    const QRect index(0, 0, static_cast<int>(art::kIndexWidth), static_cast<int>(art::kIndexDepth));
+    for (const QSize size : kSmallerSizes)
+        for (Suit suit : art::kSuits)
+            for (int rank = 2; rank <= 10; ++rank) {
+                SCOPED_TRACE(std::to_string(rank) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+                const QImage full = art::cardFace(suit, rank), small = art::cardFace(suit, rank, size);
+                EXPECT_EQ(small.copy(index), full.copy(index));
+                const QImage turned = small.mirrored(true, true), fullTurned = full.mirrored(true, true);
+                EXPECT_EQ(turned.copy(index), fullTurned.copy(index)) << "turned";
+            }
+}
+
+// Between the indices a smaller face shows what the full-size one does, shrunk: as many pips, or
+// the figure in its many colours.
+TEST(ArtCardFace, ASmallerFaceShowsItsPipsOrFigureBetweenTheIndices) {
+    for (const QSize size : kSmallerSizes)
+        for (Suit suit : art::kSuits)
+            for (int rank = 1; rank <= 13; ++rank) {
+                SCOPED_TRACE(std::to_string(rank) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+                const QImage face = art::cardFace(suit, rank, size);
+                const int top = static_cast<int>(art::kIndexDepth) + 1, bottom = size.height() - top;
+                std::set<QRgb> colours;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < size.width(); ++x) colours.insert(face.pixel(x, y) & 0xf0f0f0);
+                if (rank > 10) EXPECT_GT(colours.size(), 30u) << "the figure";
+                else EXPECT_GT(suitInk(face, suit, 0, size.width(), top, bottom), 4 * (rank == 1 ? 4 : rank)) << "the pips";
+            }
+}
+
+TEST(ArtCardFace, AtFullSizeAFaceIsTheFaceAndLargerItIsScaled) {
+    for (Suit suit : art::kSuits)
+        for (int rank : {1, 10, 12}) {
+            const QImage face = art::cardFace(suit, rank);
+            EXPECT_EQ(art::cardFace(suit, rank, art::kFaceSize).cacheKey(), face.cacheKey());
+            EXPECT_EQ(art::cardFace(suit, rank, {89, 121}), face.scaled(89, 121, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    EXPECT_TRUE(art::cardFace(Suit::Hearts, 14, {42, 53}).isNull());
+}
+
+TEST(ArtCardFace, TheIndexReachesAsFarAsAFullSizeOneOnSmallerFacesAndGrowsWithLargerOnes) {
+    struct Case {
+        QSize size;
+        QSizeF extent;
+    };
+    for (const Case c : {Case{{42, 53}, {20, 10.5}}, Case{{71, 96}, {20, 10.5}}, Case{{80, 90}, {20, 10.5}},
+                         Case{{142, 192}, {40, 21}}, Case{{89, 121}, {20.0 * 89 / 71, 10.5 * 121 / 96}}}) {
+        const QSizeF extent = art::indexExtent(c.size);
+        EXPECT_DOUBLE_EQ(extent.width(), c.extent.width()) << c.size.width();
+        EXPECT_DOUBLE_EQ(extent.height(), c.extent.height()) << c.size.width();
     }
 }
 

@@ -18,22 +18,26 @@ TEST_F(TrickCards, AHandClosesUpBehindAPlayedCardOnly) {
     tricktable& t = platform::window<tricktable>();
     std::array<int, 53> tag{};
     for (int slot = 1; slot <= 52; ++slot) {
-        const core::Place place = core::fanPlace(slot, 0.7f, 700);
+        const core::Place place = core::fanPlace(slot, 0.7f, 700, 210);
         t.cards[slot].Move(place.left, place.top);
     }
     tag[5] = core::playedTag(4);   // the played card
     tag[9] = core::playedTag(4);   // an earlier one, already gone
-    common::closegap(t.cards, tag, 4, 5, 0.7f);
+    common::closegap(t.cards, tag, 4, 5, 0.7f, 210);
     for (int slot = 1; slot <= 13; ++slot) {
         const bool moves = slot > 5 && slot != 9;
-        EXPECT_NEAR(t.cards[slot].Top, core::fanPlace(slot, 0.7f, 700).top - (moves ? 300 * 0.7 : 0), 0.01) << slot;
-        EXPECT_EQ(t.cards[slot].Left, core::fanPlace(slot, 0.7f, 700).left) << slot;
+        EXPECT_NEAR(t.cards[slot].Top, core::fanPlace(slot, 0.7f, 700, 210).top - (moves ? 300 * 0.7 : 0), 0.01) << slot;
+        EXPECT_EQ(t.cards[slot].Left, core::fanPlace(slot, 0.7f, 700, 210).left) << slot;
     }
-    EXPECT_EQ(t.cards[14].Top, core::fanPlace(14, 0.7f, 700).top) << "another seat's hand stays";
+    EXPECT_EQ(t.cards[14].Top, core::fanPlace(14, 0.7f, 700, 210).top) << "another seat's hand stays";
     tag.fill(0);
-    common::closegap(t.cards, tag, 1, 30, 0.7f);
-    EXPECT_NEAR(t.cards[31].Left, core::fanPlace(31, 0.7f, 700).left - 210, 0.01) << "the top hand closes leftward";
-    EXPECT_EQ(t.cards[30].Left, core::fanPlace(30, 0.7f, 700).left);
+    common::closegap(t.cards, tag, 1, 30, 0.7f, 210);
+    EXPECT_NEAR(t.cards[31].Left, core::fanPlace(31, 0.7f, 700, 210).left - 210, 0.01) << "the top hand closes leftward";
+    EXPECT_EQ(t.cards[30].Left, core::fanPlace(30, 0.7f, 700, 210).left);
+    const double before = t.cards[45].Left;
+    common::closegap(t.cards, tag, 3, 44, 0.7f, 300);
+    EXPECT_NEAR(t.cards[45].Left, before - 300, 0.01) << "the user's hand closes by its own step";
+    EXPECT_EQ(t.cards[44].Left, core::fanPlace(44, 0.7f, 700, 210).left);
 }
 
 TEST_F(TrickCards, ATrickSlidesAsOnePileUntilItLeavesTheTable) {

@@ -25,8 +25,8 @@ TEST(TrickTableLayout, TrickPlacesAndCloseUpsScaleWithTheWindow) {
         for (auto c : cases) {
             EXPECT_NEAR(trickPlace(c.seat, scale).left, c.left * scale, 0.01) << c.seat;
             EXPECT_NEAR(trickPlace(c.seat, scale).top, c.top * scale, 0.01) << c.seat;
-            EXPECT_NEAR(closeUpStep(c.seat, scale).left, c.stepLeft * scale, 0.01) << c.seat;
-            EXPECT_NEAR(closeUpStep(c.seat, scale).top, c.stepTop * scale, 0.01) << c.seat;
+            EXPECT_NEAR(closeUpStep(c.seat, scale, kFanStep * scale).left, c.stepLeft * scale, 0.01) << c.seat;
+            EXPECT_NEAR(closeUpStep(c.seat, scale, kFanStep * scale).top, c.stepTop * scale, 0.01) << c.seat;
         }
     }
 }
@@ -48,10 +48,34 @@ TEST(TrickTableLayout, SweepLeavesTowardTheWinnerUntilItsLimit) {
 
 TEST(TrickTableLayout, TheTopHandLiesAtTheRowItsGameGives) {
     for (double row : {600.0, 700.0}) {
-        EXPECT_DOUBLE_EQ(fanPlace(27, 1, row).top, row);
-        EXPECT_DOUBLE_EQ(fanPlace(39, 1, row).left, 6600);
-        EXPECT_NEAR(fanPlace(33, 0.86f, row).top, row * 0.86, 0.01);
-        EXPECT_DOUBLE_EQ(fanPlace(40, 1, row).top, kHandRow) << "the user's row is the same in every game";
+        EXPECT_DOUBLE_EQ(fanPlace(27, 1, row, kFanStep).top, row);
+        EXPECT_DOUBLE_EQ(fanPlace(39, 1, row, kFanStep).left, 6600);
+        EXPECT_NEAR(fanPlace(33, 0.86f, row, kFanStep).top, row * 0.86, 0.01);
+        EXPECT_DOUBLE_EQ(fanPlace(40, 1, row, kFanStep).top, kHandRow) << "the user's row is the same in every game";
+    }
+}
+
+// The user's faces lie the design's step apart times the scale, or as far apart as their corner
+// index needs where that is more; the fan spreads from its middle card's design place, and a played
+// card's gap closes by the same step. The other hands keep the design's step.
+TEST(TrickTableLayout, TheUsersFanLeavesEachFaceTheStripItsIndexNeeds) {
+    struct Case {
+        float scale;
+        double readable, step;
+    };
+    for (const Case c : {Case{1, 300, 300}, Case{0.9f, 300, 300}, Case{0.7f, 300, 300}, Case{0.7f, 150, 210},
+                         Case{1, 0, 300}, Case{0.86f, 400, 400}}) {
+        SCOPED_TRACE(c.scale);
+        const double step = userstep(c.scale, c.readable);
+        EXPECT_NEAR(step, c.step, 0.001);
+        EXPECT_NEAR(fanPlace(46, c.scale, 600, step).left, 4800 * c.scale, 0.01) << "the middle card stays";
+        for (int slot = 40; slot <= 52; ++slot) {
+            EXPECT_NEAR(fanPlace(slot, c.scale, 600, step).left, 4800 * c.scale + (slot - 46) * c.step, 0.01) << slot;
+            EXPECT_NEAR(fanPlace(slot, c.scale, 600, step).top, kHandRow * c.scale, 0.01) << slot;
+        }
+        EXPECT_NEAR(closeUpStep(kUserSeat, c.scale, step).left, -c.step, 0.001);
+        EXPECT_NEAR(fanPlace(28, c.scale, 600, step).left - fanPlace(27, c.scale, 600, step).left, 300 * c.scale, 0.01);
+        EXPECT_NEAR(closeUpStep(1, c.scale, step).left, -300 * c.scale, 0.01);
     }
 }
 

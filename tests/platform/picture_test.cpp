@@ -227,6 +227,31 @@ TEST_F(Pictures, SavedPictureIsABitmapWrittenWhole) {
     EXPECT_FALSE(std::filesystem::exists(platform::resolve("\\Images\\none.bmp")));
 }
 
+// The program's own picture for some pixels at a size stands in for their scaling, made once for
+// every control that shows them so; any other picture is scaled, and without the program's pictures
+// every picture is.
+TEST_F(Pictures, TheProgramsPictureAtASizeStandsInForTheScaling) {
+    QImage plain(71, 96, QImage::Format_RGB32);
+    plain.fill(Qt::gray);
+    const platform::Picture face(card()), other(plain);
+    int asked = 0;
+    platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
+        ++asked;
+        if (pixels != face.image()) return QImage();
+        QImage own(size, QImage::Format_RGB32);
+        own.fill(Qt::magenta);
+        return own;
+    });
+    const QImage shown = platform::stretched(face, {42, 53});
+    EXPECT_EQ(shown.size(), QSize(42, 53));
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor(Qt::magenta));
+    EXPECT_EQ(platform::stretched(face, {42, 53}).cacheKey(), shown.cacheKey()) << "made once";
+    EXPECT_EQ(platform::stretched(other, {42, 53}), other.image().scaled(42, 53, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    EXPECT_EQ(asked, 2);
+    platform::setPictureAtSize({});
+    EXPECT_EQ(platform::stretched(face, {42, 53}).pixelColor(20, 20), QColor(10, 200, 30)) << "scaled once none is set";
+}
+
 }  // namespace
 // Controls share one stretched copy of each picture at each size, among a budget of copies.
 // The copies asked for again stay, those no control asks for go first, whenever they were made.

@@ -59,7 +59,7 @@ std::string ginCards(const gin& g) {
     for (int slot = 1; slot <= 52; ++slot) {
         const int tag = t.tag[slot];
         const platform::Image& card = g.Image1[slot];
-        const Place at = placeOf(tag, g.scale);
+        const Place at = placeOf(tag, g.scale, g.handstep);
         if (std::abs(card.Left - at.left) > 0.01 || std::abs(card.Top - at.top) > 0.01)
             return slotText(slot, tag) + " lies away from its place";
         // The user's cards and the top of the pile face up; the computer's and the stock face down

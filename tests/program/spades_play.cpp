@@ -58,7 +58,7 @@ std::string cardsWrong(const spades& s) {
         for (int slot : slotsOf(seat)) {
             const platform::Image& card = s.Image1[slot];
             if (isHeld(t, slot)) {
-                const core::Place at = slotPlace(place++, s.scale);
+                const core::Place at = slotPlace(place++, s.scale, s.userstep);
                 if (!near(card.Left, at.left)) return said("slot ", slot, " lies at Left ", card.Left, ", not ", at.left);
                 if (seat == kUser && card.Top.get() != t.handtop) {
                     if (t.tradephase == 0 && !s.Command5.Visible) return said("slot ", slot, " lies raised outside a trade");

@@ -2,6 +2,7 @@
 
 #include "games/fortythieves/fortythieves_rules.h"
 
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/scaling.h"
 #include "core/cards.h"
@@ -103,10 +104,11 @@ void fortythieves::Form_Load() {
                 {core::shrinkage(kRightMargin, kAt800), 0}, {columnsright(), 0}});
     table.scale = choice.scale;
     scaletable(choice.added);
+    table.indexdepth = common::indexstrip(Image1[1].Width, Image1[1].Height).height;
     ft::park(table);
     deal_Click();
     // The window opens where its deepest column can grow it without moving it.
-    leaveRoomBelow(ft::deepesttop(table.scale) + Image1[1].Height);
+    leaveRoomBelow(ft::deepesttop(table) + Image1[1].Height);
 }
 
 void fortythieves::scaletable(const core::Added& added) {

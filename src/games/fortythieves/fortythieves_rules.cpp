@@ -66,6 +66,12 @@ void renumberfrom(FortyThievesTable& t, int d) {
         minosslots(t, d);
 }
 
+// The row's step is scaled once here and once more as the row is laid: rows lie 300 x scale x scale
+// apart, but never closer than a face's index needs.
+double dealrowstep(const FortyThievesTable& t) {
+    return std::max(twips(kCardStep, t.scale), t.indexdepth / double(t.scale));
+}
+
 void laywaste(FortyThievesTable& t) {
     Card& top = t.card[kFirstWasteCard];
     raise(t, kFirstWasteCard);
@@ -95,11 +101,11 @@ Place foundationplace(int k, float scale) {
 
 Place placeholderplace(int k, float scale) { return {twips(kColumnStep * k, scale), twips(kFirstRowTop, scale)}; }
 
-double deepesttop(float scale) {
+double deepesttop(const FortyThievesTable& t) {
     // The last row's top as the deal forms it, each row's step rounded to whole twips.
     double dealtop = kFirstRowTop;
-    for (int row = 1; row < kRows; ++row) dealtop = std::nearbyint(dealtop + twips(kCardStep, scale));
-    return twips(dealtop, scale) + (kKing - 1) * twips(kCardStep, scale);
+    for (int row = 1; row < kRows; ++row) dealtop = std::nearbyint(dealtop + dealrowstep(t));
+    return twips(dealtop, t.scale) + (kKing - 1) * twips(kCardStep, t.scale);
 }
 
 void clearmarks(FortyThievesTable& t) { t.cardused.fill(0); }
@@ -145,7 +151,6 @@ void deal(FortyThievesTable& t) {
         t.dealstep = step(kColumnStep, t.scale);
         Card& c = t.card[t.dealcard];
         c.Left = double(t.dealstep) * t.dealcol;
-        // The row's step was scaled once already when it was added: rows lie 300 x scale x scale apart.
         c.Top = twips(t.dealtop, t.scale);
         c.tag = static_cast<std::int16_t>(t.dealrow * kDepthStep + t.dealcol);
         c.Visible = true;
@@ -156,7 +161,7 @@ void deal(FortyThievesTable& t) {
         if ((t.dealcard - 1) % kColumns == 0) {
             t.dealcol = 1;
             --t.dealrow;
-            t.dealtop = static_cast<std::int16_t>(std::nearbyint(t.dealtop + twips(kCardStep, t.scale)));
+            t.dealtop = static_cast<std::int16_t>(std::nearbyint(t.dealtop + dealrowstep(t)));
         }
         if (t.dealcard == kFirstWasteCard) laywaste(t);
     }

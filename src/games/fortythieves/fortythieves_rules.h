@@ -31,7 +31,7 @@ Place foundationplace(int k, float scale);
 Place placeholderplace(int k, float scale);
 // The lowest Top a column's card can reach: a king dealt in the last row with the twelve ranks
 // below it, each a card's step further down. A card dropped on a covered card lies higher.
-double deepesttop(float scale);
+double deepesttop(const FortyThievesTable& t);
 
 // The shuffle: every mark cleared; then deck one's codes 1..52 drawn into cards 1..52
 // (`makecards`) and deck two's 53..104 into cards 53..104 (`makecards2`), each card given its

@@ -63,6 +63,9 @@ struct FortyThievesTable {
     std::int16_t wastetop = kFirstWasteCard;
     std::int16_t stockleft = kStockCards;
     float scale = 1;  // the window's size factor
+    // How far below a face the next card must lie to leave its rank and suit in sight, twips on the
+    // screen; the deal's rows lie at least this far apart.
+    double indexdepth = 0;
 
     // The deal's counters.
     std::int16_t dealrow = 4;

@@ -7,6 +7,7 @@
 #include "games/gin/gin_turns.h"
 
 #include "common/backs.h"
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/names.h"
 #include "common/options.h"
@@ -160,6 +161,7 @@ void gin::scalewindow(const core::Added& added) {
     common::scaleit(*this, scale);
     Height = Height + added.height;
     for (auto& [slot, card] : Image1) common::scaleit(*card, scale);
+    handstep = ginrules::handstep(scale, common::indexstrip(Image1[1].Width, Image1[1].Height).width);
     for (auto& [k, marker] : Shape1) common::scaleit(*marker, scale);
     common::scaleit(Label1, scale);
     common::scaleit(Label2, scale);
@@ -263,7 +265,7 @@ void gin::setcardsup(int slot) {
 // A card lies where its tag says.
 void gin::place(int slot) {
     Image& card = Image1[slot];
-    const Place p = placeOf(table.tag[slot], scale);
+    const Place p = placeOf(table.tag[slot], scale, handstep);
     card.Left = p.left;
     card.Top = p.top;
 }

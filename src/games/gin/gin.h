@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/gin/gin_layout.h"
 #include "games/gin/gin_melds.h"
 #include "games/gin/gin_table.h"
 #include "games/gin/ginscore.h"
@@ -41,6 +42,8 @@ public:
 
     ginrules::GinTable table;
     float scale = 1;
+    // How far apart the cards of a hand lie: the design's step, or the strip their corner index needs.
+    double handstep = ginrules::kHandStep;
     // The play-to file's text as last read or written; the target is read from it.
     std::string playtotext;
     // The two players' names as the labels show them: the user's at load, the opponent picked then.

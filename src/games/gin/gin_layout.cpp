@@ -8,8 +8,7 @@ namespace ginrules {
 namespace {
 
 constexpr double kHandLeft = 2680;
-constexpr double kHandStep = 300;
-constexpr double kDrawnLeft = 5680;
+constexpr int kDrawnPlace = 10;  // steps from the hand's left
 constexpr double kComputerTop = 1120;
 constexpr double kComputerDrawnTop = 1125;
 constexpr double kUserTop = 5520;
@@ -20,14 +19,17 @@ constexpr double kMarkerGap = 50;
 
 }  // namespace
 
-Place placeOf(int tag, float scale) {
+double handstep(float scale, double readable) { return core::fanstep(kHandStep, scale, readable); }
+
+Place placeOf(int tag, float scale, double handstep) {
     using core::scaled;
     if (onPile(tag)) return {scaled(kPileLeft, scale), scaled(kPileTop, scale)};
+    const double left = scaled(kHandLeft, scale);
     for (int side : {kComputer, kUser}) {
         const double top = side == kUser ? kUserTop : kComputerTop;
         if (tag == drawnTag(side))
-            return {scaled(kDrawnLeft, scale), scaled(side == kUser ? kUserTop : kComputerDrawnTop, scale)};
-        if (inHand(tag, side)) return {scaled(kHandLeft + kHandStep * (tag - handBase(side) - 1), scale), scaled(top, scale)};
+            return {left + handstep * kDrawnPlace, scaled(side == kUser ? kUserTop : kComputerDrawnTop, scale)};
+        if (inHand(tag, side)) return {left + handstep * (tag - handBase(side) - 1), scaled(top, scale)};
     }
     return {0, kStockTop};
 }

@@ -9,9 +9,15 @@ struct Place {
     double top = 0;
 };
 
-// The place of a card by its tag. Hand positions step 300 twips to the right from 2680; the
-// drawn card lies apart at 5680. Stock cards wait above the window, at a place not scaled.
-Place placeOf(int tag, float scale);
+// Consecutive cards of a hand lie this far apart in the design.
+inline constexpr double kHandStep = 300;
+// A hand's step on the screen: the design's step times the scale, or `readable`, the strip a face
+// needs to show its corner index, where that is more.
+double handstep(float scale, double readable);
+// The place of a card by its tag. Hand positions step `handstep` to the right from 2680 (times
+// the scale); the drawn card lies apart, one step past the tenth, at 5680 in the design. Stock
+// cards wait above the window, at a place not scaled.
+Place placeOf(int tag, float scale, double handstep);
 // A meld marker sits just below the user's card it marks.
 double markerTop(double cardTop, double cardHeight, float scale);
 

@@ -7,6 +7,7 @@
 #include "games/hearts/hearts_scoring.h"
 #include "games/hearts/heartsscore.h"
 
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/names.h"
 #include "common/playername.h"
@@ -127,6 +128,7 @@ void hearts::scalewindow(const core::Added& added) {
     Image1[0].Stretch = true;
     Image1[0].Height = Image1[0].Height * double(scale);
     Image1[0].Width = Image1[0].Width * double(scale);
+    userstep = core::userstep(scale, common::indexstrip(Image1[0].Width, Image1[0].Height).width);
     for (Label* name : {&Label5, &Label6, &Label7, &Label8}) common::scaleit(*name, scale);
     common::scaleit(Command1, scale);
     // The design height leaves the user's own name below the client area; grow just enough to show it.
@@ -184,7 +186,7 @@ void hearts::layslot(int slot) {
     card.Height = side ? Image1[0].Width.get() : Image1[0].Height.get();
     if (side) card.Picture = LoadPicture(core::sidebackfile);
     if (slotOfSeat(kTop, slot)) card.Picture = LoadPicture(core::backfile);
-    const Place place = fanPlace(slot, scale);
+    const Place place = fanPlace(slot, scale, userstep);
     card.Left = place.left;
     card.Top = place.top;
     card.ZOrder(0);
@@ -219,7 +221,7 @@ void hearts::enablecards(bool on) {
 }
 
 // Every card of the seat held behind a played one closes the gap it left.
-void hearts::closeup(int seat, int slot) { common::closegap(Image1, table.tag, seat, slot, scale); }
+void hearts::closeup(int seat, int slot) { common::closegap(Image1, table.tag, seat, slot, scale, userstep); }
 
 void hearts::Image1_Click(int Index) {
     if (table.passstate == 4) table.passphase = 0;

@@ -4,6 +4,7 @@
 
 #include "common/gamewindow.h"
 #include "core/scaling.h"
+#include "core/tricktable.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -55,6 +56,8 @@ public:
     // game. Closing the score window deals the next hand only while it is set.
     bool handplayed = false;
     float scale = 1;
+    // How far apart the user's cards lie: the design's step, or the strip their corner index needs.
+    double userstep = core::kFanStep;
 
     platform::ControlArray<platform::Image> Image1{*this, 0, 52};
     platform::Label Label5{*this}, Label6{*this}, Label7{*this}, Label8{*this};  // user, top, right, left

@@ -2,8 +2,8 @@
 
 namespace heartsrules {
 
-Place fanPlace(int slot, float scale) {
-    return core::fanPlace(slot, scale, 600);
+Place fanPlace(int slot, float scale, double userstep) {
+    return core::fanPlace(slot, scale, 600, userstep);
 }
 
 }  // namespace heartsrules

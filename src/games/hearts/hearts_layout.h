@@ -16,8 +16,8 @@ using core::sweepStep;
 using core::sweptOff;
 using core::trickPlace;
 
-// The place of a slot in its seat's fan at the deal.
-Place fanPlace(int slot, float scale);
+// The place of a slot in its seat's fan at the deal, the user's cards `userstep` apart.
+Place fanPlace(int slot, float scale, double userstep);
 
 // The user's two rows: the hand and a card raised for passing.
 inline constexpr double kRaisedRow = 5680;

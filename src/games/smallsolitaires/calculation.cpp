@@ -2,7 +2,7 @@
 
 #include "games/smallsolitaires/calculation_rules.h"
 
-#include "art/card_face.h"
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/question.h"
 #include "common/scaling.h"
@@ -142,7 +142,7 @@ void calculation::laypile(int p) {
     common::reachdown(*this, slotTop + kPileStep * (count - 1) + card);
     const double room = ScaleHeight() - card - slotTop;
     // The strip of a card that shows its whole index, rank and suit.
-    const double readable = card * art::kIndexDepth / art::kFaceSize.height();
+    const double readable = common::indexstrip(Image1[1].Width, card).height;
     for (int i = 1; i <= kCards; ++i)
         if (const int place = pileplace(table, i, p); place >= 0)
             Image1[i].Move(Image2[p].Left, slotTop + fanoffset(place, count, room, readable));

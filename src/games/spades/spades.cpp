@@ -9,6 +9,7 @@
 #include "games/spades/spadescore.h"
 
 #include "common/backs.h"
+#include "common/faces.h"
 #include "common/locks.h"
 #include "common/names.h"
 #include "common/playername.h"
@@ -269,6 +270,8 @@ void spades::setcards22() {
 
 void spades::setcardbacks() {
     common::facesized(Image1[0]);
+    const double cardWidth = Image1[0].Width * double(scale), cardHeight = Image1[0].Height * double(scale);
+    userstep = core::userstep(scale, common::indexstrip(cardWidth, cardHeight).width);
     for (int slot = 1; slot <= 52; ++slot) layslot(slot);
 }
 
@@ -284,7 +287,7 @@ void spades::layslot(int slot) {
     card.Height = side ? width : height;
     if (side) card.Picture = LoadPicture(core::sidebackfile);
     else if (slot <= 39) card.Picture = LoadPicture(core::backfile);
-    const Place place = slotPlace(slot, scale);
+    const Place place = slotPlace(slot, scale, userstep);
     card.Left = place.left;
     card.Top = place.top;
     card.ZOrder(0);
@@ -329,7 +332,7 @@ void spades::enablecards(bool on) {
 }
 
 // Every card of the seat held behind a played one closes the gap it left.
-void spades::closeup(int seat, int slot) { common::closegap(Image1, table.tag, seat, slot, scale); }
+void spades::closeup(int seat, int slot) { common::closegap(Image1, table.tag, seat, slot, scale, userstep); }
 
 void spades::Command3_Click(int Index) {
     Frame1.Visible = false;

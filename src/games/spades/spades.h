@@ -4,6 +4,7 @@
 
 #include "common/gamewindow.h"
 #include "common/scaling.h"
+#include "core/tricktable.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -42,6 +43,8 @@ public:
 
     spadesrules::SpadesTable table;
     float scale = 1;
+    // How far apart the user's cards lie: the design's step, or the strip their corner index needs.
+    double userstep = core::kFanStep;
     // The players' names as the labels show them, drawn at load: the partner (top), the right and
     // left seats, and the user.
     std::string partnername, rightname, leftname, playername;

@@ -8,8 +8,8 @@ int handtopOf(float scale) {
     return static_cast<int>(std::lround(scaled(core::kHandRow, scale)));
 }
 
-Place slotPlace(int slot, float scale) {
-    Place place = core::fanPlace(slot, scale, kTopRow);
+Place slotPlace(int slot, float scale, double userstep) {
+    Place place = core::fanPlace(slot, scale, kTopRow, userstep);
     if (slot >= 40) place.top = handtopOf(scale);
     return place;
 }

@@ -22,8 +22,9 @@ inline constexpr int kRaise = 100;
 // The Top of the user's row in whole twips, so that the trade's raised and lowered cards compare
 // exactly at every size.
 int handtopOf(float scale);
-// A slot's place in its seat's fan at the deal; the user's row at its whole-twip Top.
-Place slotPlace(int slot, float scale);
+// A slot's place in its seat's fan at the deal; the user's row at its whole-twip Top, its cards
+// `userstep` apart.
+Place slotPlace(int slot, float scale, double userstep);
 // The trick circles: the k-th of a team's row, 1 to 13.
 double circleLeft(int k);
 

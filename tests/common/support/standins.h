@@ -15,7 +15,8 @@ public:
 };
 
 // While it lives, common's main window is the stand-in (when loaded: open it with the fixture's
-// open<gp::mainstandin>()) and rules requests are recorded here; afterwards both hooks are empty.
+// open<gp::mainstandin>()), rules requests are recorded here and faces shown small keep their index
+// as the program has them; afterwards the hooks are empty.
 // The user's name is "Guest" at its start and again at its end, as in a fresh run.
 class CommonStandIns {
 public:

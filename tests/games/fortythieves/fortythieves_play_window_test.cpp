@@ -281,7 +281,7 @@ TEST_F(FortyThievesTest, ALongColumnGrowsTheWindowToKeepItsTopCardInSight) {
             EXPECT_LE(w.Top + w.Height + 30 * 15, c.height * 15) << "whole on the screen, a title bar included";
         }
         EXPECT_EQ(ft::columncards(w.table, 1).size(), 16u);
-        EXPECT_NEAR(w.Image1[53].Top, ft::deepesttop(w.table.scale), 0.01);
+        EXPECT_NEAR(w.Image1[53].Top, ft::deepesttop(w.table), 0.01);
         EXPECT_EQ(w.Height > designHeight, c.grows);
         EXPECT_EQ(w.Width, designWidth);
         w.Unload();

@@ -25,9 +25,10 @@ using fortythievestest::code;
 using fortythievestest::second;
 
 // A table dealt from a chosen order, as the window's New Game deals it.
-FortyThievesTable dealt(const std::map<int, int>& placed, float scale = 1) {
+FortyThievesTable dealt(const std::map<int, int>& placed, float scale = 1, double indexdepth = 0) {
     FortyThievesTable t;
     t.scale = scale;
+    t.indexdepth = indexdepth;
     const fortythievestest::Order o = fortythievestest::order(placed);
     for (int k = 1; k <= kCards; ++k) givecard(t, k, o[k - 1]);
     startvalues(t);
@@ -152,6 +153,22 @@ TEST(FortyThievesDeal, LaysFourRowsTheWasteAndTheStockAtEachScale) {
         for (int f = 1; f <= kFoundations; ++f) EXPECT_EQ(t.nextrank[f], 1);
         // Each card is brought forward as it is laid, so a row lies in front of the row above it.
         for (int k = 1; k < kFirstWasteCard; ++k) EXPECT_LT(t.card[k].raised, t.card[k + 1].raised);
+    }
+}
+
+// Scaled twice, the deal's rows would close up past the strip a face needs to show its index: they
+// lie that strip apart where it is more, the first row where it was.
+TEST(FortyThievesDeal, RowsLeaveEachFaceTheStripItsIndexNeeds) {
+    struct Case {
+        float scale;
+        double indexdepth, rowStep;  // twips on the screen
+    };
+    for (const Case c : {Case{0.7f, 157.5, 157.5}, Case{0.7f, 100, 147}, Case{0.87f, 157.5, 300 * 0.87 * 0.87},
+                         Case{1, 157.5, 300}}) {
+        SCOPED_TRACE(c.scale);
+        const FortyThievesTable t = dealt({}, c.scale, c.indexdepth);
+        EXPECT_DOUBLE_EQ(t.card[1].Top, placeholderplace(1, c.scale).Top);
+        for (int k = 11; k <= kTableauCards; ++k) EXPECT_NEAR(t.card[k].Top - t.card[k - 10].Top, c.rowStep, 0.5) << k;
     }
 }
 

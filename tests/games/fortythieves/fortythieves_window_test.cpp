@@ -30,12 +30,13 @@ struct ScreenCase {
 };
 
 // The window's own factor at every size; at 640 x 480 the 1000 twips it adds stop at the screen's
-// bottom, a title bar's 30 pixels short of it.
+// bottom, a title bar's 30 pixels short of it, and the dealt rows lie the 10.5 pixels apart that
+// show a face's whole index (225 x 0.7 twips) rather than 300 x 0.7 x 0.7.
 TEST_F(FortyThievesTest, LoadScalesTheTableAndDealsAtEachScreenSize) {
     const ScreenCase cases[] = {
         {1024, 768, 1.0f, 1200, 300},
         {800, 600, 0.87f, 1044, 261},
-        {640, 480, 0.7f, 840, 210},
+        {640, 480, 0.7f, 840, 225},
         {1280, 1024, 1.0f, 1200, 300},
     };
     for (const ScreenCase& c : cases) {
@@ -49,7 +50,7 @@ TEST_F(FortyThievesTest, LoadScalesTheTableAndDealsAtEachScreenSize) {
         EXPECT_NEAR(w.Width, c.columnStep * 10 + 1065 * s + 400, 0.01);
         // Centred once sized, and whole on the screen: moved up just enough where a title bar would
         // otherwise take its bottom edge past the screen's, once the deepest column has grown it.
-        const double deepest = fortythievesrules::deepesttop(c.scale) + 1440 * s + (w.Height - w.ScaleHeight());
+        const double deepest = fortythievesrules::deepesttop(w.table) + 1440 * s + (w.Height - w.ScaleHeight());
         EXPECT_DOUBLE_EQ(w.Left, (c.width * 15 - w.Width) / 2);
         EXPECT_NEAR(w.Top,
                     std::max(0.0, std::min((c.height * 15 - w.Height) / 2,

@@ -133,23 +133,38 @@ TEST(GinLayout, PlacesByTagAtEachScale) {
     for (float scale : {1.0f, 0.9f, 0.76f}) {
         SCOPED_TRACE(scale);
         const double s = scale;
-        EXPECT_NEAR(placeOf(101, scale).left, 2680 * s, 1e-3);
-        EXPECT_NEAR(placeOf(110, scale).left, 5380 * s, 1e-3);
-        EXPECT_NEAR(placeOf(105, scale).top, 1120 * s, 1e-3);
-        EXPECT_NEAR(placeOf(111, scale).left, 5680 * s, 1e-3);
-        EXPECT_NEAR(placeOf(111, scale).top, 1125 * s, 1e-3);
-        EXPECT_NEAR(placeOf(203, scale).left, 3280 * s, 1e-3);
-        EXPECT_NEAR(placeOf(203, scale).top, 5520 * s, 1e-3);
-        EXPECT_NEAR(placeOf(211, scale).left, 5680 * s, 1e-3);
-        EXPECT_NEAR(placeOf(211, scale).top, 5520 * s, 1e-3);
-        EXPECT_NEAR(placeOf(317, scale).left, 5380 * s, 1e-3);
-        EXPECT_NEAR(placeOf(301, scale).top, 3400 * s, 1e-3);
-        EXPECT_EQ(placeOf(7, scale).left, 0);
-        EXPECT_EQ(placeOf(7, scale).top, -4000) << "the stock waits unscaled above the window";
+        const double step = kHandStep * s;
+        EXPECT_NEAR(placeOf(101, scale, step).left, 2680 * s, 1e-3);
+        EXPECT_NEAR(placeOf(110, scale, step).left, 5380 * s, 1e-3);
+        EXPECT_NEAR(placeOf(105, scale, step).top, 1120 * s, 1e-3);
+        EXPECT_NEAR(placeOf(111, scale, step).left, 5680 * s, 1e-3);
+        EXPECT_NEAR(placeOf(111, scale, step).top, 1125 * s, 1e-3);
+        EXPECT_NEAR(placeOf(203, scale, step).left, 3280 * s, 1e-3);
+        EXPECT_NEAR(placeOf(203, scale, step).top, 5520 * s, 1e-3);
+        EXPECT_NEAR(placeOf(211, scale, step).left, 5680 * s, 1e-3);
+        EXPECT_NEAR(placeOf(211, scale, step).top, 5520 * s, 1e-3);
+        EXPECT_NEAR(placeOf(317, scale, step).left, 5380 * s, 1e-3);
+        EXPECT_NEAR(placeOf(301, scale, step).top, 3400 * s, 1e-3);
+        EXPECT_EQ(placeOf(7, scale, step).left, 0);
+        EXPECT_EQ(placeOf(7, scale, step).top, -4000) << "the stock waits unscaled above the window";
         EXPECT_NEAR(markerTop(5520 * s, 1440 * s, scale), (5520 + 1440 + 50) * s, 1e-3);
     }
-    EXPECT_NEAR(placeOf(201, 0.76f).left, 2036.8, 1e-3);
-    EXPECT_NEAR(placeOf(202, 0.76f).left - placeOf(201, 0.76f).left, 228, 1e-3);
+    EXPECT_NEAR(placeOf(201, 0.76f, 228).left, 2036.8, 1e-3);
+    EXPECT_NEAR(placeOf(202, 0.76f, 228).left - placeOf(201, 0.76f, 228).left, 228, 1e-3);
+}
+
+// Where the design's step is narrower than the strip a face's corner index needs, the hands take
+// that strip from their left end, the drawn card one step past the tenth.
+TEST(GinLayout, AHandLeavesEachFaceTheStripItsIndexNeeds) {
+    EXPECT_NEAR(handstep(0.76f, 300), 300, 1e-9);
+    EXPECT_NEAR(handstep(0.76f, 200), 228, 1e-3);
+    EXPECT_NEAR(handstep(1, 300), 300, 1e-9);
+    for (int side : {100, 200}) {
+        SCOPED_TRACE(side);
+        for (int k = 1; k <= 10; ++k) EXPECT_NEAR(placeOf(side + k, 0.76f, 300).left, 2036.8 + 300 * (k - 1), 1e-3) << k;
+        EXPECT_NEAR(placeOf(side + 11, 0.76f, 300).left, 2036.8 + 3000, 1e-3) << "the drawn card";
+    }
+    EXPECT_NEAR(placeOf(301, 0.76f, 300).left, 5380 * 0.76, 1e-3) << "the pile stays";
 }
 
 }  // namespace

@@ -101,9 +101,11 @@ TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
             EXPECT_NEAR(g.Image1[slot].Width, 1065 * s, 0.01) << slot;
             EXPECT_NEAR(g.Image1[slot].Height, 1440 * s, 0.01) << slot;
         }
+        // The hand keeps a full-size face's 300 twips apart, the strip that shows the whole index
+        // the smaller faces keep.
         for (int k = 1; k <= 10; ++k) {
             const platform::Image& own = g.Image1[slotOfTag(g.table, 200 + k)];
-            EXPECT_NEAR(own.Left, (2680 + 300 * (k - 1)) * s, 0.01) << k;
+            EXPECT_NEAR(own.Left, 2680 * s + 300 * (k - 1), 0.01) << k;
             EXPECT_NEAR(own.Top, 5520 * s, 0.01) << k;
             const platform::Shape& marker = g.Shape1[100 + k];
             EXPECT_NEAR(marker.Width, 127.5 * s, 0.01);
@@ -113,7 +115,7 @@ TEST_F(GinTable, LaidOutAtEachScreenSizeWithBothButtonsInside) {
         }
         if (c.width == 640) {
             EXPECT_NEAR(g.Image1[slotOfTag(g.table, 201)].Left, 2036.8, 0.01);
-            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 228, 0.01);
+            EXPECT_NEAR(g.Image1[slotOfTag(g.table, 202)].Left - g.Image1[slotOfTag(g.table, 201)].Left, 300, 0.01);
         }
         EXPECT_NEAR(g.Image2.Left, 3240 * s, 0.01);
         EXPECT_NEAR(g.Image2.Height, 1815 * s, 0.01);

@@ -12,10 +12,10 @@ TEST(HeartsLayout, FansLieThreeHundredTwipsApartFromTheirDesignCorners) {
         {1, 360, 1800}, {13, 360, 5400}, {14, 8760, 1800}, {26, 8760, 5400},
         {27, 3000, 600}, {39, 6600, 600}, {40, 3000, 5880}, {52, 6600, 5880}};
     for (auto c : cases) {
-        EXPECT_DOUBLE_EQ(fanPlace(c.slot, 1).left, c.left) << c.slot;
-        EXPECT_DOUBLE_EQ(fanPlace(c.slot, 1).top, c.top) << c.slot;
-        EXPECT_NEAR(fanPlace(c.slot, 0.74f).left, c.left * 0.74, 0.01) << c.slot;
-        EXPECT_NEAR(fanPlace(c.slot, 0.9f).top, c.top * 0.9, 0.01) << c.slot;
+        EXPECT_DOUBLE_EQ(fanPlace(c.slot, 1, 300).left, c.left) << c.slot;
+        EXPECT_DOUBLE_EQ(fanPlace(c.slot, 1, 300).top, c.top) << c.slot;
+        EXPECT_NEAR(fanPlace(c.slot, 0.74f, 222).left, c.left * 0.74, 0.01) << c.slot;
+        EXPECT_NEAR(fanPlace(c.slot, 0.9f, 270).top, c.top * 0.9, 0.01) << c.slot;
     }
     EXPECT_TRUE(sideways(1));
     EXPECT_TRUE(sideways(26));

@@ -49,9 +49,9 @@ TEST_F(HeartsPlay, AComputerHoldingTheTwoOfClubsLeadsItAtStart) {
         EXPECT_TRUE(showsFile(two, core::facefile(kTwoOfClubs)));
         EXPECT_EQ(h.table.tag[slot], 10 + c.seat);
         EXPECT_EQ(sounds.played().size(), c.sound ? 1u : 0u);
-        const heartsrules::Place step = heartsrules::closeUpStep(c.seat, 0.9f);
+        const heartsrules::Place step = heartsrules::closeUpStep(c.seat, 0.9f, h.userstep);
         for (std::size_t k = 0; k < laterLeft.size(); ++k) {
-            EXPECT_NEAR(h.Image1[slot + 1 + int(k)].Left, laterLeft[k] + step.left, 0.01) << "closes up by 300 x scale";
+            EXPECT_NEAR(h.Image1[slot + 1 + int(k)].Left, laterLeft[k] + step.left, 0.01) << "closes up by one step";
             EXPECT_NEAR(h.Image1[slot + 1 + int(k)].Top, laterTop[k] + step.top, 0.01);
         }
         EXPECT_EQ(h.table.leader, c.seat);

@@ -40,10 +40,14 @@ TEST_F(HeartsTest, TableIsLaidOutAtEachScreenSize) {
             const bool side = slot <= 26;
             EXPECT_NEAR(h.Image1[slot].Width, side ? cardHeight : cardWidth, 0.01) << slot;
             EXPECT_NEAR(h.Image1[slot].Height, side ? cardWidth : cardHeight, 0.01) << slot;
-            EXPECT_NEAR(h.Image1[slot].Left, heartsrules::fanPlace(slot, c.scale).left, 0.01) << slot;
-            EXPECT_NEAR(h.Image1[slot].Top, heartsrules::fanPlace(slot, c.scale).top, 0.01) << slot;
+            EXPECT_NEAR(h.Image1[slot].Left, heartsrules::fanPlace(slot, c.scale, h.userstep).left, 0.01) << slot;
+            EXPECT_NEAR(h.Image1[slot].Top, heartsrules::fanPlace(slot, c.scale, h.userstep).top, 0.01) << slot;
         }
-        EXPECT_NEAR(h.Image1[40].Left, 3000 * s, 0.01);
+        // The user's cards keep a full-size face's 300 twips apart, the strip that shows the whole
+        // index the smaller faces keep, spread from the middle card's place.
+        EXPECT_NEAR(h.userstep, 300, 0.01);
+        EXPECT_NEAR(h.Image1[46].Left, 4800 * s, 0.01);
+        EXPECT_NEAR(h.Image1[40].Left, 4800 * s - 6 * 300, 0.01);
         EXPECT_NEAR(h.Image1[1].Top, 1800 * s, 0.01);
         const std::pair<platform::Label*, std::array<double, 2>> names[] = {
             {&h.Label5, {4440, 7440}}, {&h.Label6, {4440, 240}}, {&h.Label7, {8520, 1440}}, {&h.Label8, {240, 1440}}};

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -285,7 +286,10 @@ TEST_F(CalculationTest, ALongPileTakesTheScreensHeightThenKeepsAsManyCardsReadab
         setScreen(width, height);
         auto& c = openWith(solitairetest::calculationDeal().order);
         const double card = c.Image1[1].Height;
-        const double readable = card * art::kIndexDepth / art::kFaceSize.height();
+        // The strip that shows a card's whole index as the screen shows it, at whole pixels: the
+        // index grows with a face larger than full size, and keeps its full size on a smaller one.
+        const double shownHeight = std::max(std::round(card / 15), double(art::kFaceSize.height()));
+        const double readable = shownHeight * 15 * art::kIndexDepth / art::kFaceSize.height();
         const double slotTop = c.Image2[1].Top;
         bool closed = false;
         for (int n = 1; n <= kStockCards; ++n) {

@@ -52,7 +52,7 @@ TEST(SpadesLayout, TheUsersRowLiesAtWholeTwipsAtEverySize) {
     const struct { float scale; int handtop; } cases[] = {{1.0f, 5880}, {0.86f, 5057}, {0.7f, 4116}};
     for (auto c : cases) {
         EXPECT_EQ(handtopOf(c.scale), c.handtop) << c.scale;
-        for (int slot = 40; slot <= 52; ++slot) EXPECT_EQ(slotPlace(slot, c.scale).top, c.handtop) << slot;
+        for (int slot = 40; slot <= 52; ++slot) EXPECT_EQ(slotPlace(slot, c.scale, 300).top, c.handtop) << slot;
         EXPECT_EQ(rowOf(c.handtop, c.handtop), Row::Down);
         EXPECT_EQ(rowOf(c.handtop - kRaise, c.handtop), Row::Raised);
         EXPECT_EQ(rowOf(scaled(5880, c.scale) - kRaise, c.handtop) == Row::Raised, c.scale == 1.0f || c.scale == 0.7f)
@@ -68,8 +68,8 @@ TEST(SpadesLayout, HandsLieInTheirFansWithThePartnerAtSevenHundred) {
         {27, 3000, 700}, {39, 6600, 700}, {40, 3000, 5880}, {52, 6600, 5880}};
     for (float scale : {1.0f, 0.86f, 0.7f}) {
         for (auto c : cases) {
-            EXPECT_NEAR(slotPlace(c.slot, scale).left, c.left * scale, 0.01) << c.slot << " at " << scale;
-            EXPECT_NEAR(slotPlace(c.slot, scale).top, c.top * scale, 0.51) << c.slot << " at " << scale;
+            EXPECT_NEAR(slotPlace(c.slot, scale, 300 * scale).left, c.left * scale, 0.01) << c.slot << " at " << scale;
+            EXPECT_NEAR(slotPlace(c.slot, scale, 300 * scale).top, c.top * scale, 0.51) << c.slot << " at " << scale;
         }
     }
     EXPECT_EQ(circleLeft(1), 3000);

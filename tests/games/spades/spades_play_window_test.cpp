@@ -35,7 +35,7 @@ TEST_F(SpadesTest, AnIllegalClickIsIgnoredAndALegalCardGoesToTheUsersSpot) {
     EXPECT_EQ(sounds.played(), std::vector<std::string>{"flick.wav"});
     EXPECT_EQ(s.Image1[52].Left, left53 - 300) << "the cards to its right close up";
     EXPECT_EQ(s.Image1[48].Left, left48 - 300);
-    EXPECT_EQ(s.Image1[46].Left, spadesrules::slotPlace(46, 1).left) << "the row's left end stays";
+    EXPECT_EQ(s.Image1[46].Left, spadesrules::slotPlace(46, 1, s.userstep).left) << "the row's left end stays";
     for (int slot = 1; slot <= 52; ++slot) EXPECT_FALSE(s.Image1[slot].Enabled) << slot;
     EXPECT_TRUE(s.Timer1.Enabled);
     EXPECT_EQ(s.table.turn, 4);

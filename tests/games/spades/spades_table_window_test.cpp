@@ -44,9 +44,13 @@ TEST_F(SpadesTest, TableIsLaidOutAtEachScreenSize) {
             const bool side = slot <= 26;
             EXPECT_NEAR(s.Image1[slot].Width, side ? cardHeight : cardWidth, 0.01) << slot;
             EXPECT_NEAR(s.Image1[slot].Height, side ? cardWidth : cardHeight, 0.01) << slot;
-            EXPECT_NEAR(s.Image1[slot].Left, spadesrules::slotPlace(slot, c.scale).left, 0.01) << slot;
-            EXPECT_EQ(s.Image1[slot].Top, spadesrules::slotPlace(slot, c.scale).top) << slot;
+            EXPECT_NEAR(s.Image1[slot].Left, spadesrules::slotPlace(slot, c.scale, s.userstep).left, 0.01) << slot;
+            EXPECT_EQ(s.Image1[slot].Top, spadesrules::slotPlace(slot, c.scale, s.userstep).top) << slot;
         }
+        // The user's cards keep a full-size face's 300 twips apart, the strip that shows the whole
+        // index the smaller faces keep, spread from the middle card's place.
+        EXPECT_NEAR(s.userstep, 300, 0.01);
+        EXPECT_NEAR(s.Image1[46].Left, 4800 * k, 0.01);
         EXPECT_NEAR(s.Image1[14].Left, 8760 * k, 0.01);
         EXPECT_NEAR(s.Image1[27].Top, 700 * k, 0.01);
         EXPECT_EQ(s.Image1[40].Top, c.handtop);
