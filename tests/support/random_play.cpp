@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/input.h"
+#include "platform/screen_fit.h"
 #include "platform/services.h"
 
 #include <QWidget>
@@ -119,6 +120,11 @@ std::string taggedControl(const Form& form) {
     for (const Control* c : controlsOf(form))
         if (!c->Tag->empty()) return describe(*c) + " carries state in its tag";
     return {};
+}
+
+// Whether the window's outer rectangle lies within the room the screen leaves windows.
+bool withinRoom(const Form& form) {
+    return platform::fitsOnScreen({form.Left, form.Top, form.Width, form.Height}, platform::screenRoom());
 }
 
 std::string menuPath(const platform::Menu& m) {
@@ -375,7 +381,30 @@ void RandomPlayTest::startHome(const std::function<void()>& start) {
         if (std::type_index(typeid(*f)) == home_) f->topLevel()->setUpdatesEnabled(false);
 }
 
+void RandomPlayTest::notePlaces() {
+    placed_.clear();
+    for (Form* f : platform::loadedForms())
+        if (f->isPlaced() && f->Visible && f->WindowState != platform::vbMaximized)
+            placed_.push_back({f, f->topLevel(), f->Left, f->Top, withinRoom(*f)});
+}
+
+std::string RandomPlayTest::movedWindow() const {
+    const auto at = [](double left, double top) { return std::to_string(int(left)) + ", " + std::to_string(int(top)); };
+    const std::vector<Form*> forms = platform::loadedForms();
+    for (const Placed& p : placed_) {
+        if (!p.window || std::ranges::count(forms, p.form) == 0 || !p.form->Visible) continue;
+        const Form& f = *p.form;
+        if (f.Left != p.left || f.Top != p.top)
+            return "moved: " + nameOf(f) + " moved by itself from " + at(p.left, p.top) + " to " + at(f.Left, f.Top);
+        if (p.fits && !withinRoom(f))
+            return "room: " + nameOf(f) + " at " + at(f.Left, f.Top) + " grew past the screen's room to " +
+                   std::to_string(int(f.Width)) + " x " + std::to_string(int(f.Height)) + " twips";
+    }
+    return {};
+}
+
 void RandomPlayTest::perform(const Step& step, const std::function<void()>& start, std::string* said) {
+    notePlaces();
     const std::vector<Form*> noted = platform::loadedForms();
     for (Form* f : noted)
         if (const PlayedWindow* rules = rulesOf(*f); rules && rules->before) rules->before(*f);
@@ -417,6 +446,7 @@ void RandomPlayTest::perform(const Step& step, const std::function<void()>& star
 }
 
 std::string RandomPlayTest::broken() const {
+    if (const std::string moved = movedWindow(); !moved.empty()) return moved;
     const std::vector<Form*> forms = platform::loadedForms();
     bool timerRuns = false;
     for (Form* f : forms) {

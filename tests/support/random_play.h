@@ -4,6 +4,9 @@
 
 #include "platform/form.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -145,6 +148,17 @@ private:
     std::vector<Step> shorten(std::vector<Step> steps, const std::string& rule, const std::function<void()>& start);
     void perform(const Step& step, const std::function<void()>& start, std::string* said);
     std::string broken() const;
+    // A shown window as the step found it: no step moves it, nor makes it reach past the screen's
+    // room where it lay within it (the run never drags a window by its title bar).
+    struct Placed {
+        const platform::Form* form;
+        QPointer<QWidget> window;  // null once the window is gone, whatever takes its address
+        double left, top;
+        bool fits;
+    };
+    void notePlaces();
+    std::string movedWindow() const;
+    std::vector<Placed> placed_;
     std::type_index home_ = typeid(void);
     std::set<std::string> met_;
     bool homePainted_ = true;

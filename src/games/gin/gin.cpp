@@ -169,8 +169,8 @@ void gin::scalewindow(const core::Added& added) {
     common::scaleit(Command5, scale);
     common::scaleit(Command8, scale);
     // The design height leaves Knock and Continue below the client area: the window grows to show
-    // them and some table below them, moving up the screen where it must. A short screen leaves
-    // less table below them, never less of them.
+    // them and some table below them, as far as the screen has room. A short screen leaves less
+    // table below them, never less of them.
     common::reachdown(*this, Command5.Top + Command5.Height + core::scaled(kBelowButtons, scale));
 }
 
