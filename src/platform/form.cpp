@@ -154,9 +154,12 @@ void Form::setClientSize(double width, double height) {
     Height = Height + (height - ScaleHeight());
 }
 
+// The client area's place is asked of the window system, which knows the frame it has drawn (none
+// without a window manager) and where the window lies after the user moved it.
 ScreenRect Form::screenArea(const Control& control) const {
-    return {Left + control.windowX(), Top + control.windowY(), control.Width + kFrameWidthTwips,
-            control.Height + (Height - ScaleHeight()) + kTitleAllowanceTwips};
+    const QPoint client = canvas()->mapToGlobal(QPoint(0, 0));
+    return {client.x() * kTwipsPerPixel + control.windowX(), client.y() * kTwipsPerPixel + control.windowY(),
+            control.Width, control.Height};
 }
 
 std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> controls) const {
