@@ -35,8 +35,6 @@
 #include "platform/files.h"
 #include "platform/services.h"
 
-#include <QWidget>
-
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -96,17 +94,11 @@ double leastCovered(const platform::BoxPixels& box, const std::vector<ScreenRect
     return least;
 }
 
-// Where the controls that show now lie on the screen: their place in the client area of their
-// window, where the window system has that area.
+// Where the controls that show now lie on the screen.
 std::vector<ScreenRect> areasOf(const Controls& controls) {
     std::vector<ScreenRect> areas;
-    for (const Control* control : controls) {
-        if (!control->Visible || !control->container()->showing()) continue;
-        const platform::Form& form = control->form();
-        const QPoint client = form.topLevel()->geometry().topLeft() + form.canvas()->pos();
-        areas.push_back({client.x() * 15.0 + control->windowX(), client.y() * 15.0 + control->windowY(),
-                         control->Width, control->Height});
-    }
+    for (const Control* control : controls)
+        if (control->Visible && control->container()->showing()) areas.push_back(gp::shownArea(*control));
     return areas;
 }
 

@@ -1,6 +1,9 @@
 #include "support/fakes.h"
 
+#include "platform/form.h"
 #include "platform/services.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,13 @@ platform::ScreenRect placedBox(const BoxRequest& box, int widthPx, int heightPx)
                            platform::screenRoom().area);
     at.height += platform::kTitleAllowanceTwips;
     return at;
+}
+
+platform::ScreenRect shownArea(const platform::Control& control) {
+    const platform::Form& form = control.form();
+    const QPoint client = form.topLevel()->geometry().topLeft() + form.canvas()->pos();
+    return {client.x() * platform::kTwipsPerPixel + control.windowX(),
+            client.y() * platform::kTwipsPerPixel + control.windowY(), control.Width, control.Height};
 }
 
 std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int heightPx,

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Control;
+}
+
 // Stand-ins for the things a test cannot watch or click: message and input boxes, sound and the
 // system browser. Each takes over its service while it lives.
 namespace gp {
@@ -57,6 +61,9 @@ private:
 // Where a box of the given size in pixels goes, placed as a real box places itself for the request
 // on the screen the test set: its footprint, title bar included, in twips.
 platform::ScreenRect placedBox(const platform::BoxRequest& box, int widthPx, int heightPx);
+// Where a control shows on the screen (twips), measured from the widgets of its window as the window
+// system has placed them: what a box must leave in sight.
+platform::ScreenRect shownArea(const platform::Control& control);
 // The parts (by index) that a box of the given size in pixels covers, its title bar included,
 // placed as a real box places itself for the request on the screen the test set.
 std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,
