@@ -35,7 +35,6 @@
 #include "platform/files.h"
 #include "platform/services.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
