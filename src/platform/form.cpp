@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -154,9 +155,27 @@ void Form::setClientSize(double width, double height) {
     Height = Height + (height - ScaleHeight());
 }
 
+namespace {
+
+// Where a window's client area lies on the screen, in pixels, as the window system has it: inside
+// the frame it has drawn (none without a window manager), where the user moved the window. A window
+// manager frames a window only once it has mapped it, after the handler that showed it returns;
+// until then the client area is reported where the frame will be, and the window is taken to be
+// framed as the program's other windows are.
+QPoint clientOnScreen(const QWidget& topLevel, const QWidget& canvas) {
+    const QPoint client = canvas.mapToGlobal(QPoint(0, 0));
+    const QWindow* window = topLevel.windowHandle();
+    const std::optional<FrameMargins> others = windowFrame();
+    if (!window || !window->frameMargins().isNull() || !others) return client;
+    return client + QPoint(others->left, others->top);
+}
+
+}  // namespace
+
 ScreenRect Form::screenArea(const Control& control) const {
-    return {Left + control.windowX(), Top + control.windowY(), control.Width + kFrameWidthTwips,
-            control.Height + (Height - ScaleHeight()) + kTitleAllowanceTwips};
+    const QPoint client = clientOnScreen(*widget_, *canvas());
+    return {client.x() * kTwipsPerPixel + control.windowX(), client.y() * kTwipsPerPixel + control.windowY(),
+            control.Width, control.Height};
 }
 
 std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> controls) const {

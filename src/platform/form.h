@@ -71,8 +71,8 @@ public:
     double ScaleHeight() const;
     // Sizes the window from the client area it must hold, for designs that give that area.
     void setClientSize(double width, double height);
-    // Where on the screen a control of this window may show, whether or not a window manager
-    // frames the window: its place plus room for the frame and a title bar.
+    // Where on the screen a control of this window shows: its place in the client area, which lies
+    // within the frame the window system draws and below the menu bar.
     ScreenRect screenArea(const Control& control) const;
     // The same for several controls, in order.
     std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;

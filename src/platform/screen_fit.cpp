@@ -114,11 +114,11 @@ ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& 
     double bestDistance = 0;
     for (const double left : lefts) {
         for (const double top : tops) {
-            const double area = covered({left, top, width, tall}, keepVisible);
+            const double hidden = covered({left, top, width, tall}, keepVisible);
             const double distance = std::hypot(left - centreLeft, top - centreTop);
-            if (area > bestCovered || (area == bestCovered && distance >= bestDistance)) continue;
+            if (hidden > bestCovered || (hidden == bestCovered && distance >= bestDistance)) continue;
             best = {left, top, width, height};
-            bestCovered = area;
+            bestCovered = hidden;
             bestDistance = distance;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "platform/boxes.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,8 @@ namespace {
 using platform::Control;
 using platform::ScreenRect;
 
-// A board the player watches: a card on it, a card hidden, and a card moved out of the window.
+// A board the player watches, below its menu bar: a card on it, a card hidden, and a card moved out
+// of the window.
 class Board : public platform::Form {
 public:
     Board() {
@@ -31,6 +34,7 @@ public:
 
     platform::Image card{*this}, hidden{*this}, away{*this};
     platform::Timer Timer1{*this, 500, false};
+    platform::Menu game{*this, "Game"};
 
 private:
     void card_Click() { platform::MsgBox("Clicked", platform::vbInformation); }
@@ -99,11 +103,13 @@ TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
             EXPECT_TRUE(kept.empty());
         } else {
             ASSERT_EQ(kept.size(), 1u) << "neither the hidden card nor the one out of the window";
-            const ScreenRect card = board.screenArea(board.card);
-            EXPECT_EQ(kept[0].left, card.left);
-            EXPECT_EQ(kept[0].top, card.top);
-            EXPECT_EQ(kept[0].width, card.width);
-            EXPECT_EQ(kept[0].height, card.height);
+            // Where the card shows: the client area's place on the screen, below the menu bar, and
+            // the card's place in it, no more.
+            const QPoint client = board.topLevel()->geometry().topLeft() + board.canvas()->pos();
+            EXPECT_EQ(kept[0].left, client.x() * 15.0 + 240);
+            EXPECT_EQ(kept[0].top, client.y() * 15.0 + 360);
+            EXPECT_EQ(kept[0].width, 975);
+            EXPECT_EQ(kept[0].height, 1335);
         }
         platform::unload<Dialog>();
         platform::unload<Board>();

@@ -35,7 +35,6 @@
 #include "platform/files.h"
 #include "platform/services.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -66,39 +65,11 @@ struct Row {
     std::set<std::string> yes = {};          // the questions answered Yes; the rest No or OK
 };
 
-double overlap(const ScreenRect& a, const ScreenRect& b) {
-    const double across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const double down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return across > 0 && down > 0 ? across * down : 0;
-}
-
-double covered(const ScreenRect& box, const std::vector<ScreenRect>& parts) {
-    double area = 0;
-    for (const ScreenRect& part : parts) area += overlap(box, part);
-    return area;
-}
-
-// The least any place of the screen covers, tried every few pixels: a footprint of the box's
-// size with a title bar's room above its client area.
-double leastCovered(const platform::BoxPixels& box, const std::vector<ScreenRect>& parts) {
-    constexpr int kStep = 4;
-    const platform::ScreenSize screen = platform::screenSize();
-    const int tall = box.height + int(platform::kTitleAllowanceTwips / platform::kTwipsPerPixel);
-    double least = -1;
-    for (int left = 0; left + box.width <= screen.widthPx; left += kStep)
-        for (int top = 0; top + tall <= screen.heightPx; top += kStep) {
-            const ScreenRect at{left * 15.0, top * 15.0, box.width * 15.0, tall * 15.0};
-            const double area = covered(at, parts);
-            if (least < 0 || area < least) least = area;
-        }
-    return least;
-}
-
 // Where the controls that show now lie on the screen.
 std::vector<ScreenRect> areasOf(const Controls& controls) {
     std::vector<ScreenRect> areas;
     for (const Control* control : controls)
-        if (control->Visible && control->container()->showing()) areas.push_back(control->form().screenArea(*control));
+        if (control->Visible && control->container()->showing()) areas.push_back(gp::shownArea(*control));
     return areas;
 }
 
@@ -127,7 +98,7 @@ protected:
     void check(const Row& row) {
         boxes.answerWith([&row, this](const BoxRequest& box) {
             prompts_.push_back(box.prompt);
-            expectInSight(box, areasOf(row.spokenOf()));
+            EXPECT_EQ(gp::needlessCover(box, areasOf(row.spokenOf())), "");
             if ((box.style & 7) != platform::vbYesNo) return platform::BoxReply{platform::vbOK, {}};
             return platform::BoxReply{row.yes.contains(box.prompt) ? platform::vbYes : platform::vbNo, {}};
         });
@@ -138,16 +109,6 @@ protected:
     }
 
 private:
-    static void expectInSight(const BoxRequest& box, const std::vector<ScreenRect>& parts) {
-        const platform::BoxPixels size = platform::messageBoxSize(box);
-        const ScreenRect at = gp::placedBox(box, size.width, size.height);
-        const double least = leastCovered(size, parts);
-        EXPECT_LE(covered(at, parts), least + 1)
-            << "\"" << box.prompt << "\" (" << size.width << " x " << size.height << " pixels) at "
-            << at.left / 15 << ", " << at.top / 15 << " covers " << covered(at, parts) / 225
-            << " square pixels of what it speaks of, where a place covers " << least / 225;
-    }
-
     std::vector<std::string> prompts_;
 };
 

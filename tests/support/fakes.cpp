@@ -1,6 +1,14 @@
 #include "support/fakes.h"
 
+#include "platform/form.h"
 #include "platform/services.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +125,17 @@ platform::ScreenRect placedBox(const BoxRequest& box, int widthPx, int heightPx)
     return at;
 }
 
+platform::ScreenRect shownArea(const platform::Control& control) {
+    const platform::Form& form = control.form();
+    const QRectF client = form.canvas()->geometry().translated(form.topLevel()->geometry().topLeft());
+    const double px = platform::kTwipsPerPixel;
+    // The window shows nothing of a control beyond its client area.
+    const QRectF shown = QRectF(client.x() + control.windowX() / px, client.y() + control.windowY() / px,
+                                control.Width / px, control.Height / px)
+                             .intersected(client);
+    return {shown.x() * px, shown.y() * px, shown.width() * px, shown.height() * px};
+}
+
 std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts) {
     const platform::ScreenRect at = placedBox(box, widthPx, heightPx);
@@ -128,6 +147,61 @@ std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int he
         if (!clear) covered.push_back(k);
     }
     return covered;
+}
+
+namespace {
+
+double overlap(const platform::ScreenRect& a, const platform::ScreenRect& b) {
+    const double across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const double down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return across > 0 && down > 0 ? across * down : 0;
+}
+
+double covered(const platform::ScreenRect& box, const std::vector<platform::ScreenRect>& parts) {
+    double area = 0;
+    for (const platform::ScreenRect& part : parts) area += overlap(box, part);
+    return area;
+}
+
+// The least any place of the available area covers: a footprint of the box's size with a title
+// bar's room above its client area.
+double leastCovered(const platform::BoxPixels& box, const std::vector<platform::ScreenRect>& parts) {
+    constexpr int kStep = 4;
+    const platform::PixelRect room = platform::availableArea();
+    const int tall = box.height + int(platform::kTitleAllowanceTwips / platform::kTwipsPerPixel);
+    double least = -1;
+    for (int left = room.left; left + box.width <= room.left + room.width; left += kStep)
+        for (int top = room.top; top + tall <= room.top + room.height; top += kStep) {
+            const platform::ScreenRect at{left * 15.0, top * 15.0, box.width * 15.0, tall * 15.0};
+            const double area = covered(at, parts);
+            if (least < 0 || area < least) least = area;
+        }
+    return least;
+}
+
+// A box made up once for each text, title and style: random play opens the same ones many times.
+platform::BoxPixels sizeOf(const BoxRequest& box) {
+    static std::map<std::tuple<std::string, std::string, int>, platform::BoxPixels> sizes;
+    const auto key = std::tuple(box.prompt, box.title, box.style);
+    if (const auto known = sizes.find(key); known != sizes.end()) return known->second;
+    return sizes[key] = platform::messageBoxSize(box);
+}
+
+}  // namespace
+
+std::string needlessCover(const BoxRequest& box, const std::vector<platform::ScreenRect>& parts) {
+    const platform::BoxPixels size = sizeOf(box);
+    const platform::ScreenRect at = placedBox(box, size.width, size.height);
+    const double area = covered(at, parts);
+    if (area == 0) return {};
+    const double least = leastCovered(size, parts);
+    // A square pixel is 225 square twips; the places tried every few pixels may miss the very least.
+    if (area <= least + 1) return {};
+    std::ostringstream what;
+    what << '"' << box.prompt << "\" (" << size.width << " x " << size.height << " pixels) at " << at.left / 15 << ", "
+         << at.top / 15 << " covers " << area / 225 << " square pixels of what it speaks of, where a place covers "
+         << least / 225;
+    return what.str();
 }
 
 RecordingSound::RecordingSound() : outer_(currentSound) {

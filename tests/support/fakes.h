@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Control;
+}
+
 // Stand-ins for the things a test cannot watch or click: message and input boxes, sound and the
 // system browser. Each takes over its service while it lives.
 namespace gp {
@@ -57,10 +61,17 @@ private:
 // Where a box of the given size in pixels goes, placed as a real box places itself for the request
 // on the screen the test set: its footprint, title bar included, in twips.
 platform::ScreenRect placedBox(const platform::BoxRequest& box, int widthPx, int heightPx);
+// Where a control shows on the screen (twips), measured from the widgets of its window as the window
+// system has placed them, within the window's client area: what a box must leave in sight.
+platform::ScreenRect shownArea(const platform::Control& control);
 // The parts (by index) that a box of the given size in pixels covers, its title bar included,
 // placed as a real box places itself for the request on the screen the test set.
 std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts);
+// What is wrong where the box, at its real size and placed as it places itself, covers more of the
+// parts than the place of the screen's available area that covers least of them (tried every few
+// pixels): the box, its place and both amounts. Empty text where it covers no more.
+std::string needlessCover(const platform::BoxRequest& box, const std::vector<platform::ScreenRect>& parts);
 
 // Records the sound files played, by file name ("flick.wav").
 class RecordingSound {

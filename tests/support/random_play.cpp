@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/input.h"
+#include "platform/registry.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
@@ -349,11 +350,26 @@ void useWindow(Form& form, Gesture gesture, std::mt19937& r, std::ostringstream&
 std::mt19937* answering = nullptr;
 std::string* answersSaid = nullptr;
 std::vector<std::string> stepPrompts;
+// The first box of the step that hid more of what its window watches than it had to.
+std::string boxHiding;
+
+// A message box leaves in sight what the window it speaks for watches, wherever the screen has
+// room: measured where those controls show, not where the window reckons they are.
+std::string hiddenByBox(const platform::BoxRequest& request) {
+    const Form* speaker = platform::detail::windowSpokenFor();
+    if (request.kind != platform::BoxRequest::Kind::Message || !speaker) return {};
+    std::vector<platform::ScreenRect> parts;
+    for (const Control* c : speaker->watched())
+        if (c->Visible && c->container()->showing()) parts.push_back(shownArea(*c));
+    const std::string hidden = needlessCover(request, parts);
+    return hidden.empty() ? hidden : nameOf(*speaker) + ": " + hidden;
+}
 
 platform::BoxReply anyAnswer(const platform::BoxRequest& request) {
     std::mt19937& r = *answering;
     if (metSoFar) metSoFar->insert(request.prompt);
     stepPrompts.push_back(request.prompt);
+    if (boxHiding.empty()) boxHiding = hiddenByBox(request);
     platform::BoxReply reply;
     std::string word;
     if (request.kind == platform::BoxRequest::Kind::Input) {
@@ -409,6 +425,7 @@ void RandomPlayTest::perform(const Step& step, const std::function<void()>& star
     for (Form* f : noted)
         if (const PlayedWindow* rules = rulesOf(*f); rules && rules->before) rules->before(*f);
     stepPrompts.clear();
+    boxHiding.clear();
     std::mt19937 r(step.pick);
     answering = &r;
     answersSaid = said;
@@ -446,6 +463,7 @@ void RandomPlayTest::perform(const Step& step, const std::function<void()>& star
 }
 
 std::string RandomPlayTest::broken() const {
+    if (!boxHiding.empty()) return "box: " + boxHiding;
     if (const std::string moved = movedWindow(); !moved.empty()) return moved;
     const std::vector<Form*> forms = platform::loadedForms();
     bool timerRuns = false;

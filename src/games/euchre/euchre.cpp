@@ -381,7 +381,10 @@ void euchre::sstart() {
 void euchre::rainman() { euchrerules::rainman(table); }
 
 std::vector<const Control*> euchre::watched() const {
-    return controlsOf({&Image3, &Image4, &Label12, &Label6, &Label7, &Label8, &Label5}, Image1);
+    std::vector<const Control*> controls =
+        controlsOf({&Image3, &Image4, &Label12, &Label6, &Label7, &Label8, &Label5}, Image1);
+    for (int slot = 1; slot <= 5; ++slot) controls.push_back(&compcard[slot]);  // the partner's
+    return controls;
 }
 
 bool euchre::acceptsturned() {

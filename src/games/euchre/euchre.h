@@ -47,8 +47,8 @@ public:
     void dealKnown(const std::array<std::int16_t, 24>& order);
     // Whether the hand's cards are being played: from the first lead until the fifth trick counts.
     bool handinplay() const { return table.playing; }
-    // The cards on the table, the turned card, the trump picture, the partner's name and every
-    // seat's remark: what the user decides trump on and plays by.
+    // The cards on the table, the turned card, the trump picture, the partner's cards and name and
+    // every seat's remark: what the user decides trump on and plays by.
     std::vector<const platform::Control*> watched() const override;
 
     // What only the window keeps between its events.

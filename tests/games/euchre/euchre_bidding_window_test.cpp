@@ -166,10 +166,26 @@ TEST_F(EuchreBidding, NoCardPlaysWhileTrumpIsBeingMade) {
     EXPECT_EQ(e.Label8.Caption.get(), "Passed");
 }
 
-// Every box of making trump leaves in sight what the user decides on: the hand, the turned card
-// while it lies on the table and the trump picture once it shows. At every screen size, whichever
-// way trump is made, a box of a question's size placed as the box places itself covers none of
-// them; the accepted card stays on the table until its message is closed.
+// What the user decides trump on, where it shows on the screen: the hand, the turned card while it
+// lies on the table, the trump picture once it shows, and the partner's cards, name and remark.
+std::vector<platform::ScreenRect> decidedOn(const euchre& e) {
+    std::vector<const platform::Control*> parts{&e.Image3, &e.Image4, &e.Label12, &e.Label6};
+    for (int slot = 1; slot <= 5; ++slot) parts.insert(parts.end(), {&e.Image1[slot], &e.compcard[slot]});
+    std::vector<platform::ScreenRect> areas;
+    for (const platform::Control* part : parts)
+        if (part->Visible) areas.push_back(gp::shownArea(*part));
+    return areas;
+}
+
+// Which of those the box, at its real size, covers.
+std::vector<std::size_t> coveredOf(const platform::BoxRequest& box, const euchre& e) {
+    const platform::BoxPixels size = platform::messageBoxSize(box);
+    return gp::coveredParts(box, size.width, size.height, decidedOn(e));
+}
+
+// Every box of making trump leaves in sight what the user decides on. At every screen size,
+// whichever way trump is made, the box at its real size placed as it places itself covers none of
+// it; the accepted card stays on the table until its message is closed.
 TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
     const platform::ScreenSize screens[] = {{640, 480}, {800, 600}, {1024, 768}};
     enum class Way { AcceptedAtOnce, AcceptedAfterSeat2, NamedByAComputer, PickedByTheUser };
@@ -188,11 +204,7 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
             const auto look = [&] {
                 const euchre* e = platform::loaded<euchre>();
                 const platform::BoxRequest& box = script.shown().back();
-                std::vector<platform::ScreenRect> parts;
-                for (int slot = 1; slot <= 5; ++slot) parts.push_back(e->screenArea(e->Image1[slot]));
-                for (const platform::Image* picture : {&e->Image3, &e->Image4})
-                    if (picture->Visible) parts.push_back(e->screenArea(*picture));
-                EXPECT_EQ(gp::coveredParts(box, 320, 90, parts), std::vector<std::size_t>{}) << box.prompt;
+                EXPECT_EQ(coveredOf(box, *e), std::vector<std::size_t>{}) << box.prompt;
                 seen.push_back(box.title + (e->Image3.Visible ? " over the card" : ""));
             };
             const bool accepts = w.way == Way::AcceptedAtOnce || w.way == Way::AcceptedAfterSeat2;
@@ -223,7 +235,7 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
 }
 
 // Where the user drags the table by its title bar before the question comes, the boxes of making
-// trump still leave in sight the hand and the turned card where they now show.
+// trump still leave in sight what the user decides on where it now shows.
 TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheCardsInSightAfterTheTableWasDragged) {
     const struct {
         int width, height;
@@ -233,6 +245,7 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheCardsInSightAfterTheTableWasD
         {1024, 768, {0, 0}},      // up and across to the top-left corner
         {1024, 768, {300, 0}},    // up and to the right
         {1024, 768, {100, 150}},  // down and to the left
+        {1024, 768, {160, 290}},  // down, the partner's cards across the middle of the screen
     };
     for (const auto& drag : drags) {
         SCOPED_TRACE(std::to_string(drag.width) + " x " + std::to_string(drag.height) + ", to " +
@@ -240,19 +253,8 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheCardsInSightAfterTheTableWasD
         setScreen(drag.width, drag.height);
         gp::ScriptedBoxes script;
         const auto look = [&] {
-            const euchre* e = platform::loaded<euchre>();
-            // Each part where it shows: as the window reckons it, moved to where the window is.
-            const double dx = e->topLevel()->x() * platform::kTwipsPerPixel - e->Left;
-            const double dy = e->topLevel()->y() * platform::kTwipsPerPixel - e->Top;
-            std::vector<platform::ScreenRect> parts;
-            for (int slot = 1; slot <= 5; ++slot) parts.push_back(e->screenArea(e->Image1[slot]));
-            if (e->Image3.Visible) parts.push_back(e->screenArea(e->Image3));
-            for (platform::ScreenRect& part : parts) {
-                part.left += dx;
-                part.top += dy;
-            }
             const platform::BoxRequest& box = script.shown().back();
-            EXPECT_EQ(gp::coveredParts(box, 320, 90, parts), std::vector<std::size_t>{}) << box.prompt;
+            EXPECT_EQ(coveredOf(box, *platform::loaded<euchre>()), std::vector<std::size_t>{}) << box.prompt;
         };
         script.expect("Make Trump Suit?", vbYes, look);
         script.expect("Trump Suit is now", vbOK, look);
