@@ -127,6 +127,13 @@ int createTemporary(const fs::path& target, Temporary& temporary) {
         const int fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return errno;
+        // The seam's creation step comes between the creation and the lock, when another copy's
+        // clean-up can still take the file for a leftover.
+        if (const int error = injected(WriteStep::Create, target)) {
+            ::unlink(temporary.path.c_str());
+            ::close(fd);
+            return error;
+        }
         if (lockAndKeep(fd, temporary.path)) {
             temporary.fd = fd;
             return 0;
@@ -263,8 +270,7 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     Temporary temp;
-    int error = injected(WriteStep::Create, path);
-    if (!error) error = createTemporary(path, temp);
+    int error = createTemporary(path, temp);
     if (error) return failed(path, "create", error);
     error = writeAll(temp.fd, bytes, path);
     // The data reaches the disk before the name points at it: a power loss never leaves an empty file.

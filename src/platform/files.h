@@ -57,7 +57,8 @@ public:
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Test seam: the steps of a write, and a way to make one fail as a full disk or a read-only
-// folder would (return that error number; 0 lets the step run).
+// folder would (return that error number; 0 lets the step run). Create comes once the temporary
+// file exists and before the write holds it, once for each temporary file it creates.
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 void setWriteFaults(std::function<int(WriteStep step, const std::filesystem::path& target)> fault);
 

@@ -201,6 +201,24 @@ TEST_F(SettingFiles, OpeningTheProgramFolderSparesATemporaryFileBeingWritten) {
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
+// A copy of the program starting just as another creates its temporary file, before it holds it:
+// the clean-up takes the file for a leftover and removes it, and the write goes on in a new one.
+TEST_F(SettingFiles, AWriteWhoseNewTemporaryFileIsClearedAwayWritesAnother) {
+    int created = 0;
+    setWriteFaults([&](WriteStep step, const fs::path&) {
+        if (step == WriteStep::Create && ++created == 1) openProgramFolder();
+        return 0;
+    });
+    testing::internal::CaptureStderr();
+    const bool saved = writeSetting("\\Data\\users.dat", "*1*alpha*2*");
+    const std::string said = testing::internal::GetCapturedStderr();
+    setWriteFaults({});
+    EXPECT_TRUE(saved) << said;
+    EXPECT_EQ(created, 2) << "temporary files created";
+    EXPECT_EQ(raw("Data/users.dat"), "*1*alpha*2*\r\n");
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
 // Two copies of the program saving one file at the same moments, over and over, as two log-ins do:
 // every save succeeds quietly, and the file is always one copy's whole text, never a mix or a part.
 TEST_F(SettingFiles, TwoCopiesSavingOneFileAtOnceEachWriteTheirWholeText) {
