@@ -161,11 +161,12 @@ namespace {
 // the frame it has drawn (none without a window manager), where the user moved the window. A window
 // manager frames a window only once it has mapped it, after the handler that showed it returns;
 // until then the client area is reported where the frame will be, and the window is taken to be
-// framed as the program's other windows are.
+// framed as the program's other windows are, maximized ones too (a game shown maximized, its score
+// window just shown).
 QPoint clientOnScreen(const QWidget& topLevel, const QWidget& canvas) {
     const QPoint client = canvas.mapToGlobal(QPoint(0, 0));
     const QWindow* window = topLevel.windowHandle();
-    const std::optional<FrameMargins> others = windowFrame();
+    const std::optional<FrameMargins> others = frameToCome();
     if (!window || !window->frameMargins().isNull() || !others) return client;
     return client + QPoint(others->left, others->top);
 }

@@ -25,10 +25,20 @@ const QScreen* primaryScreen() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 
-// A window the window system has framed as it frames a window of normal size.
-bool framedNormally(const QWindow& window) {
-    return window.isVisible() && window.isExposed() && window.type() == Qt::Window &&
-           !(window.windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+// The frame around a shown window: one of normal size, or a maximized one where none shows.
+std::optional<FrameMargins> frameOfAWindow(bool maximizedToo) {
+    if (screenOverride()) return screenOverride()->frame;
+    if (!primaryScreen()) return std::nullopt;
+    const Qt::WindowStates unframed = maximizedToo ? Qt::WindowMinimized | Qt::WindowFullScreen
+                                                   : Qt::WindowMinimized | Qt::WindowFullScreen | Qt::WindowMaximized;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() || !window->isExposed() || window->type() != Qt::Window ||
+            (window->windowStates() & unframed))
+            continue;
+        const QMargins frame = window->frameMargins();
+        return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,15 +61,11 @@ PixelRect availableArea() {
     return {area.x(), area.y(), area.width(), area.height()};
 }
 
-std::optional<FrameMargins> windowFrame() {
-    if (screenOverride()) return screenOverride()->frame;
-    if (!primaryScreen()) return std::nullopt;
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!framedNormally(*window)) continue;
-        const QMargins frame = window->frameMargins();
-        return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
-    }
-    return std::nullopt;
+std::optional<FrameMargins> windowFrame() { return frameOfAWindow(false); }
+
+std::optional<FrameMargins> frameToCome() {
+    if (const std::optional<FrameMargins> normal = frameOfAWindow(false)) return normal;
+    return frameOfAWindow(true);
 }
 
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available,

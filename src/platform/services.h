@@ -48,6 +48,10 @@ PixelRect availableArea();
 // has shown a window that is neither maximized nor minimized; none before. Without a window manager
 // the report is a frame of nothing.
 std::optional<FrameMargins> windowFrame();
+// The frame a window just shown is about to get, for where its inside will lie: a normal window's
+// where one shows, else a maximized window's, whose title bar is a normal one's though its borders
+// may be thinner by a pixel; none before any window shows.
+std::optional<FrameMargins> frameToCome();
 // Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
 // system reports (by default none, as before any window shows).
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available = {},

@@ -128,10 +128,15 @@ TEST(Screen, TheWindowSystemsRoomComesFromTheScreenAndAShownWindow) {
     EXPECT_EQ(availableArea().width, primary.width());
     EXPECT_EQ(availableArea().height, primary.height());
     EXPECT_FALSE(windowFrame().has_value()) << "no window shows";
+    EXPECT_FALSE(frameToCome().has_value()) << "no window shows";
     QWidget window;
     window.showMaximized();
     QCoreApplication::processEvents();
     EXPECT_FALSE(windowFrame().has_value()) << "a maximized window's frame is not a normal one's";
+    // Yet its title tells where the inside of a window just shown will lie, as over a maximized game.
+    ASSERT_TRUE(window.windowHandle()->isExposed());
+    ASSERT_TRUE(frameToCome().has_value()) << "a maximized window shows";
+    EXPECT_EQ(frameToCome()->top, window.windowHandle()->frameMargins().top());
     window.showNormal();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.windowHandle()->isExposed());
@@ -142,4 +147,5 @@ TEST(Screen, TheWindowSystemsRoomComesFromTheScreenAndAShownWindow) {
     EXPECT_EQ(frame->top, shown.top());
     EXPECT_EQ(frame->right, shown.right());
     EXPECT_EQ(frame->bottom, shown.bottom());
+    EXPECT_EQ(frameToCome()->top, shown.top());
 }
