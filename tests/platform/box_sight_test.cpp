@@ -10,7 +10,7 @@
 
 // Every box leaves in sight what the player watches in the window it speaks for: the window whose
 // handler opens it, or, where that window has hidden itself to hand over to its game or no window
-// is in charge, the window that becomes active in its place.
+// is in charge, the most recently active window that shows and watches something.
 namespace gp {
 namespace {
 
@@ -63,11 +63,18 @@ private:
     }
 };
 
+// A window beside the board that watches nothing, such as a rules page the user reads.
+class Viewer : public platform::Form {
+public:
+    Viewer() { Move(7200, 3600, 3000, 2000); }
+};
+
 class BoxSight : public WindowTest {
 public:
     using WindowTest::advance;
     using WindowTest::click;
     using WindowTest::open;
+    using WindowTest::settle;
 };
 
 TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
@@ -91,6 +98,15 @@ TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
              Dialog::hideFirst = true;
              t.click(t.open<Dialog>().button);
          }, true},
+        {"a dialog that hid itself to hand over, the user having turned to a window that watches nothing",
+         [](BoxSight& t, Board&) {
+             Dialog::hideFirst = true;
+             Dialog& dialog = t.open<Dialog>();
+             t.open<Viewer>();
+             platform::userActivate(dialog);
+             t.settle();
+             t.click(dialog.button);
+         }, true},
     };
     boxes.allow("", platform::vbOK);
     for (const Case& c : cases) {
@@ -112,6 +128,7 @@ TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
             EXPECT_EQ(kept[0].height, 1335);
         }
         platform::unload<Dialog>();
+        platform::unload<Viewer>();
         platform::unload<Board>();
         settle();
     }
