@@ -120,10 +120,10 @@ private:
 template <class... Arrays>
 std::vector<const Control*> controlsOf(std::initializer_list<const Control*> singles, const Arrays&... arrays) {
     std::vector<const Control*> controls(singles);
-    const auto addMembers = [&controls](const auto& array) {
+    // Called in the fold itself: a named helper would go unused, a warning, where no array is given.
+    ([&controls](const auto& array) {
         for (const auto& [index, member] : array) controls.push_back(member.get());
-    };
-    (addMembers(arrays), ...);
+    }(arrays), ...);
     return controls;
 }
 

@@ -175,8 +175,24 @@ QPoint clientOnScreen(const QWidget& topLevel, const QWidget& canvas) {
 
 ScreenRect Form::screenArea(const Control& control) const {
     const QPoint client = clientOnScreen(*widget_, *canvas());
-    return {client.x() * kTwipsPerPixel + control.windowX(), client.y() * kTwipsPerPixel + control.windowY(),
-            control.Width, control.Height};
+    // Only what shows: a frame shows nothing of what it holds beyond its edges as Qt places it, nor
+    // the window beyond its client area, and a box may cover what they cut off.
+    double left = control.windowX(), top = control.windowY();
+    double right = left + control.Width, bottom = top + control.Height;
+    const auto cut = [&](double fromX, double fromY, double toX, double toY) {
+        left = std::max(left, fromX), top = std::max(top, fromY);
+        right = std::min(right, toX), bottom = std::min(bottom, toY);
+    };
+    for (const auto* frame = dynamic_cast<const Frame*>(control.container()); frame;
+         frame = dynamic_cast<const Frame*>(frame->container())) {
+        const QWidget& inside = *frame->canvas();
+        const QPoint at = inside.mapTo(canvas(), QPoint(0, 0));
+        cut(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, (at.x() + inside.width()) * kTwipsPerPixel,
+            (at.y() + inside.height()) * kTwipsPerPixel);
+    }
+    cut(0, 0, canvas()->width() * kTwipsPerPixel, canvas()->height() * kTwipsPerPixel);
+    return {client.x() * kTwipsPerPixel + left, client.y() * kTwipsPerPixel + top, std::max(0.0, right - left),
+            std::max(0.0, bottom - top)};
 }
 
 std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> controls) const {

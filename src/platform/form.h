@@ -72,7 +72,8 @@ public:
     // Sizes the window from the client area it must hold, for designs that give that area.
     void setClientSize(double width, double height);
     // Where on the screen a control of this window shows: its place in the client area, which lies
-    // within the frame the window system draws and below the menu bar.
+    // within the frame the window system draws and below the menu bar, less what its frames or the
+    // client area's edges cut off.
     ScreenRect screenArea(const Control& control) const;
     // The same for several controls, in order.
     std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;

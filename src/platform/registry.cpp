@@ -266,6 +266,10 @@ void leaveCharge(Form* form) {
 Form* windowSpokenFor() {
     Form* inCharge = windowInCharge();
     if (inCharge && inCharge->isLoaded() && inCharge->Visible) return inCharge;
+    // A window that watches nothing, such as the rules viewer the user turned to while a score
+    // window showed, is not the one a box handed over to the game speaks of.
+    for (Form* f : state().recent)
+        if (f->isLoaded() && f->Visible && !f->watched().empty()) return f;
     return mostRecentVisible();
 }
 

@@ -35,8 +35,8 @@ void leaveHandler();
 void takeCharge(Form* form);  // null leaves the window in charge as it is
 void leaveCharge(Form* form);
 // The window a box opened now speaks for: the window in charge while it shows; else (none in
-// charge, or a dialog that hid itself to hand over to its game) the window that becomes active
-// in its place.
+// charge, or a dialog that hid itself to hand over to its game) the most recently active window
+// that shows and watches something, passing over one that watches nothing (the rules viewer).
 Form* windowSpokenFor();
 
 // Runs the posted work (activation, disposal, the end of the program) from the event loop.

@@ -10,7 +10,7 @@
 
 // Every box leaves in sight what the player watches in the window it speaks for: the window whose
 // handler opens it, or, where that window has hidden itself to hand over to its game or no window
-// is in charge, the window that becomes active in its place.
+// is in charge, the most recently active window that shows and watches something.
 namespace gp {
 namespace {
 
@@ -63,11 +63,41 @@ private:
     }
 };
 
+// A window beside the board that watches nothing, such as a rules page the user reads.
+class Viewer : public platform::Form {
+public:
+    Viewer() { Move(7200, 3600, 3000, 2000); }
+};
+
+// A board whose watched controls show only in part: a label reaching past the left and lower edges
+// of the frame that holds it, and a card reaching below the client area.
+class Clipped : public platform::Form {
+public:
+    Clipped() {
+        Move(600, 900, 6000, 4500);
+        frame.Move(1200, 600, 3000, 2010);  // whole pixels, as Qt places the frame
+        inside.Move(-600, 1500, 2400, 900);
+        edge.Move(3600, ScaleHeight() - 300, 975, 1335);
+        button.Move(120, 120, 900, 400);
+        on(button.Click, &Clipped::button_Click);
+    }
+    std::vector<const Control*> watched() const override { return {&inside, &edge}; }
+
+    platform::Frame frame{*this};
+    platform::Label inside{frame};
+    platform::Image edge{*this};
+    platform::CommandButton button{*this};
+
+private:
+    void button_Click() { platform::MsgBox("Clicked", platform::vbInformation); }
+};
+
 class BoxSight : public WindowTest {
 public:
     using WindowTest::advance;
     using WindowTest::click;
     using WindowTest::open;
+    using WindowTest::settle;
 };
 
 TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
@@ -91,6 +121,15 @@ TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
              Dialog::hideFirst = true;
              t.click(t.open<Dialog>().button);
          }, true},
+        {"a dialog that hid itself to hand over, the user having turned to a window that watches nothing",
+         [](BoxSight& t, Board&) {
+             Dialog::hideFirst = true;
+             Dialog& dialog = t.open<Dialog>();
+             t.open<Viewer>();
+             platform::userActivate(dialog);
+             t.settle();
+             t.click(dialog.button);
+         }, true},
     };
     boxes.allow("", platform::vbOK);
     for (const Case& c : cases) {
@@ -112,9 +151,33 @@ TEST_F(BoxSight, ABoxLeavesInSightTheShownPartsOfTheWindowItSpeaksFor) {
             EXPECT_EQ(kept[0].height, 1335);
         }
         platform::unload<Dialog>();
+        platform::unload<Viewer>();
         platform::unload<Board>();
         settle();
     }
+}
+
+// What the player sees of a control is what the box keeps clear: not the part its frame or its
+// window's client area cuts off, which a box may cover to leave more of what shows in sight.
+TEST_F(BoxSight, ABoxKeepsClearOnlyWhatShowsOfAControl) {
+    boxes.allow("", platform::vbOK);
+    Clipped& w = open<Clipped>();
+    click(w.button);
+    ASSERT_FALSE(boxes.shown().empty());
+    const std::vector<ScreenRect> kept = boxes.shown().back().keepVisible;
+    ASSERT_EQ(kept.size(), 2u);
+    const QPoint client = w.topLevel()->geometry().topLeft() + w.canvas()->pos();
+    const double clientBottom = w.canvas()->height() * 15.0;
+    // The label from the frame's left edge to its own right, down to the frame's lower edge.
+    EXPECT_EQ(kept[0].left, client.x() * 15.0 + 1200);
+    EXPECT_EQ(kept[0].top, client.y() * 15.0 + 2100);
+    EXPECT_EQ(kept[0].width, 1800);
+    EXPECT_EQ(kept[0].height, 510);
+    // The card down to the client area's lower edge.
+    EXPECT_EQ(kept[1].left, client.x() * 15.0 + 3600);
+    EXPECT_EQ(kept[1].top, client.y() * 15.0 + w.edge.Top);
+    EXPECT_EQ(kept[1].width, 975);
+    EXPECT_EQ(kept[1].height, clientBottom - w.edge.Top);
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ TEST_F(Arrays, DesignMembersAreNumberedAsDesigned) {
     EXPECT_EQ(clicks(), std::vector<std::string>{"slot 2"});
 }
 
+// A window's list of what the player watches: the single controls as given, then each array's
+// members in index order; a list of single controls alone is one too.
+TEST_F(Arrays, ControlsOfListsTheSinglesThenEveryMemberOfEachArray) {
+    TwoContainers& w = open<TwoContainers>();
+    using Controls = std::vector<const platform::Control*>;
+    EXPECT_EQ(platform::controlsOf({&w.side}, w.cell, s->slot),
+              (Controls{&w.side, &w.cell[1], &w.cell[2], &w.cell[3], &w.cell[4], &s->slot[0], &s->slot[1],
+                        &s->slot[2], &s->slot[3]}));
+    EXPECT_EQ(platform::controlsOf({}, w.cell), (Controls{&w.cell[1], &w.cell[2], &w.cell[3], &w.cell[4]}));
+    EXPECT_EQ(platform::controlsOf({&w.side, &s->slot[2]}), (Controls{&w.side, &s->slot[2]}));
+}
+
 TEST_F(Arrays, LoadedMemberCopiesTheLowestOneHiddenAndInFront) {
     platform::Image& extra = s->slot.Load(7);
     EXPECT_FALSE(extra.Visible);

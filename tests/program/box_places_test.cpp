@@ -34,6 +34,7 @@
 #include "platform/boxes.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "shell/form5.h"
 
 #include <cstdint>
 #include <deque>
@@ -215,14 +216,24 @@ Controls crazy8sLooks() {
     return platform::controlsOf({&c->Command1, &c->Label1, &c->Label2}, c->Image1, c->compcard);
 }
 
-// The table opened, then a hand ended with these totals and its score window closed.
-void endSpadesHand(BoxPlaces& t, int ours, int theirs) {
+// The user, with the rules open beside the game, turns to them while a dialog of the game shows:
+// the boxes that follow its closing still speak of the game, not of the rules.
+void turnToTheRules(BoxPlaces& t) {
+    platform::userActivate(*loaded<Form5>());
+    t.settle();
+}
+
+// The table opened, then a hand ended with these totals and its score window closed; with the
+// rules read meanwhile where asked.
+void endSpadesHand(BoxPlaces& t, int ours, int theirs, bool rulesRead = false) {
     spades& s = t.game<spades>();
+    if (rulesRead) t.choose(s.rules);
     for (platform::Timer* timer : {&s.Timer1, &s.Timer2, &s.Timer3}) timer->Enabled = false;
     s.table.teamscore = {ours, theirs};
     platform::window<Spadescore>().handdone = true;
     s.scorecard_Click();
     t.settle();
+    if (rulesRead) turnToTheRules(t);
     t.shut(platform::window<Spadescore>());
     t.settle();
 }
@@ -383,6 +394,15 @@ const Row kRows[] = {
          t.click(platform::window<choosesuitcrazy8>().Image3);
      },
      crazy8sLooks},
+    {"Crazy8sEightsBesideTheRules", {"The Suit is now clubs", "The suit is now diamonds"},
+     [](BoxPlaces& t) {
+         crazy8s& c = dealCrazy8s(t, "8C 8D 2S 3S 4S 5S 6S", "8S 4D 5D 6D 7D 9D KC");
+         t.choose(c.rules);
+         playCard(t, c, "8C");
+         turnToTheRules(t);
+         t.click(platform::window<choosesuitcrazy8>().Image3);
+     },
+     crazy8sLooks},
     {"Crazy8sWon", {"You Win, Keep Playing?"}, [](BoxPlaces& t) { playCard(t, raceCrazy8s(t), "10D"); },
      crazy8sLooks},
     {"Crazy8sLost", {"The suit is now hearts", "You Lost, Keep Playing?"},
@@ -403,6 +423,8 @@ const Row kRows[] = {
      [](BoxPlaces& t) { endSpadesHand(t, 500, 0); }, spadesLooks},
     {"SpadesLost", {"Your Partner suggests a bid of", "You Lost, Play again?"},
      [](BoxPlaces& t) { endSpadesHand(t, -500, 0); }, spadesLooks},
+    {"SpadesWonBesideTheRules", {"Your Partner suggests a bid of", "You Win, Play again?"},
+     [](BoxPlaces& t) { endSpadesHand(t, 500, 0, true); }, spadesLooks},
     {"Hearts", {" Wins! Play again?"},
      [](BoxPlaces& t) {
          hearts& h = t.game<hearts>();

@@ -1,5 +1,7 @@
 #include "program_test.h"
 
+#include "shell/form2.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -32,7 +34,9 @@ TEST_P(RandomPlay, NothingLostNothingStuck) {
         play(static_cast<std::uint32_t>(seed), kSteps, played->type, [&] {
             const Form1* main = platform::loaded<Form1>();
             if (!main || !main->Visible) startProgram();
+            // As from the chooser, which goes once the game shows: a game is never opened beside it.
             played->show();
+            platform::unload<Form2>();
         });
     if (HasFailure()) return;
     for (const std::string& prompt : played->reaches)

@@ -129,10 +129,16 @@ platform::ScreenRect shownArea(const platform::Control& control) {
     const platform::Form& form = control.form();
     const QRectF client = form.canvas()->geometry().translated(form.topLevel()->geometry().topLeft());
     const double px = platform::kTwipsPerPixel;
-    // The window shows nothing of a control beyond its client area.
-    const QRectF shown = QRectF(client.x() + control.windowX() / px, client.y() + control.windowY() / px,
-                                control.Width / px, control.Height / px)
-                             .intersected(client);
+    QRectF shown(client.x() + control.windowX() / px, client.y() + control.windowY() / px, control.Width / px,
+                 control.Height / px);
+    // Nothing of a control shows beyond the widget of any container holding it, the frames' and
+    // the client area's, where Qt has them.
+    const QPoint window = form.topLevel()->geometry().topLeft();
+    for (const QWidget* canvas = control.container() ? control.container()->canvas() : nullptr; canvas;
+         canvas = canvas == form.canvas() ? nullptr : canvas->parentWidget())
+        shown = shown.intersected(
+            QRectF(canvas->mapTo(form.topLevel(), QPoint(0, 0)) + window, QSizeF(canvas->size())));
+    shown = shown.intersected(client);
     return {shown.x() * px, shown.y() * px, shown.width() * px, shown.height() * px};
 }
 
