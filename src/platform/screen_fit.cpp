@@ -10,8 +10,11 @@
 namespace platform {
 namespace {
 
-// The edge that keeps a span of `size` within [0, room], moved as little as it must.
-double keptWithin(double start, double size, double room) { return std::max(0.0, std::min(start, room - size)); }
+// The edge that keeps a span of `size` within the `room` that starts at `from`, moved as little as
+// it must.
+double keptWithin(double start, double size, double from, double room) {
+    return from + std::max(0.0, std::min(start - from, room - size));
+}
 
 // How much of the parts a footprint covers.
 double covered(const ScreenRect& footprint, const std::vector<ScreenRect>& parts) {
@@ -67,8 +70,8 @@ bool fitsOnScreen(const ScreenRect& window, const ScreenRoom& room) {
 
 ScreenRect movedOnScreen(ScreenRect window, const ScreenRoom& room) {
     const ScreenRect& area = room.area;
-    window.left = area.left + keptWithin(window.left - area.left, window.width + room.beyondWidth, area.width);
-    window.top = area.top + keptWithin(window.top - area.top, window.height + room.beyondHeight, area.height);
+    window.left = keptWithin(window.left, window.width + room.beyondWidth, area.left, area.width);
+    window.top = keptWithin(window.top, window.height + room.beyondHeight, area.top, area.height);
     return window;
 }
 
@@ -85,23 +88,20 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, cons
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {
     // The box's own footprint counts its title bar, as a window's does.
     const double tall = height + kTitleAllowanceTwips;
-    const auto within = [](double start, double size, double from, double room) {
-        return from + keptWithin(start - from, size, room);
-    };
-    const double centreLeft = within(area.left + (area.width - width) / 2, width, area.left, area.width);
-    const double centreTop = within(area.top + (area.height - tall) / 2, tall, area.top, area.height);
+    const double centreLeft = keptWithin(area.left + (area.width - width) / 2, width, area.left, area.width);
+    const double centreTop = keptWithin(area.top + (area.height - tall) / 2, tall, area.top, area.height);
     // The places worth trying along one axis: the centre, both ends of the area, and flush with
     // or just clear of each part's edges. The place that covers least is always among them: along
     // either axis, what a box covers changes its slope only where one of its edges meets an edge
     // of a part.
-    const auto places = [&keepVisible, &within](double centre, double size, double from, double room,
-                                                double ScreenRect::*start, double ScreenRect::*extent) {
+    const auto places = [&keepVisible](double centre, double size, double from, double room,
+                                       double ScreenRect::*start, double ScreenRect::*extent) {
         std::vector<double> at{centre, from, from + room - size};
         for (const ScreenRect& part : keepVisible) {
             const double begin = part.*start, end = begin + part.*extent;
             at.insert(at.end(), {begin - size, begin, end - size, end});
         }
-        for (double& place : at) place = within(place, size, from, room);
+        for (double& place : at) place = keptWithin(place, size, from, room);
         return at;
     };
     const std::vector<double> lefts =
