@@ -63,8 +63,5 @@ std::span<const GameEntry> games() { return kGames; }
 
 const GroupEntry* groupByText(std::string_view text) { return findBy(kGroups, &GroupEntry::text, text); }
 const GameEntry* gameByText(std::string_view text) { return findBy(kGames, &GameEntry::text, text); }
-const GameEntry* gameByCaption(std::string_view caption) {
-    return findBy(kGames, &GameEntry::caption, caption);
-}
 
 }  // namespace shell

@@ -32,7 +32,5 @@ std::span<const GameEntry> games();
 
 const GroupEntry* groupByText(std::string_view text);
 const GameEntry* gameByText(std::string_view text);
-// The first game whose label reads so; games sharing a caption share its page.
-const GameEntry* gameByCaption(std::string_view caption);
 
 }  // namespace shell

@@ -134,12 +134,13 @@ void Form2::stuff() {
         if (!pic.Picture.get()) pic.Picture = art::gamePicture(game->picture);
         pic.Visible = true;
         Label1.Caption = std::string(game->caption);
+        shown = game;
     }
     Label1.Visible = true;
 }
 
 void Form2::Label1_Click() {
-    if (const shell::GameEntry* game = shell::gameByCaption(Label1.Caption.get())) common::showrules(game->page);
+    if (shown) common::showrules(shown->page);
 }
 
 // The game window loads and shows while the chooser is still on screen; then the chooser goes.

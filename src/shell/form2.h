@@ -26,6 +26,9 @@ public:
     platform::Image& picture(const shell::GameEntry& game);
 
 private:
+    // The game whose picture and rules label show; none until a game entry is selected.
+    const shell::GameEntry* shown = nullptr;
+
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;

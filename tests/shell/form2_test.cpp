@@ -104,7 +104,9 @@ TEST_F(Chooser, LabelOpensThePageOfItsCaptionAndTheChooserStays) {
         {"Card Memorization", "scorememory"},
         {"Card Memorization (Big)", "compmemory"},
         {"Card Memorization (Small)", "compmemory"},
+        {"Towers of Hanoi (Small)", "hanoi"},
         {"Towers of Hanoi (Medium)", "hanoi"},
+        {"Towers of Hanoi (Large)", "hanoi"},
         {"Accordion", "accordian"},
         {"Gin Rummy", "gin"},
         {"Color Memorization", "colormem"},
@@ -116,6 +118,28 @@ TEST_F(Chooser, LabelOpensThePageOfItsCaptionAndTheChooserStays) {
         settle();
         EXPECT_EQ(shownPage(), pageFile(c.page)) << c.text;
         EXPECT_EQ(platform::loaded<Form2>(), &chooser);
+    }
+}
+
+// The label's caption is only shown: the game the chooser shows decides the page, also after a
+// group entry, and whatever the caption has come to read.
+TEST_F(Chooser, LabelOpensThePageOfTheGameShownWhateverItsCaptionReads) {
+    struct Case {
+        std::string_view game, then, caption, page;
+    };
+    const Case cases[] = {
+        {"Golf", "Golf", "How to play Hearts", "golf"},
+        {"Towers of Hanoi (Large)", "Other Games", "How to play Card Memorization", "hanoi"},
+        {"Card Memorization", "Solitaire Card Games", "Game Rules", "scorememory"},
+    };
+    Form2& chooser = openChooser();
+    for (const Case& c : cases) {
+        clickNode(chooser.TreeView1, c.game);
+        clickNode(chooser.TreeView1, c.then);
+        chooser.Label1.Caption = std::string(c.caption);
+        click(chooser.Label1);
+        settle();
+        EXPECT_EQ(shownPage(), pageFile(c.page)) << c.game;
     }
 }
 
