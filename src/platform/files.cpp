@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
@@ -36,14 +37,17 @@ std::unordered_map<std::string, std::uint64_t>& writeCounts() {
     return counts;
 }
 
-std::function<int(WriteStep, const fs::path&)>& writeFaults() {
-    static std::function<int(WriteStep, const fs::path&)> fault;
+// The seams' faults, one for each kind of step: a write's (WriteStep) and a hold's (LockStep).
+template <class Step>
+std::function<int(Step, const fs::path&)>& faults() {
+    static std::function<int(Step, const fs::path&)> fault;
     return fault;
 }
 
-int injected(WriteStep step, const fs::path& target) {
-    const auto& fault = writeFaults();
-    return fault ? fault(step, target) : 0;
+template <class Step>
+int injected(Step step, const fs::path& path) {
+    const auto& fault = faults<Step>();
+    return fault ? fault(step, path) : 0;
 }
 
 // Once per action: a save that fails on several files, or the rollback after it, is one failure to
@@ -98,19 +102,37 @@ std::optional<fs::path> writtenFor(const fs::path& temporary) {
     return file;
 }
 
-// Whether the name still names the open file: a clean-up may have removed it in between.
-bool namesFile(int fd, const fs::path& path) {
+// 0 once the file is locked, or why not.
+int lock(int fd, const fs::path& path, int operation) {
+    if (const int error = injected(LockStep::Lock, path)) return error;
+    while (::flock(fd, operation) != 0)
+        if (errno != EINTR) return errno;
+    return 0;
+}
+
+// How file systems that give no locks answer a lock: a network disk without its lock service
+// (ENOLCK), others in words of their own, some taking the request for a bad one (EINVAL).
+bool locksUnsupported(int error) {
+    constexpr int kUnsupported[] = {ENOLCK, EOPNOTSUPP, ENOTSUP, ENOSYS, EINVAL};
+    return std::ranges::find(kUnsupported, error) != std::end(kUnsupported);
+}
+
+// 0 while the name names the open file, ENOENT once it names none or another (a clean-up removed
+// the file in between), or why the name or the file cannot be looked at.
+int checkName(int fd, const fs::path& path) {
+    if (const int error = injected(LockStep::Check, path)) return error;
     struct stat opened {}, named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &named) != 0) return errno;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino ? 0 : ENOENT;
 }
 
 // Waits out a clean-up that has just locked the file: the name still naming it says none took it.
-bool lockAndKeep(int fd, const fs::path& path) {
-    int locked = 0;
-    do locked = ::flock(fd, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
-    return namesFile(fd, path);
+// Where the file system gives no locks the write goes on unheld, and a clean-up spares its file by
+// its age.
+int lockAndKeep(int fd, const fs::path& path) {
+    const int error = lock(fd, path, LOCK_EX);
+    if (error != 0 && !locksUnsupported(error)) return error;
+    return checkName(fd, path);
 }
 
 // A temporary file is locked from its creation until it is renamed: the clean-up of a copy of the
@@ -120,8 +142,15 @@ struct Temporary {
     int fd = -1;
 };
 
+int discard(int fd, const fs::path& path, int error) {
+    ::unlink(path.c_str());
+    ::close(fd);
+    return error;
+}
+
 int createTemporary(const fs::path& target, Temporary& temporary) {
     constexpr int kTries = 100;
+    int error = EEXIST;
     for (int i = 0; i < kTries; ++i) {
         temporary.path = target.string() + '.' + freshTag() + std::string(kTemporaryEnd);
         const int fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -129,25 +158,48 @@ int createTemporary(const fs::path& target, Temporary& temporary) {
         if (fd < 0) return errno;
         // The seam's creation step comes between the creation and the lock, when another copy's
         // clean-up can still take the file for a leftover.
-        if (const int error = injected(WriteStep::Create, target)) {
-            ::unlink(temporary.path.c_str());
-            ::close(fd);
-            return error;
-        }
-        if (lockAndKeep(fd, temporary.path)) {
+        if (const int created = injected(WriteStep::Create, target)) return discard(fd, temporary.path, created);
+        error = lockAndKeep(fd, temporary.path);
+        if (error == 0) {
             temporary.fd = fd;
             return 0;
         }
+        if (error != ENOENT) return discard(fd, temporary.path, error);
+        // Taken away by a clean-up: the name may be another writer's by now, so it stays as it is.
         ::close(fd);
     }
-    return EEXIST;
+    return error;
 }
 
-// Only a temporary file no writer holds was left by a stopped run.
+// A write changes its temporary file within milliseconds, within seconds on a slow network disk.
+// Ten minutes is far beyond that, and beyond how far the kept clocks of a network disk and its
+// clients drift apart: a temporary file nobody changed for so long has no writer left.
+constexpr auto kLeftAlone = std::chrono::minutes(10);
+
+bool leftAlone(int fd) {
+    struct stat file {};
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
+    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(file.st_mtim.tv_sec) >= kLeftAlone;
+}
+
+// Whether no copy of the program can be writing the open file. Only a lock another copy holds says
+// one is; where the lock is not to be had, or the file not opened for it, its age tells.
+bool unwritten(int fd, const fs::path& path, bool writable) {
+    if (!writable) return leftAlone(fd);
+    const int error = lock(fd, path, LOCK_EX | LOCK_NB);
+    return error == 0 || (error != EWOULDBLOCK && leftAlone(fd));
+}
+
+// Only a temporary file no writer holds was left by a stopped run. It is opened for writing, as a
+// network disk grants an exclusive lock on no other, though never created or emptied; one the
+// program may not write (another user's, or one made read-only) is judged by its age alone.
 void removeIfLeft(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    constexpr int kOpen = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::open(path.c_str(), O_WRONLY | kOpen);
+    const bool writable = fd >= 0;
+    if (!writable) fd = ::open(path.c_str(), O_RDONLY | kOpen);
     if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && namesFile(fd, path)) ::unlink(path.c_str());
+    if (unwritten(fd, path, writable) && checkName(fd, path) == 0) ::unlink(path.c_str());
     ::close(fd);
 }
 
@@ -264,7 +316,9 @@ std::string writeFailureText(const fs::path& path, int error) {
            ".\nThe file keeps what it held before.";
 }
 
-void setWriteFaults(std::function<int(WriteStep, const fs::path&)> fault) { writeFaults() = std::move(fault); }
+void setWriteFaults(std::function<int(WriteStep, const fs::path&)> fault) { faults<WriteStep>() = std::move(fault); }
+
+void setLockFaults(std::function<int(LockStep, const fs::path&)> fault) { faults<LockStep>() = std::move(fault); }
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;

@@ -16,7 +16,8 @@ void setProgramFolder(const std::filesystem::path& folder);
 
 // At start-up: clears the temporary files that writes of an earlier run left when it was stopped,
 // and only those: a user's own file ending in ".tmp" stays, and so does one that another copy of the
-// program running from the same folder is writing.
+// program running from the same folder is writing. Where the folder's file system gives no locks, a
+// temporary file goes only once it has been left unchanged far longer than any write takes.
 void openProgramFolder();
 
 // Maps a program-relative name such as "\Data\users.dat" into the program folder.
@@ -61,5 +62,12 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // file exists and before the write holds it, once for each temporary file it creates.
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 void setWriteFaults(std::function<int(WriteStep step, const std::filesystem::path& target)> fault);
+
+// Test seam: the steps that hold a temporary file, and a way to make one fail as a network disk
+// without its lock service (ENOLCK), a lock another copy holds (EWOULDBLOCK) or a failing disk (EIO)
+// would. Lock comes in place of each lock a write or the start-up clean-up takes of `file`, Check
+// with each look at whether the name `file` still names the file opened under it.
+enum class LockStep { Lock, Check };
+void setLockFaults(std::function<int(LockStep step, const std::filesystem::path& file)> fault);
 
 }  // namespace platform

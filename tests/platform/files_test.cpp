@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <variant>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,9 +124,10 @@ TEST_F(SettingFiles, WriteSyncsTheDataBeforeTheRenameAndTheFolderAfter) {
 }
 
 TEST_F(SettingFiles, AFailedWriteKeepsTheOldContentAndSaysSoOnce) {
+    using Step = std::variant<WriteStep, LockStep>;
     struct Case {
         const char* what;
-        WriteStep step;
+        Step step;
         int error;
     };
     const Case cases[] = {
@@ -128,17 +135,25 @@ TEST_F(SettingFiles, AFailedWriteKeepsTheOldContentAndSaysSoOnce) {
         {"a full disk", WriteStep::Write, ENOSPC},
         {"a disk that fails while syncing", WriteStep::Sync, EIO},
         {"a kill before the rename", WriteStep::Rename, EINTR},
+        // A temporary file the write cannot hold for another reason than a clean-up taking it away:
+        // it goes at once, and the save fails for that reason, not as though every name were taken.
+        {"a disk failing the look at the name", LockStep::Check, EIO},
+        {"a name no longer to be looked at", LockStep::Check, EACCES},
+        {"a disk failing the lock", LockStep::Lock, EIO},
     };
     put("Data/x.dat", "OLD\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setWriteFaults([&](WriteStep step, const fs::path&) { return step == c.step ? c.error : 0; });
+        setWriteFaults([&](WriteStep step, const fs::path&) { return c.step == Step(step) ? c.error : 0; });
+        setLockFaults([&](LockStep step, const fs::path&) { return c.step == Step(step) ? c.error : 0; });
         testing::internal::CaptureStderr();
         const bool written = writeSetting("\\Data\\x.dat", "NEW");
         const std::string said = testing::internal::GetCapturedStderr();
+        setLockFaults({});
         setWriteFaults({});
         EXPECT_FALSE(written);
         EXPECT_EQ(raw("Data/x.dat"), "OLD\r\n");
+        EXPECT_NE(said.find(std::strerror(c.error)), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     }
@@ -217,6 +232,111 @@ TEST_F(SettingFiles, AWriteWhoseNewTemporaryFileIsClearedAwayWritesAnother) {
     EXPECT_EQ(created, 2) << "temporary files created";
     EXPECT_EQ(raw("Data/users.dat"), "*1*alpha*2*\r\n");
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
+// Where the file system gives no locks (a network disk without its lock service, and others saying so
+// in words of their own), a save goes on without holding its temporary file, and a copy of the
+// program starting meanwhile spares that file, as it was changed a moment ago.
+TEST_F(SettingFiles, ASaveWhereLocksAreNotToBeHadSucceeds) {
+    for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+        SCOPED_TRACE(std::strerror(error));
+        int created = 0;
+        setWriteFaults([&](WriteStep step, const fs::path&) {
+            created += step == WriteStep::Create;
+            if (step == WriteStep::Write) openProgramFolder();
+            return 0;
+        });
+        setLockFaults([&](LockStep step, const fs::path&) { return step == LockStep::Lock ? error : 0; });
+        testing::internal::CaptureStderr();
+        const bool saved = writeSetting("\\Data\\users.dat", std::to_string(error));
+        const std::string said = testing::internal::GetCapturedStderr();
+        setLockFaults({});
+        setWriteFaults({});
+        EXPECT_TRUE(saved) << said;
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(created, 1) << "temporary files created";
+        EXPECT_EQ(readSetting("\\Data\\users.dat"), std::to_string(error));
+        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+    }
+}
+
+// A leftover's lock tells whether a copy of the program is writing it, and only a lock another copy
+// holds says one is. Where the lock is not to be had, a leftover goes once nobody has changed it for
+// far longer than any write takes, and one changed a short while ago stays.
+TEST_F(SettingFiles, OpeningTheProgramFolderJudgesALeftoverByItsAgeWhereLocksAreNotToBeHad) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* what;
+        int lockError;
+        fs::file_time_type::duration age;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"no lock service, left an hour ago", ENOLCK, 1h, true},
+        {"no lock service, changed a minute ago", ENOLCK, 1min, false},
+        {"no lock service, changed just now", ENOLCK, 0s, false},
+        {"no locks on this disk, left a day ago", EOPNOTSUPP, 24h, true},
+        {"no locks on this disk, changed a minute ago", EOPNOTSUPP, 1min, false},
+        {"the lock taken for a bad request, left an hour ago", EINVAL, 1h, true},
+        {"the lock taken for a bad request, changed just now", EINVAL, 0s, false},
+        {"held by another copy, left an hour ago", EWOULDBLOCK, 1h, false},
+        {"held by no one, changed just now", 0, 0s, true},
+    };
+    const fs::path leftover = folder / "Data" / "users.dat.Ab12Cd.tmp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("Data/users.dat.Ab12Cd.tmp", "*1*al");
+        fs::last_write_time(leftover, fs::file_time_type::clock::now() - c.age);
+        setLockFaults([&](LockStep step, const fs::path&) { return step == LockStep::Lock ? c.lockError : 0; });
+        openProgramFolder();
+        setLockFaults({});
+        EXPECT_EQ(!fs::exists(leftover), c.removed);
+        fs::remove(leftover);
+    }
+}
+
+namespace {
+
+// Whether this process has the file open for writing, as a network disk asks of an exclusive lock.
+bool openForWriting(const fs::path& file) {
+    struct stat named {};
+    if (::stat(file.c_str(), &named) != 0) return false;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        struct stat opened {};
+        const int mode = ::fcntl(fd, F_GETFL);
+        if (mode < 0 || ::fstat(fd, &opened) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+            continue;
+        if ((mode & O_ACCMODE) != O_RDONLY) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A network disk grants an exclusive lock only on a file open for writing and answers EBADF
+// otherwise: the clean-up opens a leftover so, and takes its lock.
+TEST_F(SettingFiles, OpeningTheProgramFolderLocksALeftoverAsANetworkDiskAllows) {
+    put("Data/users.dat.Ab12Cd.tmp", "*1*al");
+    setLockFaults([](LockStep step, const fs::path& file) {
+        return step == LockStep::Lock && !openForWriting(file) ? EBADF : 0;
+    });
+    openProgramFolder();
+    setLockFaults({});
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
+// However long ago another copy last changed its temporary file, while it holds the file it is writing.
+TEST_F(SettingFiles, OpeningTheProgramFolderSparesAnOldTemporaryFileAnotherCopyHolds) {
+    put("Data/users.dat.Ab12Cd.tmp", "*1*al");
+    const fs::path held = folder / "Data" / "users.dat.Ab12Cd.tmp";
+    fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const int fd = ::open(held.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    openProgramFolder();
+    ::close(fd);
+    EXPECT_EQ(raw("Data/users.dat.Ab12Cd.tmp"), "*1*al");
 }
 
 // Two copies of the program saving one file at the same moments, over and over, as two log-ins do:
