@@ -38,6 +38,9 @@ protected:
         setProgramFolder(folder);
     }
     void TearDown() override {
+        // A case stopped by a failure while its faults were set must not leave them to the next.
+        setWriteFaults({});
+        setLockFaults({});
         setProgramFolder({});
         fs::remove_all(folder);
     }

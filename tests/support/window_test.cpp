@@ -100,6 +100,7 @@ void WindowTest::TearDown() {
     // A test stopped by a failure between making writes fail and ending that leaves them failing;
     // the next test of the same program must not inherit them.
     platform::setWriteFaults({});
+    platform::setLockFaults({});
     platform::setQuitHook({});
     platform::setFollowUserActivation(true);
     platform::scheduler::useVirtualClock(false);
