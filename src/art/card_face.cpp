@@ -29,10 +29,12 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
     painter.restore();
 }
 
-// Rank and a small suit sign side by side in the top left corner, within the index depth, so that a
-// card fanned over this one leaves both in sight; drawn again turned about the centre.
+// Rank and the suit's sign side by side in the top left corner, within the index depth, so that a
+// card fanned over this one leaves both in sight; drawn again turned about the centre. The sign keeps
+// to the rows above a court card's frame.
 void drawIndex(QPainter& painter, Suit suit, int rank) {
-    constexpr double kTop = 1, kSignHeight = 8;
+    constexpr double kTop = 1;
+    constexpr QPoint kSignAt(13, 1);
     const QColor ink = suitColor(suit);
     for (int turn = 0; turn < 2; ++turn) {
         painter.save();
@@ -43,9 +45,13 @@ void drawIndex(QPainter& painter, Suit suit, int rank) {
         const bool ten = rank == 10;
         drawFittedText(painter, rankText(rank), QRectF(ten ? 1.5 : 2, kTop, ten ? 11 : 9, kIndexDepth - 0.5 - kTop), ink,
                        boldFont(ten));
-        drawPip(painter, suit, QPointF(16, kTop + kSignHeight / 2 + 0.5), kSignHeight, false);
         painter.restore();
     }
+    // Pixel for pixel, never resampled by the turn.
+    const QImage sign = indexSign(suit);
+    painter.drawImage(kSignAt, sign);
+    const QPoint turnedAt(kFaceSize.width() - kSignAt.x() - sign.width(), kFaceSize.height() - kSignAt.y() - sign.height());
+    painter.drawImage(turnedAt, sign.mirrored(true, true));
 }
 
 void drawNumberPips(QPainter& painter, Suit suit, int rank) {

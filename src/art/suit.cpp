@@ -2,6 +2,8 @@
 
 #include <QTransform>
 
+#include <array>
+
 namespace art {
 namespace {
 
@@ -100,6 +102,40 @@ double aspect(Suit suit) {
     return 1;
 }
 
+// The corner signs, eight rows of seven pixels, one character a pixel: how much of it the ink
+// covers, from '.' (none) to '9' (all).
+constexpr int kSignWidth = 7;
+using SignDesign = std::array<const char*, 8>;
+
+// A club shows a round top lobe set apart from the two beside it by a neck, and both apart from the
+// stem; a spade comes to a one-pixel point and widens row by row; both stand on a stem and a base.
+const SignDesign& signDesign(Suit suit) {
+    static const SignDesign spade{"...9...", "..797..", ".69996.", "5999995", "9999999", "7999997", ".3.9.3.", "..999.."};
+    static const SignDesign club{"..797..", ".69996.", "..999..", "5999995", "9999999", "69.9.96", "...9...", "..999.."};
+    static const SignDesign diamond{"...6...", "..494..", "..999..", ".79997.", ".79997.", "..999..", "..494..", "...6..."};
+    static const SignDesign heart{".79.97.", "9999999", "9999999", "7999997", ".79997.", "..999..", "..696..", "...9..."};
+    switch (suit) {
+    case Suit::Spades: return spade;
+    case Suit::Clubs: return club;
+    case Suit::Diamonds: return diamond;
+    case Suit::Hearts: break;
+    }
+    return heart;
+}
+
+QImage drawSign(Suit suit) {
+    const SignDesign& design = signDesign(suit);
+    QImage sign(kSignWidth, static_cast<int>(design.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < sign.height(); ++y)
+        for (int x = 0; x < sign.width(); ++x) {
+            const char cover = design[static_cast<std::size_t>(y)][x];
+            QColor ink = suitColor(suit);
+            ink.setAlphaF(cover == '.' ? 0 : (cover - '0') / 9.0f);
+            sign.setPixelColor(x, y, ink);
+        }
+    return sign.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 }  // namespace
 
 bool isRed(Suit suit) { return suit == Suit::Diamonds || suit == Suit::Hearts; }
@@ -116,6 +152,13 @@ QPainterPath suitPath(Suit suit, const QRectF& box) {
     t.translate(origin.x(), origin.y());
     t.scale(w / kUnit, h / kUnit);
     return t.map(unitPath(suit));
+}
+
+QImage indexSign(Suit suit) {
+    static std::array<QImage, 4> signs;
+    QImage& sign = signs[static_cast<std::size_t>(suit)];
+    if (sign.isNull()) sign = drawSign(suit);
+    return sign;
 }
 
 }  // namespace art

@@ -3,12 +3,15 @@
 #include "support/corner_index.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -149,6 +152,66 @@ TEST(ArtCardFace, AFaceShownSmallerKeepsAnIndexThatReads) {
                 EXPECT_GE(turned.rank.height(), gp::kLegibleRank) << "turned";
                 EXPECT_GE(turned.sign.height(), gp::kLegibleSign) << "turned";
             }
+}
+
+// The suit sign of a face's corner index as a reader sees it at 100 %: for each row from its top,
+// the columns inked. The rows from a court card's frame down are left out: its edge runs right
+// under the index.
+using SignRows = std::vector<std::vector<int>>;
+
+SignRows signRows(const QImage& face, Suit suit) {
+    constexpr int kFrameEdge = 9;
+    QImage above = face.copy();
+    QPainter(&above).fillRect(0, kFrameEdge, above.width(), above.height() - kFrameEdge, Qt::white);
+    SignRows rows;
+    for (const auto& [x, y] : gp::signShape(above, art::suitColor(suit))) {
+        if (static_cast<int>(rows.size()) <= y) rows.resize(static_cast<std::size_t>(y) + 1);
+        rows[static_cast<std::size_t>(y)].push_back(x);
+    }
+    for (auto& row : rows) std::ranges::sort(row);
+    return rows;
+}
+
+int widthOf(const std::vector<int>& row) { return row.empty() ? 0 : row.back() - row.front() + 1; }
+
+int runsOf(const std::vector<int>& row) {
+    int runs = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) runs += i == 0 || row[i] != row[i - 1] + 1;
+    return runs;
+}
+
+// A spade's point: a one-pixel top that widens row by row down to the sign's widest.
+bool pointed(const SignRows& rows) {
+    if (rows.empty() || widthOf(rows.front()) != 1) return false;
+    const auto widest = std::ranges::max_element(rows, {}, widthOf);
+    for (auto row = rows.begin() + 1; row <= widest; ++row)
+        if (widthOf(*row) < widthOf(*(row - 1))) return false;
+    return true;
+}
+
+// A club's three lobes: the top one set apart from the two beside it by a narrower row above the
+// sign's widest, and those two apart from the stem, in a row that shows lobe, stem and lobe.
+bool threeLobes(const SignRows& rows) {
+    if (rows.empty()) return false;
+    const auto widest = std::ranges::max_element(rows, {}, widthOf);
+    bool necked = false;
+    for (auto row = rows.begin() + 1; row < widest; ++row) necked = necked || widthOf(*row) < widthOf(*(row - 1));
+    return necked && std::any_of(widest, rows.end(), [](const std::vector<int>& row) { return runsOf(row) == 3; });
+}
+
+// At 100 % a club was taken for a spade: on the smallest face shown and at full size, court cards
+// and number cards alike, both signs came out as one round blob.
+TEST(ArtCardFace, AClubShowsThreeLobesAndASpadeAPoint) {
+    for (const QSize size : {art::kFaceSize, kSmallerSizes[0]})
+        for (int rank = 1; rank <= 13; ++rank) {
+            SCOPED_TRACE(std::to_string(rank) + " at " + std::to_string(size.width()) + " x " + std::to_string(size.height()));
+            const SignRows spade = signRows(art::cardFace(Suit::Spades, rank, size), Suit::Spades);
+            const SignRows club = signRows(art::cardFace(Suit::Clubs, rank, size), Suit::Clubs);
+            EXPECT_TRUE(pointed(spade)) << "the spade";
+            EXPECT_FALSE(threeLobes(spade)) << "the spade";
+            EXPECT_TRUE(threeLobes(club)) << "the club";
+            EXPECT_FALSE(pointed(club)) << "the club";
+        }
 }
 
 // Whatever the card's size, both corners show the index as a full-size face does, and the pips
