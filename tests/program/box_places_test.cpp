@@ -296,7 +296,7 @@ void guessHangman(BoxPlaces& t, const char* guesses) {
 
 Controls hangmanLooks() {
     const hangman* w = loaded<hangman>();
-    return platform::controlsOf({&w->Image1, &w->Label2}, w->space);
+    return platform::controlsOf({&w->Image1, &w->Label2, &w->Label1}, w->space);
 }
 
 const char* kLostMatch = "You Lost the match! Play again?";
