@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::registerWindowBenchmarks();
     bench::registerHandBenchmarks();
+    bench::registerBoxBenchmarks();
     if (!table) {
         benchmark::RunSpecifiedBenchmarks();
         return 0;

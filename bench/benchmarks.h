@@ -5,5 +5,6 @@ namespace bench {
 
 void registerWindowBenchmarks();
 void registerHandBenchmarks();
+void registerBoxBenchmarks();
 
 }  // namespace bench

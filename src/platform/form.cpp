@@ -195,12 +195,6 @@ ScreenRect Form::screenArea(const Control& control) const {
             std::max(0.0, bottom - top)};
 }
 
-std::vector<ScreenRect> Form::screenAreas(std::initializer_list<const Control*> controls) const {
-    std::vector<ScreenRect> areas;
-    for (const Control* control : controls) areas.push_back(screenArea(*control));
-    return areas;
-}
-
 namespace {
 
 // Whether a control shows: visible in a showing container and at least partly within its window's

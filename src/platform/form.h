@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -75,8 +74,6 @@ public:
     // within the frame the window system draws and below the menu bar, less what its frames or the
     // client area's edges cut off.
     ScreenRect screenArea(const Control& control) const;
-    // The same for several controls, in order.
-    std::vector<ScreenRect> screenAreas(std::initializer_list<const Control*> controls) const;
     // The window may grow downward while it shows until its client area reaches `bottom` (client
     // twips): its first place leaves it that much room below where the screen has it, so that
     // growing never has to move it.

@@ -3,7 +3,10 @@
 #include "platform/services.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -16,13 +19,69 @@ double keptWithin(double start, double size, double from, double room) {
     return from + std::max(0.0, std::min(start - from, room - size));
 }
 
+// The length two spans along one axis share; none where it is not above zero.
+double shared(double start, double size, double partStart, double partSize) {
+    return std::min(start + size, partStart + partSize) - std::max(start, partStart);
+}
+
 // How much of the parts a footprint covers.
 double covered(const ScreenRect& footprint, const std::vector<ScreenRect>& parts) {
     double area = 0;
     for (const ScreenRect& part : parts) {
-        const double w = std::min(footprint.left + footprint.width, part.left + part.width) - std::max(footprint.left, part.left);
-        const double h = std::min(footprint.top + footprint.height, part.top + part.height) - std::max(footprint.top, part.top);
+        const double w = shared(footprint.left, footprint.width, part.left, part.width);
+        const double h = shared(footprint.top, footprint.height, part.top, part.height);
         if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+}
+
+// The places in the order they come, each once: a place that comes again covers as much at the
+// same distance from the centre, so it could never be preferred to its first coming.
+std::vector<double> firstOfEach(const std::vector<double>& places) {
+    std::vector<std::size_t> order(places.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&places](std::size_t k) { return places[k]; });
+    std::vector<bool> again(places.size());
+    for (std::size_t k = 1; k < order.size(); ++k) again[order[k]] = places[order[k]] == places[order[k - 1]];
+    std::vector<double> first;
+    for (std::size_t k = 0; k < places.size(); ++k)
+        if (!again[k]) first.push_back(places[k]);
+    return first;
+}
+
+// For each place of a box along one axis, the parts its span there overlaps, one bit a part: a
+// footprint covers only the parts both its spans overlap, so only those are summed.
+class Overlapping {
+public:
+    Overlapping(const std::vector<double>& places, double size, const std::vector<ScreenRect>& parts,
+                double ScreenRect::*start, double ScreenRect::*extent)
+        : words_((parts.size() + 63) / 64), bits_(places.size() * words_) {
+        for (std::size_t p = 0; p < places.size(); ++p)
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                if (shared(places[p], size, parts[k].*start, parts[k].*extent) > 0)
+                    bits_[p * words_ + k / 64] |= std::uint64_t{1} << (k % 64);
+    }
+    std::size_t words() const { return words_; }
+    const std::uint64_t* at(std::size_t place) const { return bits_.data() + place * words_; }
+
+private:
+    std::size_t words_;
+    std::vector<std::uint64_t> bits_;
+};
+
+// What a footprint covers of the parts both its spans overlap, summed in the parts' order as
+// `covered` sums them, so to the same amount; none once past `most`, where it cannot be chosen.
+std::optional<double> coveredUpTo(const ScreenRect& footprint, const std::vector<ScreenRect>& parts,
+                                  const std::uint64_t* across, const std::uint64_t* down, std::size_t words,
+                                  double most) {
+    double area = 0;
+    for (std::size_t word = 0; word < words; ++word) {
+        for (std::uint64_t both = across[word] & down[word]; both != 0; both &= both - 1) {
+            const ScreenRect& part = parts[word * 64 + std::size_t(std::countr_zero(both))];
+            area += shared(footprint.left, footprint.width, part.left, part.width) *
+                    shared(footprint.top, footprint.height, part.top, part.height);
+            if (area > most) return std::nullopt;
+        }
     }
     return area;
 }
@@ -104,21 +163,28 @@ ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& 
         for (double& place : at) place = keptWithin(place, size, from, room);
         return at;
     };
+    // Fanned cards share their edges, so many places come more than once: each is tried once.
     const std::vector<double> lefts =
-        places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width);
+        firstOfEach(places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width));
     const std::vector<double> tops =
-        places(centreTop, tall, area.top, area.height, &ScreenRect::top, &ScreenRect::height);
-    // Of the places that cover least, the one nearest the centre: the middle of the table.
+        firstOfEach(places(centreTop, tall, area.top, area.height, &ScreenRect::top, &ScreenRect::height));
+    const Overlapping columns(lefts, width, keepVisible, &ScreenRect::left, &ScreenRect::width);
+    const Overlapping rows(tops, tall, keepVisible, &ScreenRect::top, &ScreenRect::height);
+    // Of the places that cover least, the one nearest the centre: the middle of the table. Of
+    // places alike in both, the first tried.
     ScreenRect best{centreLeft, centreTop, width, height};
     double bestCovered = covered({centreLeft, centreTop, width, tall}, keepVisible);
     double bestDistance = 0;
-    for (const double left : lefts) {
-        for (const double top : tops) {
-            const double hidden = covered({left, top, width, tall}, keepVisible);
-            const double distance = std::hypot(left - centreLeft, top - centreTop);
-            if (hidden > bestCovered || (hidden == bestCovered && distance >= bestDistance)) continue;
-            best = {left, top, width, height};
-            bestCovered = hidden;
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+        for (std::size_t j = 0; j < tops.size(); ++j) {
+            const ScreenRect footprint{lefts[i], tops[j], width, tall};
+            const std::optional<double> hidden =
+                coveredUpTo(footprint, keepVisible, columns.at(i), rows.at(j), columns.words(), bestCovered);
+            if (!hidden) continue;
+            const double distance = std::hypot(lefts[i] - centreLeft, tops[j] - centreTop);
+            if (*hidden == bestCovered && distance >= bestDistance) continue;
+            best = {lefts[i], tops[j], width, height};
+            bestCovered = *hidden;
             bestDistance = distance;
         }
     }

@@ -80,6 +80,7 @@ public:
     using ProgramTest::advance;
     using ProgramTest::click;
     using ProgramTest::drag;
+    using ProgramTest::dragToTheMiddle;
     using ProgramTest::settle;
 
     std::size_t seen() const { return prompts_.size(); }
@@ -185,6 +186,40 @@ Controls warLooks() {
     Controls looks{&w->compdeck, &w->Label2, &w->yourdeck, &w->Label1};
     for (int k = 1; k <= warrules::kCards; ++k)
         if (w->table.tag[k] > warrules::kUserTable) looks.push_back(&w->Image1[k]);
+    return looks;
+}
+
+// A Euchre table with a known deal, which the user makes trump on in the first round.
+euchre& dealEuchre(BoxPlaces& t) {
+    t.mainWindow();
+    euchre& e = platform::window<euchre>();
+    e.table.dealer = 1;
+    e.dealKnown(euchretest::order({"AH KH AC KC AS", "QH JH QC JC KS", "AD KD QD JD TD", "TH 9H TC 9C QS", "9D"}));
+    e.Show();
+    t.settle();
+    return e;
+}
+
+// The first round of making trump, the turned card accepted.
+void playEuchreRoundOne(BoxPlaces& t, euchre& e) {
+    for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) t.advance(1000);
+}
+
+const std::vector<std::string> kEuchreRoundOne = {"Do you accept this card for Trump Suit?",
+                                                  "Trump Suit is now diamonds", "Do you wish to play alone?"};
+
+Controls partnersCards(const euchre& e) {
+    Controls cards;
+    for (int slot = 1; slot <= 5; ++slot) cards.push_back(&e.compcard[slot]);
+    return cards;
+}
+
+// The hand, the turned card, the trump picture and the partner's cards, name and remark.
+Controls euchreLooks() {
+    const euchre* e = loaded<euchre>();
+    Controls looks = partnersCards(*e);
+    looks.insert(looks.end(), {&e->Image3, &e->Image4, &e->Label12, &e->Label6});
+    for (int slot = 1; slot <= 5; ++slot) looks.push_back(&e->Image1[slot]);
     return looks;
 }
 
@@ -296,7 +331,7 @@ void guessHangman(BoxPlaces& t, const char* guesses) {
 
 Controls hangmanLooks() {
     const hangman* w = loaded<hangman>();
-    return platform::controlsOf({&w->Image1, &w->Label2}, w->space);
+    return platform::controlsOf({&w->Image1, &w->Label2, &w->Label1}, w->space);
 }
 
 const char* kLostMatch = "You Lost the match! Play again?";
@@ -368,25 +403,15 @@ const Row kRows[] = {
          }
      },
      [] { return platform::controlsOf({}, loaded<foreaft>()->Picture1); }},
-    {"EuchreRoundOne",
-     {"Do you accept this card for Trump Suit?", "Trump Suit is now diamonds", "Do you wish to play alone?"},
-     [](BoxPlaces& t) {
-         t.mainWindow();
-         euchre& e = platform::window<euchre>();
-         e.table.dealer = 1;
-         e.dealKnown(euchretest::order(
-             {"AH KH AC KC AS", "QH JH QC JC KS", "AD KD QD JD TD", "TH 9H TC 9C QS", "9D"}));
-         e.Show();
-         t.settle();
-         for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) t.advance(1000);
-     },
-     [] {
-         const euchre* e = loaded<euchre>();
-         Controls looks{&e->Image3, &e->Image4, &e->Label12, &e->Label6};
-         for (int slot = 1; slot <= 5; ++slot) looks.insert(looks.end(), {&e->Image1[slot], &e->compcard[slot]});
-         return looks;
-     },
+    {"EuchreRoundOne", kEuchreRoundOne, [](BoxPlaces& t) { playEuchreRoundOne(t, dealEuchre(t)); }, euchreLooks,
      {"Do you accept this card for Trump Suit?"}},
+    {"EuchreRoundOneTableDragged", kEuchreRoundOne,
+     [](BoxPlaces& t) {
+         euchre& e = dealEuchre(t);
+         t.dragToTheMiddle(e, partnersCards(e));
+         playEuchreRoundOne(t, e);
+     },
+     euchreLooks, {"Do you accept this card for Trump Suit?"}},
     {"Crazy8sEights", {"The Suit is now clubs", "The suit is now diamonds"},
      [](BoxPlaces& t) {
          crazy8s& c = dealCrazy8s(t, "8C 8D 2S 3S 4S 5S 6S", "8S 4D 5D 6D 7D 9D KC");

@@ -142,6 +142,12 @@ platform::ScreenRect shownArea(const platform::Control& control) {
     return {shown.x() * px, shown.y() * px, shown.width() * px, shown.height() * px};
 }
 
+std::vector<platform::ScreenRect> shownAreas(std::initializer_list<const platform::Control*> controls) {
+    std::vector<platform::ScreenRect> areas;
+    for (const platform::Control* control : controls) areas.push_back(shownArea(*control));
+    return areas;
+}
+
 std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts) {
     const platform::ScreenRect at = placedBox(box, widthPx, heightPx);
@@ -153,6 +159,11 @@ std::vector<std::size_t> coveredParts(const BoxRequest& box, int widthPx, int he
         if (!clear) covered.push_back(k);
     }
     return covered;
+}
+
+std::vector<std::size_t> coveredParts(const BoxRequest& box, const std::vector<platform::ScreenRect>& parts) {
+    const platform::BoxPixels size = platform::messageBoxSize(box);
+    return coveredParts(box, size.width, size.height, parts);
 }
 
 namespace {

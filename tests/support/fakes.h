@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,14 @@ platform::ScreenRect placedBox(const platform::BoxRequest& box, int widthPx, int
 // Where a control shows on the screen (twips), measured from the widgets of its window as the window
 // system has placed them, within the window's client area: what a box must leave in sight.
 platform::ScreenRect shownArea(const platform::Control& control);
+// The same for several controls, in order.
+std::vector<platform::ScreenRect> shownAreas(std::initializer_list<const platform::Control*> controls);
 // The parts (by index) that a box of the given size in pixels covers, its title bar included,
 // placed as a real box places itself for the request on the screen the test set.
 std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts);
+// The same for the box at its real size.
+std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, const std::vector<platform::ScreenRect>& parts);
 // What is wrong where the box, at its real size and placed as it places itself, covers more of the
 // parts than the place of the screen's available area that covers least of them (tried every few
 // pixels): the box, its place and both amounts. Empty text where it covers no more.

@@ -9,10 +9,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace gp {
@@ -234,6 +237,21 @@ void WindowTest::windowSystemMoves(platform::Form& form, int x, int y) {
     // The platform window moves, not the widget: the widget learns of it only from the report.
     form.topLevel()->windowHandle()->setFramePosition(QPoint(x, y));
     settle();
+}
+
+void WindowTest::dragToTheMiddle(platform::Form& form, const std::vector<const platform::Control*>& controls) {
+    std::optional<QRectF> shown;
+    for (const platform::Control* control : controls) {
+        if (!control->Visible || !control->container()->showing()) continue;
+        const platform::ScreenRect area = shownArea(*control);
+        const QRectF rect(area.left, area.top, area.width, area.height);
+        shown = shown ? shown->united(rect) : rect;
+    }
+    ASSERT_TRUE(shown) << "none of the controls shows";
+    const platform::ScreenSize screen = platform::screenSize();
+    const QPointF away = QPointF(screen.widthPx, screen.heightPx) / 2 - shown->center() / platform::kTwipsPerPixel;
+    const QPoint frame = form.topLevel()->frameGeometry().topLeft();
+    windowSystemMoves(form, frame.x() + int(away.x()), frame.y() + int(away.y()));
 }
 
 void WindowTest::settle() {

@@ -72,6 +72,9 @@ protected:
     // The window system moves the window's frame to (x, y), screen pixels, by itself, as when the
     // user drags it by its title bar, and reports the new place.
     void windowSystemMoves(platform::Form& form, int x, int y);
+    // The same, the user dragging the window until the middle of what shows of the controls lies in
+    // the middle of the screen, where a box goes first.
+    void dragToTheMiddle(platform::Form& form, const std::vector<const platform::Control*>& controls);
 
     // Moves the virtual clock, delivering due ticks in order, then what they posted.
     void advance(int ms);

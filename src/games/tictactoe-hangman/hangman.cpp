@@ -252,7 +252,7 @@ bool hangman::hanger() {
 }
 
 std::vector<const Control*> hangman::watched() const {
-    return controlsOf({&Image1, &Label2}, space);
+    return controlsOf({&Image1, &Label2, &Label1}, space);
 }
 
 // A puzzle the user has stopped at stays on the table, but no letter can be guessed any more: the

@@ -24,7 +24,8 @@ public:
     void setscores();
     // Offers the score to the top-three table, which is saved at once when it enters.
     void isithigh();
-    // The answer's tiles, the gallows and the score: what the end of a puzzle speaks of.
+    // The answer's tiles, its category, the gallows and the score: what the end of a puzzle speaks
+    // of.
     std::vector<const platform::Control*> watched() const override;
     hangmanrules::HangmanTable table;
     // The top-three table as its files held it when last read or saved, best first.

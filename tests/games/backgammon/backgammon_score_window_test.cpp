@@ -59,7 +59,7 @@ TEST_F(BackgammonTest, TheMatchVerdictLeavesTheScoreInSight) {
         setMatch(b, 1, 2, 4, 2);
         boxes.expect("You Win!", platform::vbOK, [this] {
             const backgammonscore& score = *scoreShown();
-            const auto standing = score.screenAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
+            const auto standing = gp::shownAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
             EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 400, 100, standing), std::vector<std::size_t>{});
         });
         chooseMenu(b.viewscore);

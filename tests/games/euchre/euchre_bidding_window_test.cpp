@@ -179,8 +179,7 @@ std::vector<platform::ScreenRect> decidedOn(const euchre& e) {
 
 // Which of those the box, at its real size, covers.
 std::vector<std::size_t> coveredOf(const platform::BoxRequest& box, const euchre& e) {
-    const platform::BoxPixels size = platform::messageBoxSize(box);
-    return gp::coveredParts(box, size.width, size.height, decidedOn(e));
+    return gp::coveredParts(box, decidedOn(e));
 }
 
 // Every box of making trump leaves in sight what the user decides on. At every screen size,

@@ -119,7 +119,7 @@ TEST_F(HeartsGame, TheEndOfGameQuestionLeavesTheTotalsInSight) {
         boxes.expect("Keep Playing?", platform::vbNo, [this] {
             const heartsscore& score = platform::window<heartsscore>();
             ASSERT_TRUE(score.Visible);
-            const auto totals = score.screenAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
+            const auto totals = gp::shownAreas({&score.Label1, &score.Label2, &score.Label3, &score.Label4});
             EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 260, 90, totals), std::vector<std::size_t>{});
         });
         h.scoreit();

@@ -388,24 +388,38 @@ TEST_F(MemoryComp, AWholeSmallGameTheUserWinsAndNoLeavesTheEmptyBoard) {
 }
 
 // The question at the end of a game leaves both players' names and pairs in sight at every screen
-// size, on both boards.
+// size, on both boards, also where the user has dragged the board until one player's name and pairs
+// lie in the middle of the screen, where a box goes first.
 TEST_F(MemoryComp, TheEndQuestionLeavesThePairsInSight) {
+    using Label = platform::Label memorycomp::*;
+    const struct {
+        const char* what;
+        Label name, pairs;  // what lies in the middle; none where the board was not dragged
+    } drags[] = {
+        {"", nullptr, nullptr},
+        {", the user's pairs in the middle", &memorycomp::Label1, &memorycomp::Label3},
+        {", the computer's pairs in the middle", &memorycomp::Label2, &memorycomp::Label4},
+    };
     for (const auto& [width, height] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
         for (const bool big : {false, true}) {
-            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + (big ? ", big" : ", small"));
-            setScreen(width, height);
-            memorycomp& w = openKnown(big);
-            const int cards = w.table.cards;
-            for (int k = 1; k < cards / 2; ++k) pairOf(w, 2 * k - 1, 2 * k);
-            boxes.expect("You've found a match", platform::vbOK);
-            boxes.expect("You Win, Keep Playing?", platform::vbNo, [&] {
-                const auto pairs = w.screenAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
-                EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 250, 90, pairs), std::vector<std::size_t>{});
-            });
-            click(w.Image1[cards - 1]);
-            click(w.Image1[cards]);
-            boxes.verifyAllUsed();
-            closeBoard(w);
+            for (const auto& drag : drags) {
+                SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + (big ? ", big" : ", small") +
+                             drag.what);
+                setScreen(width, height);
+                memorycomp& w = openKnown(big);
+                if (drag.name) dragToTheMiddle(w, {&(w.*drag.name), &(w.*drag.pairs)});
+                const int cards = w.table.cards;
+                for (int k = 1; k < cards / 2; ++k) pairOf(w, 2 * k - 1, 2 * k);
+                boxes.expect("You've found a match", platform::vbOK);
+                boxes.expect("You Win, Keep Playing?", platform::vbNo, [&] {
+                    const auto pairs = gp::shownAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
+                    EXPECT_EQ(gp::coveredParts(boxes.shown().back(), pairs), std::vector<std::size_t>{});
+                });
+                click(w.Image1[cards - 1]);
+                click(w.Image1[cards]);
+                boxes.verifyAllUsed();
+                closeBoard(w);
+            }
         }
     }
 }

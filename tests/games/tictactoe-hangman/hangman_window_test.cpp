@@ -190,8 +190,8 @@ TEST_F(HangmanTest, TheEndQuestionsLeaveTheAnswerAndTheScoreInSight) {
             setScreen(width, height);
             hangman& w = openHangman("hot air balloon");
             boxes.expect(won ? kWon : kLost, vbNo, [&] {
-                std::vector<platform::ScreenRect> parts{w.screenArea(w.Label2)};
-                for (int i = 1; i <= hangmanrules::kTiles; ++i) parts.push_back(w.screenArea(w.space[i]));
+                std::vector<platform::ScreenRect> parts{gp::shownArea(w.Label2)};
+                for (int i = 1; i <= hangmanrules::kTiles; ++i) parts.push_back(gp::shownArea(w.space[i]));
                 EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 250, 90, parts), std::vector<std::size_t>{});
             });
             guess(w, won ? "hotairbln" : "cdfgkm");

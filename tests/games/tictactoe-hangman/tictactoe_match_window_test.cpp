@@ -78,7 +78,7 @@ TEST_F(TicTacToeTest, TheMatchQuestionLeavesTheNamesAndWinsInSight) {
         tictactoe& w = openTicTac();
         boxes.expect("Computer Wins", vbOK);
         boxes.expect(kLostMatch, vbNo, [&] {
-            const auto labels = w.screenAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
+            const auto labels = gp::shownAreas({&w.Label1, &w.Label3, &w.Label2, &w.Label4});
             EXPECT_EQ(gp::coveredParts(boxes.shown().back(), 300, 90, labels), std::vector<std::size_t>{});
         });
         play(w, {1, 2, 4});
