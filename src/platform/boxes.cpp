@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSet>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QString>
 #include <QTimer>
@@ -115,6 +116,25 @@ void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
     });
 }
 
+// A box belongs to the window it was opened for, which the window system is told of as it maps the
+// box.
+template <class Dialog>
+class OwnedBox : public Dialog {
+public:
+    explicit OwnedBox(const BoxRequest& request) : owner_(request.owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        QWindow* window = this->windowHandle();
+        if (event->spontaneous() || !window) return;
+        if (owner_ && owner_->isLoaded()) window->setTransientParent(owner_->topLevel()->windowHandle());
+    }
+
+private:
+    const Form* owner_;
+};
+
 // A window manager writes a title in its own font, as a rule bold, beside the frame's icon and
 // buttons; a box narrower than that shows its title cut short. Never wider than the screen.
 int titleWidth(const QString& title) {
@@ -156,7 +176,7 @@ void makeUp(QMessageBox& box, const BoxRequest& request) {
 }
 
 int showMessage(const BoxRequest& request) {
-    QMessageBox box;
+    OwnedBox<QMessageBox> box(request);
     const HeldKeysIgnored heldKeys(box);
     placeOnScreen(box, request.keepVisible);
     makeUp(box, request);
@@ -166,7 +186,7 @@ int showMessage(const BoxRequest& request) {
 }
 
 std::string showInput(const BoxRequest& request) {
-    QInputDialog dialog;
+    OwnedBox<QInputDialog> dialog(request);
     const HeldKeysIgnored heldKeys(dialog);
     placeOnScreen(dialog, request.keepVisible);
     dialog.setWindowTitle(qs(request.title));
@@ -194,13 +214,13 @@ int showOrAnswer(const BoxRequest& request) {
 }  // namespace
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
-    return showOrAnswer(
-        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow()});
+    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow(),
+                         detail::boxOwner()});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     const BoxRequest request{BoxRequest::Kind::Input, std::string(prompt), shownTitle(title), 0,
-                             std::string(defaultText), watchedNow()};
+                             std::string(defaultText), watchedNow(), detail::boxOwner()};
     TimersHeld held;
     if (const auto hook = boxHook()) return hook(request).text;
     return showInput(request);
