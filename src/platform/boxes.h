@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/screen_fit.h"
+#include "platform/services.h"
 
 #include <functional>
 #include <string>
@@ -58,6 +59,12 @@ struct BoxPixels {
     int width = 0, height = 0;
 };
 BoxPixels messageBoxSize(const BoxRequest& request);
+// The frame a box is taken to get before the window system has framed it: the one it reports
+// around the program's windows (`frameToCome`), else a title bar of kTitleAllowanceTwips.
+FrameMargins boxFrame();
+// Where a box whose inside is widthPx x heightPx pixels goes, framed so, to leave the parts in
+// sight: its whole footprint on the screen, frame included, in twips.
+ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame);
 // Whether a box can be shown: a test hook answers, or the program has its windows (a tool or a
 // test without them has no one to ask).
 bool boxesAvailable();

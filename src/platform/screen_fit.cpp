@@ -86,8 +86,8 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, cons
 }
 
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {
-    // The box's own footprint counts its title bar, as a window's does.
-    const double tall = height + kTitleAllowanceTwips;
+    // The box's whole footprint, its frame included by the caller.
+    const double tall = height;
     const double centreLeft = keptWithin(area.left + (area.width - width) / 2, width, area.left, area.width);
     const double centreTop = keptWithin(area.top + (area.height - tall) / 2, tall, area.top, area.height);
     // The places worth trying along one axis: the centre, both ends of the area, and flush with

@@ -3,11 +3,13 @@
 #include "platform/boxes.h"
 #include "platform/form.h"
 #include "platform/registry.h"
+#include "support/mapped_places.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -146,6 +148,30 @@ protected:
         platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
     }
 
+    // A box as the window manager had it: where its inside lay and the frame it drew round it.
+    struct SeenBox {
+        QPoint inside, size;
+        XFrame frame;
+        QRect footprint() const {
+            return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
+                    size.y() + frame.top + frame.bottom};
+        }
+        // Where the program's rule puts the frame's top-left for a box of this size so framed.
+        QPoint ruled(const std::vector<platform::ScreenRect>& keepVisible) const {
+            const platform::ScreenRect place =
+                platform::boxPlace(keepVisible, size.x(), size.y(), {frame.left, frame.top, frame.right, frame.bottom});
+            return {int(place.left / 15), int(place.top / 15)};
+        }
+    };
+    SeenBox seeBox(const std::string& title) {
+        SeenBox seen;
+        whileABoxAsks(title, [&](QWidget& box) {
+            const XPoint at = view.insideAt(box.winId());
+            seen = {{at.x, at.y}, {box.width(), box.height()}, view.frameOf(box.winId())};
+        });
+        return seen;
+    }
+
     XView view{qgetenv("DISPLAY").toStdString()};
 };
 
@@ -216,6 +242,27 @@ TEST_F(WindowManager, AScoreWindowShownWithItsQuestionStaysBeneathTheBox) {
         [] { platform::window<Score>().Show(); });
     EXPECT_GT(scoreLevel, gameLevel);
     EXPECT_GT(boxLevel, scoreLevel) << "the score window came over the box";
+}
+
+// A box is mapped where it belongs, placed by the frame the window manager draws: leaving what the
+// game watches in sight as far as the room lets it, and wholly within the room windows may cover,
+// beside any panel.
+TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
+    Game& game = show<Game>();
+    const std::vector<platform::ScreenRect> watched = game.watchedAreas();
+    const MappedPlaces mapped;
+    const SeenBox box = seeBox("Placed");
+    EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.footprint()))
+        << "reaches past the room windows may cover";
+    EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+}
+
+// With no window to tell the frame beforehand, a box is first placed by the frame it is taken to
+// get; once the window manager has framed it otherwise, it moves to the place its real frame gives.
+TEST_F(WindowManager, ABoxFramedOtherwiseThanAssumedTakesThePlaceOfItsRealFrame) {
+    const SeenBox box = seeBox("Alone");
+    EXPECT_EQ(box.footprint().topLeft(), box.ruled({}));
 }
 
 }  // namespace
