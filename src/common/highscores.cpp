@@ -69,14 +69,14 @@ void HighScoresWindow::showtable(const TopThree& table) {
     }
 }
 
-platform::Form* HighScoresWindow::game() const { return owner().loaded ? owner().loaded() : nullptr; }
+platform::Form* HighScoresWindow::belongsTo() const { return owner().loaded ? owner().loaded() : nullptr; }
 
 void HighScoresWindow::Form_Load() {
-    platform::Form* owning = game();
+    platform::Form* owning = belongsTo();
     if (owning && owner().table) showtable(owner().table());
     lockowner(owning);
 }
 
-void HighScoresWindow::Form_Unload(int&) { releaseowner(game()); }
+void HighScoresWindow::Form_Unload(int&) { releaseowner(belongsTo()); }
 
 }  // namespace common

@@ -40,6 +40,8 @@ public:
 
     // The three rows, as the design places the names.
     void showtable(const TopThree& table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
 protected:
     explicit HighScoresWindow(const HighScoresDesign& design);
@@ -49,7 +51,6 @@ protected:
 private:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
-    platform::Form* game() const;
 
     bool namesInPlaces_;
 };

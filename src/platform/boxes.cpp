@@ -12,9 +12,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QSet>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QString>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -98,22 +98,52 @@ private:
     std::optional<Stroke> lastRelease_;
 };
 
-// Once the box has taken its size, it goes where it lies wholly on the screen and, when asked,
-// clear of what it must leave in sight. It is placed by its client area, a title bar's room below
-// the top of its place: a place given for the frame before the window manager has framed the box
-// would put the client area there and the title bar above it, off the top of the screen.
-void placeOnScreen(QDialog& box, const std::vector<ScreenRect>& keepVisible) {
-    QTimer::singleShot(0, &box, [&box, keepVisible] {
-        QWindow* window = box.windowHandle();
-        if (!window) return;
-        const QMargins frame = window->frameMargins();
-        const double w = (box.width() + frame.left() + frame.right()) * kTwipsPerPixel;
-        const double h = (box.height() + frame.bottom()) * kTwipsPerPixel;
-        const ScreenRect at = besideOf(w, h, keepVisible, screenRoom().area);
-        window->setPosition(int(at.left / kTwipsPerPixel) + frame.left(),
-                            int((at.top + kTitleAllowanceTwips) / kTwipsPerPixel));
-    });
-}
+// A box takes its place as it shows, once it has taken its size and before the window system maps
+// it, so that it shows there from its first frame: where it lies wholly within the room windows
+// may cover and, when asked, clear of what it must leave in sight. It is placed by its inside, the
+// frame it is taken to get around it; where the frame drawn round it turns out otherwise, it moves
+// once to where that frame puts it. It belongs to the window it was opened for, which the window
+// system is told of as it maps the box.
+template <class Dialog>
+class PlacedBox : public Dialog {
+public:
+    explicit PlacedBox(const BoxRequest& request) : keepVisible_(request.keepVisible), owner_(request.owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        QWindow* window = this->windowHandle();
+        if (event->spontaneous() || !window) return;
+        if (owner_ && owner_->isLoaded()) window->setTransientParent(owner_->topLevel()->windowHandle());
+        frame_ = boxFrame();
+        place();
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        QWindow* window = this->windowHandle();
+        if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            const std::optional<FrameMargins> drawn = frameDrawn(*window);
+            if (drawn && *drawn != frame_) {
+                frame_ = *drawn;
+                place();
+            }
+        }
+        return Dialog::eventFilter(watched, event);
+    }
+
+private:
+    void place() {
+        const ScreenRect at = boxPlace(keepVisible_, this->width(), this->height(), frame_);
+        const QPoint inside(int(at.left / kTwipsPerPixel) + frame_.left, int(at.top / kTwipsPerPixel) + frame_.top);
+        this->setGeometry(QRect(inside, this->size()));
+    }
+
+    std::vector<ScreenRect> keepVisible_;
+    const Form* owner_;
+    FrameMargins frame_;
+};
 
 // A window manager writes a title in its own font, as a rule bold, beside the frame's icon and
 // buttons; a box narrower than that shows its title cut short. Never wider than the screen.
@@ -156,9 +186,8 @@ void makeUp(QMessageBox& box, const BoxRequest& request) {
 }
 
 int showMessage(const BoxRequest& request) {
-    QMessageBox box;
+    PlacedBox<QMessageBox> box(request);
     const HeldKeysIgnored heldKeys(box);
-    placeOnScreen(box, request.keepVisible);
     makeUp(box, request);
     box.exec();
     if (!isYesNo(request.style)) return vbOK;
@@ -166,9 +195,8 @@ int showMessage(const BoxRequest& request) {
 }
 
 std::string showInput(const BoxRequest& request) {
-    QInputDialog dialog;
+    PlacedBox<QInputDialog> dialog(request);
     const HeldKeysIgnored heldKeys(dialog);
-    placeOnScreen(dialog, request.keepVisible);
     dialog.setWindowTitle(qs(request.title));
     dialog.setLabelText(qs(request.prompt));
     dialog.setTextValue(qs(request.defaultText));
@@ -194,16 +222,25 @@ int showOrAnswer(const BoxRequest& request) {
 }  // namespace
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
-    return showOrAnswer(
-        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow()});
+    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow(),
+                         detail::boxOwner()});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
     const BoxRequest request{BoxRequest::Kind::Input, std::string(prompt), shownTitle(title), 0,
-                             std::string(defaultText), watchedNow()};
+                             std::string(defaultText), watchedNow(), detail::boxOwner()};
     TimersHeld held;
     if (const auto hook = boxHook()) return hook(request).text;
     return showInput(request);
+}
+
+FrameMargins boxFrame() {
+    return frameToCome().value_or(FrameMargins{0, int(kTitleAllowanceTwips / kTwipsPerPixel), 0, 0});
+}
+
+ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame) {
+    return besideOf((widthPx + frame.left + frame.right) * kTwipsPerPixel,
+                    (heightPx + frame.top + frame.bottom) * kTwipsPerPixel, keepVisible, screenRoom().area);
 }
 
 void setBoxHook(std::function<BoxReply(const BoxRequest&)> hook) { boxHook() = std::move(hook); }

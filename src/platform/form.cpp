@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/transient.h"
 
 #include <QIcon>
 #include <QMenuBar>
@@ -94,6 +95,7 @@ bool Form::unload(bool mayRefuse) {
     killTimers();
     Visible.setQuietly(false);
     widget_->hide();
+    tellDependents(false);
     detail::formUnloaded(*this);  // may destroy this window: nothing of it is touched after
     return true;
 }
@@ -274,7 +276,7 @@ void Form::forgetOverdueReports() {
 }
 
 void Form::applyFrameButtons() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (dialog_ ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (MinButton) flags |= Qt::WindowMinimizeButtonHint;
     if (MaxButton) flags |= Qt::WindowMaximizeButtonHint;
@@ -282,6 +284,32 @@ void Form::applyFrameButtons() {
     const bool shown = widget_->isVisible();
     widget_->setWindowFlags(flags);
     if (shown) widget_->show();
+}
+
+// A window that belongs to another shows as a dialog of it: Qt tells the window system which
+// window a dialog belongs to, never a plain window's. It has no Qt parent all the same, since
+// disabling a parent would disable it too.
+void Form::takeOwnersKind() {
+    const Form* owner = belongsTo();
+    const bool dialog = owner && owner->isLoaded();
+    if (dialog == dialog_) return;
+    dialog_ = dialog;
+    applyFrameButtons();
+}
+
+void Form::windowShown() {
+    const Form* owner = belongsTo();
+    setTransientFor(*widget_, owner && owner->isLoaded() ? owner->widget_.get() : nullptr);
+}
+
+void Form::windowExposed() { tellDependents(true); }
+
+// The windows that belong to this one and show are transient for its window while it shows, and
+// for none once it has gone.
+void Form::tellDependents(bool shown) {
+    for (Form* form : loadedForms())
+        if (form != this && form->Visible && form->belongsTo() == this)
+            setTransientFor(*form->widget_, shown ? widget_.get() : nullptr);
 }
 
 void Form::leaveRoomBelow(double bottom) { roomBelow_ = bottom; }
@@ -319,6 +347,7 @@ void Form::showNow() {
         return;
     }
     placeAtFirstShow();
+    takeOwnersKind();
     // A screen set by a test is the whole display: the window system's own screen must not size
     // a maximized window, which placeAtFirstShow has already made as large as that screen.
     if (WindowState == vbMaximized && !screenSizeSet())
@@ -330,6 +359,7 @@ void Form::showNow() {
 
 void Form::hideNow() {
     widget_->hide();
+    tellDependents(false);
     input::forget(this);
     detail::formHidden(*this);
 }

@@ -86,6 +86,11 @@ public:
     // Where on the screen the watched controls that show now lie, as screenArea gives them: those
     // visible in a showing container and at least partly within their window's client area.
     std::vector<ScreenRect> watchedAreas() const;
+    // The window this one belongs to while that one is loaded, null for a window of its own: a
+    // game's score window, top three, suit choice or settings, the main window's log-in window
+    // and deck chooser. The window system is told, so that every window manager keeps it above
+    // its owner; the program places it all the same.
+    virtual Form* belongsTo() const { return nullptr; }
     bool isLoaded() const { return loaded_; }
     // Whether the window has taken its place on the screen, when it was first shown.
     bool isPlaced() const { return placed_; }
@@ -123,6 +128,11 @@ public:
     // The window system reported the window's frame at `at` (screen pixels): the user dragged it, a
     // window manager put it elsewhere than asked, or it confirms a move the program asked for.
     void movedByWindowSystem(QPoint at);
+    // Its window is about to be mapped: it is made transient for its owner.
+    void windowShown();
+    // Its window has been mapped and shows: the windows that belong to it and show are made
+    // transient for it, whose native window may be new.
+    void windowExposed();
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -142,7 +152,9 @@ private:
     void moveWidget();
     void forgetOverdueReports();
     void applyFrameButtons();
+    void takeOwnersKind();
     void placeAtFirstShow();
+    void tellDependents(bool shown);
     void showNow();
     void hideNow();
     void killTimers();
@@ -165,6 +177,9 @@ private:
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;
+    // A dialog at the window system's level: the window belonged to a loaded window when it last
+    // showed.
+    bool dialog_ = false;
 };
 
 namespace detail {

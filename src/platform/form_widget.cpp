@@ -91,13 +91,20 @@ void FormWidget::resizeEvent(QResizeEvent*) { layOut(); }
 // The window system's reports of the window's place are read where they arrive, at the platform
 // window: the widget hears of a report only where it puts the window elsewhere than the widget
 // thought, so it never hears that a place the program asked has been reached. The platform window
-// exists once the widget is shown; the filter goes on at every show, in case Qt made it anew.
+// exists once the widget is shown; the filter goes on at every show, in case Qt made it anew. The
+// show event comes before the window is mapped, in time to say which window it belongs to.
 void FormWidget::showEvent(QShowEvent*) {
     if (QWindow* window = windowHandle()) window->installEventFilter(this);  // once, however often
+    form_.windowShown();
+    exposePending_ = true;
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && exposePending_ && window->isExposed()) {
+        exposePending_ = false;
+        form_.windowExposed();
+    }
     if (watched == window && event->type() == QEvent::Move && event->spontaneous()) {
         // The report gives the client area's top-left; Left and Top are the frame's.
         const QMargins frame = window->frameMargins();

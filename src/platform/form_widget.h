@@ -34,6 +34,7 @@ private:
     ContainerWidget* canvas_;
     QMenuBar* menu_ = nullptr;
     QWidget* outline_;
+    bool exposePending_ = false;  // shown, not yet exposed
 };
 
 }  // namespace platform

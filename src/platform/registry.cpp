@@ -72,11 +72,23 @@ bool anyVisible() {
                        [](const Entry& e) { return e.form->Visible.get(); });
 }
 
-// Only when the window system's own activation is followed: tests run without one.
+// Whether `form` belongs to `owner`, or to a window that belongs to it, and so on.
+bool belongsUnder(const Form& form, const Form& owner) {
+    const Form* up = form.belongsTo();
+    for (std::size_t step = 0; up && step < state().forms.size(); ++step, up = up->belongsTo())
+        if (up == &owner) return true;
+    return false;
+}
+
+// Only when the window system's own activation is followed: tests run without one. The windows
+// that belong to it and an open box stay above it, also where no window manager keeps them there.
 void bringToFront(Form& form) {
     if (!state().followUser) return;
     QWidget* w = form.topLevel();
     w->raise();
+    for (const Entry& e : state().forms)
+        if (e.form->Visible && belongsUnder(*e.form, form)) e.form->topLevel()->raise();
+    if (QWidget* box = QApplication::activeModalWidget()) box->raise();
     state().expectedBySystem = &form;
     w->activateWindow();
 }
@@ -271,6 +283,20 @@ Form* windowSpokenFor() {
     for (Form* f : state().recent)
         if (f->isLoaded() && f->Visible && !f->watched().empty()) return f;
     return mostRecentVisible();
+}
+
+Form* boxOwner() {
+    Form* owner = windowSpokenFor();
+    // The newest of the windows that belong to it and show; a chain is never longer than the
+    // windows loaded.
+    for (std::size_t step = 0; owner && step < state().forms.size(); ++step) {
+        const auto above = std::find_if(state().forms.rbegin(), state().forms.rend(), [owner](const Entry& e) {
+            return e.form.get() != owner && e.form->isLoaded() && e.form->Visible && e.form->belongsTo() == owner;
+        });
+        if (above == state().forms.rend()) return owner;
+        owner = above->form.get();
+    }
+    return owner;
 }
 
 void formEnabled(Form& form, bool enabled) {

@@ -68,6 +68,12 @@ std::optional<FrameMargins> frameToCome() {
     return frameOfAWindow(true);
 }
 
+std::optional<FrameMargins> frameDrawn(const QWindow& window) {
+    if (screenOverride()) return screenOverride()->frame;
+    const QMargins frame = window.frameMargins();
+    return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available,
                    std::optional<FrameMargins> frame) {
     if (!size) {

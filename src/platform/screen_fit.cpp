@@ -145,10 +145,9 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, cons
 }
 
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {
-    // The box's own footprint counts its title bar, as a window's does.
-    const double tall = height + kTitleAllowanceTwips;
+    // The box's whole footprint: its frame is the caller's to count.
     const double centreLeft = keptWithin(area.left + (area.width - width) / 2, width, area.left, area.width);
-    const double centreTop = keptWithin(area.top + (area.height - tall) / 2, tall, area.top, area.height);
+    const double centreTop = keptWithin(area.top + (area.height - height) / 2, height, area.top, area.height);
     // The places worth trying along one axis: the centre, both ends of the area, and flush with
     // or just clear of each part's edges. The place that covers least is always among them: along
     // either axis, what a box covers changes its slope only where one of its edges meets an edge
@@ -167,17 +166,17 @@ ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& 
     const std::vector<double> lefts =
         firstOfEach(places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width));
     const std::vector<double> tops =
-        firstOfEach(places(centreTop, tall, area.top, area.height, &ScreenRect::top, &ScreenRect::height));
+        firstOfEach(places(centreTop, height, area.top, area.height, &ScreenRect::top, &ScreenRect::height));
     const Overlapping columns(lefts, width, keepVisible, &ScreenRect::left, &ScreenRect::width);
-    const Overlapping rows(tops, tall, keepVisible, &ScreenRect::top, &ScreenRect::height);
+    const Overlapping rows(tops, height, keepVisible, &ScreenRect::top, &ScreenRect::height);
     // Of the places that cover least, the one nearest the centre: the middle of the table. Of
     // places alike in both, the first tried.
     ScreenRect best{centreLeft, centreTop, width, height};
-    double bestCovered = covered({centreLeft, centreTop, width, tall}, keepVisible);
+    double bestCovered = covered({centreLeft, centreTop, width, height}, keepVisible);
     double bestDistance = 0;
     for (std::size_t i = 0; i < lefts.size(); ++i) {
         for (std::size_t j = 0; j < tops.size(); ++j) {
-            const ScreenRect footprint{lefts[i], tops[j], width, tall};
+            const ScreenRect footprint{lefts[i], tops[j], width, height};
             const std::optional<double> hidden =
                 coveredUpTo(footprint, keepVisible, columns.at(i), rows.at(j), columns.words(), bestCovered);
             if (!hidden) continue;

@@ -49,8 +49,8 @@ struct Fitted {
 // only a window whose table alone is too large takes a smaller factor, the largest in whole
 // hundredths that fits, and then adds nothing but what its table needs.
 Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, const ScreenRoom& room);
-// Where a box of the given size goes, within the area windows may cover (the screen less its
-// panels), so that it leaves the parts in `keepVisible` in sight: centred where that covers none of
+// Where a box of the given size, its frame included, goes within the area windows may cover (the
+// screen less its panels), so that it leaves the parts in `keepVisible` in sight: centred where that covers none of
 // them, else at the place nearest the centre that covers none, and where every place covers some,
 // at the one that covers least.
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class QWindow;
+
 // Sound, the system browser and the screen, each with a seam for tests.
 namespace platform {
 
@@ -40,7 +42,10 @@ inline constexpr int kTwipsPerPixel = 15;
 struct ScreenSize { int widthPx; int heightPx; };
 // Screen pixels: a rectangle, and the frame the window system draws around a window's inside.
 struct PixelRect { int left = 0, top = 0, width = 0, height = 0; };
-struct FrameMargins { int left = 0, top = 0, right = 0, bottom = 0; };
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const FrameMargins&) const = default;
+};
 ScreenSize screenSize();                // the primary screen, unless a test set one
 // What windows may cover of the screen: all of it less its panels and docks.
 PixelRect availableArea();
@@ -52,6 +57,9 @@ std::optional<FrameMargins> windowFrame();
 // where one shows, else a maximized window's, whose title bar is a normal one's though its borders
 // may be thinner by a pixel; none before any window shows.
 std::optional<FrameMargins> frameToCome();
+// The frame the window system has drawn around a window it has mapped, as it reports it; a test's
+// screen reports the frame it was given, none by default.
+std::optional<FrameMargins> frameDrawn(const QWindow& window);
 // Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
 // system reports (by default none, as before any window shows).
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available = {},

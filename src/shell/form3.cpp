@@ -1,6 +1,7 @@
 #include "shell/form3.h"
 
 #include "common/locks.h"
+#include "common/mainwindow.h"
 #include "common/playername.h"
 #include "common/scaling.h"
 #include "common/users.h"
@@ -55,6 +56,8 @@ void Form3::setfonts(double size) {
         control->Font.Size = size;
     }
 }
+
+platform::Form* Form3::belongsTo() const { return common::mainwindow(); }
 
 void Form3::Form_Load() {
     common::lockmain();

@@ -11,6 +11,9 @@ class Form3 : public platform::Form {
 public:
     Form3();
 
+    // The main window, which it stays above.
+    platform::Form* belongsTo() const override;
+
     platform::ListBox List1{*this};
     platform::CommandButton Command1{*this};  // Add User
     platform::CommandButton Command2{*this};  // Remove

@@ -2,6 +2,7 @@
 
 #include "art/deck.h"
 #include "common/locks.h"
+#include "common/mainwindow.h"
 #include "shell/deck_files.h"
 
 #include <array>
@@ -72,6 +73,8 @@ Form4::Form4() {
     Image21.Move(4920, 240, 1320, 1755);
     Option2.Value = true;
 }
+
+platform::Form* Form4::belongsTo() const { return common::mainwindow(); }
 
 void Form4::Form_Load() {
     common::lockmain();

@@ -8,6 +8,9 @@ class Form4 : public platform::Form {
 public:
     Form4();
 
+    // The main window, which it stays above.
+    platform::Form* belongsTo() const override;
+
     // Each design: its upright back in the visible row, its other four pictures in a frame below
     // the window's edge, and an option button under the back.
     platform::Image Image1{*this}, Image6{*this}, Image11{*this}, Image16{*this}, Image21{*this};

@@ -19,13 +19,6 @@ namespace {
 
 using platform::ScreenRect;
 
-// What besideOf adds to a box's height for its footprint: centred in an empty area, the footprint
-// leaves as much room above it as below.
-double footprintAddition() {
-    const ScreenRect area{0, 0, 60000, 60000};
-    return area.height - 2 * platform::besideOf(1000, 1000, {}, area).top - 1000;
-}
-
 double keptWithin(double start, double size, double from, double room) {
     return from + std::max(0.0, std::min(start - from, room - size));
 }
@@ -46,9 +39,8 @@ double covered(const ScreenRect& footprint, const std::vector<ScreenRect>& parts
 // edges along each axis, every left with every top, each summed over every part; the least covered,
 // then the nearest the centre, then the first tried.
 ScreenRect plainSearch(double width, double height, const std::vector<ScreenRect>& parts, const ScreenRect& area) {
-    const double tall = height + footprintAddition();
     const double centreLeft = keptWithin(area.left + (area.width - width) / 2, width, area.left, area.width);
-    const double centreTop = keptWithin(area.top + (area.height - tall) / 2, tall, area.top, area.height);
+    const double centreTop = keptWithin(area.top + (area.height - height) / 2, height, area.top, area.height);
     const auto places = [&parts](double centre, double size, double from, double room, double ScreenRect::*start,
                                  double ScreenRect::*extent) {
         std::vector<double> at{centre, from, from + room - size};
@@ -61,13 +53,13 @@ ScreenRect plainSearch(double width, double height, const std::vector<ScreenRect
     };
     const std::vector<double> lefts =
         places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width);
-    const std::vector<double> tops = places(centreTop, tall, area.top, area.height, &ScreenRect::top, &ScreenRect::height);
+    const std::vector<double> tops = places(centreTop, height, area.top, area.height, &ScreenRect::top, &ScreenRect::height);
     ScreenRect best{centreLeft, centreTop, width, height};
-    double bestCovered = covered({centreLeft, centreTop, width, tall}, parts);
+    double bestCovered = covered({centreLeft, centreTop, width, height}, parts);
     double bestDistance = 0;
     for (const double left : lefts) {
         for (const double top : tops) {
-            const double hidden = covered({left, top, width, tall}, parts);
+            const double hidden = covered({left, top, width, height}, parts);
             const double distance = std::hypot(left - centreLeft, top - centreTop);
             if (hidden > bestCovered || (hidden == bestCovered && distance >= bestDistance)) continue;
             best = {left, top, width, height};
@@ -96,7 +88,7 @@ Outcome expectSamePlace(const Layout& layout) {
     EXPECT_EQ(fast.width, layout.width) << layout.what;
     EXPECT_EQ(fast.height, layout.height) << layout.what;
     const ScreenRect centred = plainSearch(layout.width, layout.height, {}, layout.area);
-    if (covered({plain.left, plain.top, plain.width, plain.height + footprintAddition()}, layout.parts) > 0)
+    if (covered(plain, layout.parts) > 0)
         return Outcome::Covering;
     return plain.left == centred.left && plain.top == centred.top ? Outcome::Centred : Outcome::Clear;
 }
@@ -163,7 +155,7 @@ private:
         const int kind = between(1, 4);
         if (kind == 4) {
             layout.area.height = layout.area.width;
-            layout.height = layout.width - footprintAddition();
+            layout.height = layout.width;
         }
         for (std::size_t k = 0, n = layout.parts.size(); k < n; ++k) {
             const ScreenRect part = layout.parts[k];

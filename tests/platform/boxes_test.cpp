@@ -3,6 +3,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "support/fakes.h"
+#include "support/mapped_places.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -208,11 +209,32 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
         });
     });
     MsgBox("At the top", vbInformation, "Top");
+    const int partTop = int(w.screenArea(w.part).top / 15);
     unloadAll();
     setQuitHook({});
     setScreenSize(std::nullopt);
     EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
-    EXPECT_LE(placed.bottom(), 120) << "above the part watched";
+    EXPECT_LT(placed.bottom(), partTop) << "above the part watched";
+}
+
+// A box takes its place before it is mapped, so that it shows there from its first frame: its
+// inside lies where the frame the window system reports puts it, clear of what it leaves in sight.
+TEST_F(RealBoxes, ABoxIsMappedInItsPlace) {
+    const FrameMargins frame{5, 24, 5, 5};
+    setScreenSize(ScreenSize{640, 480}, PixelRect{0, 0, 640, 454}, frame);
+    setQuitHook([] {});
+    LowerPartWatched& w = window<LowerPartWatched>();
+    w.Show();
+    runPosted();
+    const gp::MappedPlaces mapped;
+    QPoint size;
+    whenOpen([&size](QDialog& box) { size = QPoint(box.width(), box.height()); });
+    MsgBox("Where does it go?", vbInformation, "Mapped");
+    const ScreenRect place = boxPlace(w.watchedAreas(), size.x(), size.y(), frame);
+    unloadAll();
+    setQuitHook({});
+    setScreenSize(std::nullopt);
+    EXPECT_EQ(mapped.places.at("Mapped"), QPoint(int(place.left / 15) + frame.left, int(place.top / 15) + frame.top));
 }
 
 // A key held down from the box before (the key that closed it) repeats into the next box: those

@@ -103,12 +103,12 @@ TEST(ScreenFit, AWindowGivesUpWhatItAddsAndItsMarginBeforeItsFactor) {
     }
 }
 
-// How much of the parts a box at `box` (its title bar included) covers.
+// How much of the parts a box at `box` (its whole footprint, frame included) covers.
 double covered(const ScreenRect& box, const std::vector<ScreenRect>& keep) {
     double area = 0;
     for (const ScreenRect& k : keep) {
         const double w = std::min(box.left + box.width, k.left + k.width) - std::max(box.left, k.left);
-        const double h = std::min(box.top + box.height + kTitle, k.top + k.height) - std::max(box.top, k.top);
+        const double h = std::min(box.top + box.height, k.top + k.height) - std::max(box.top, k.top);
         if (w > 0 && h > 0) area += w * h;
     }
     return area;
@@ -117,7 +117,7 @@ double covered(const ScreenRect& box, const std::vector<ScreenRect>& keep) {
 // The least any place on the screen would cover, trying every pixel.
 double leastCovered(double width, double height, const std::vector<ScreenRect>& keep) {
     double least = -1;
-    for (double top = 0; top + height + kTitle <= kH; top += 15)
+    for (double top = 0; top + height <= kH; top += 15)
         for (double left = 0; left + width <= kW; left += 15) {
             const double area = covered({left, top, width, height}, keep);
             if (least < 0 || area < least) least = area;
@@ -153,7 +153,7 @@ TEST(ScreenFit, ABoxLeavesWhatItMustKeepInSight) {
     }
     const ScreenRect centred = platform::besideOf(4000, 2000, {{0, 0, 500, 500}}, kScreen.area);
     EXPECT_EQ(centred.left, (kW - 4000) / 2);
-    EXPECT_EQ(centred.top, (kH - 2000 - kTitle) / 2);
+    EXPECT_EQ(centred.top, (kH - 2000) / 2);
     const ScreenRect free = platform::besideOf(4000, 2000, {}, kScreen.area);
     EXPECT_EQ(free.left, centred.left);
     EXPECT_EQ(free.top, centred.top);
@@ -165,7 +165,7 @@ TEST(ScreenFit, ABoxStaysWithinTheAreaThePanelsLeave) {
     const ScreenRect area{0, 600, kW, kH - 600 - 450};
     const ScreenRect free = platform::besideOf(4000, 2000, {}, area);
     EXPECT_EQ(free.left, (kW - 4000) / 2);
-    EXPECT_EQ(free.top, 600 + (area.height - 2000 - kTitle) / 2);
+    EXPECT_EQ(free.top, 600 + (area.height - 2000) / 2);
     const ScreenRect pushed = platform::besideOf(4000, 2000, {{0, 1500, kW, kH - 1500}}, area);
     EXPECT_EQ(pushed.top, area.top) << "as high as the area lets it, not under the top panel";
     EXPECT_TRUE(platform::fitsOnScreen(pushed, {area})) << "clear of both panels";

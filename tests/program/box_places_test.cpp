@@ -39,12 +39,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-// Every box a game opens leaves in sight what it speaks of. At each screen size, wherever some
+// Every box a game opens leaves in sight what it speaks of. At each screen size, also with a task
+// bar and frames of a tall title where the window system reports them, wherever some
 // place on the screen leaves those parts clear, the box, at its real size and placed as it places
 // itself, covers none of them; where every place covers some, it covers no more of them than the
 // place that covers least.
@@ -74,8 +76,27 @@ std::vector<ScreenRect> areasOf(const Controls& controls) {
     return areas;
 }
 
+// A screen, with what its window system reports: the room its panels leave and the frame it draws
+// (none reported: the whole screen and a title bar's allowance).
+struct Screen {
+    std::string name;
+    platform::ScreenSize size;
+    std::optional<platform::PixelRect> available = {};
+    std::optional<platform::FrameMargins> frame = {};
+};
+
+// A task bar along the foot of the screen and frames with a tall title and wide borders.
+constexpr platform::FrameMargins kTallTitle{5, 24, 5, 5};
+const Screen kScreens[] = {
+    {"640", {640, 480}},
+    {"800", {800, 600}},
+    {"1024", {1024, 768}},
+    {"640WithTaskBar", {640, 480}, platform::PixelRect{0, 0, 640, 454}, kTallTitle},
+    {"1024WithTaskBar", {1024, 768}, platform::PixelRect{0, 0, 1024, 742}, kTallTitle},
+};
+
 class BoxPlaces : public ProgramTest,
-                  public ::testing::WithParamInterface<std::tuple<const Row*, platform::ScreenSize>> {
+                  public ::testing::WithParamInterface<std::tuple<const Row*, const Screen*>> {
 public:
     using ProgramTest::advance;
     using ProgramTest::click;
@@ -563,18 +584,14 @@ const Row kRows[] = {
 
 TEST_P(BoxPlaces, EveryBoxLeavesInSightWhatItSpeaksOf) {
     const auto& [row, screen] = GetParam();
-    setScreen(screen.widthPx, screen.heightPx);
+    setScreen(screen->size.widthPx, screen->size.heightPx, screen->available, screen->frame);
     check(*row);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, BoxPlaces,
-                         ::testing::Combine(::testing::ValuesIn(rowsOf(kRows)),
-                                            ::testing::Values(platform::ScreenSize{640, 480},
-                                                              platform::ScreenSize{800, 600},
-                                                              platform::ScreenSize{1024, 768})),
+                         ::testing::Combine(::testing::ValuesIn(rowsOf(kRows)), ::testing::ValuesIn(rowsOf(kScreens))),
                          [](const auto& info) {
-                             return std::get<0>(info.param)->name + "At" +
-                                    std::to_string(std::get<1>(info.param).widthPx);
+                             return std::get<0>(info.param)->name + "At" + std::get<1>(info.param)->name;
                          });
 
 }  // namespace

@@ -118,11 +118,7 @@ BoxReply ScriptedBoxes::answer(const BoxRequest& request) {
 }
 
 platform::ScreenRect placedBox(const BoxRequest& box, int widthPx, int heightPx) {
-    platform::ScreenRect at =
-        platform::besideOf(widthPx * platform::kTwipsPerPixel, heightPx * platform::kTwipsPerPixel, box.keepVisible,
-                           platform::screenRoom().area);
-    at.height += platform::kTitleAllowanceTwips;
-    return at;
+    return platform::boxPlace(box.keepVisible, widthPx, heightPx, platform::boxFrame());
 }
 
 platform::ScreenRect shownArea(const platform::Control& control) {
@@ -180,16 +176,17 @@ double covered(const platform::ScreenRect& box, const std::vector<platform::Scre
     return area;
 }
 
-// The least any place of the available area covers: a footprint of the box's size with a title
-// bar's room above its client area.
+// The least any place of the available area covers: a footprint of the box's size within the frame
+// it is taken to get.
 double leastCovered(const platform::BoxPixels& box, const std::vector<platform::ScreenRect>& parts) {
     constexpr int kStep = 4;
     const platform::PixelRect room = platform::availableArea();
-    const int tall = box.height + int(platform::kTitleAllowanceTwips / platform::kTwipsPerPixel);
+    const platform::FrameMargins frame = platform::boxFrame();
+    const int wide = box.width + frame.left + frame.right, tall = box.height + frame.top + frame.bottom;
     double least = -1;
-    for (int left = room.left; left + box.width <= room.left + room.width; left += kStep)
+    for (int left = room.left; left + wide <= room.left + room.width; left += kStep)
         for (int top = room.top; top + tall <= room.top + room.height; top += kStep) {
-            const platform::ScreenRect at{left * 15.0, top * 15.0, box.width * 15.0, tall * 15.0};
+            const platform::ScreenRect at{left * 15.0, top * 15.0, wide * 15.0, tall * 15.0};
             const double area = covered(at, parts);
             if (least < 0 || area < least) least = area;
         }

@@ -60,14 +60,14 @@ private:
 };
 
 // Where a box of the given size in pixels goes, placed as a real box places itself for the request
-// on the screen the test set: its footprint, title bar included, in twips.
+// on the screen the test set: its footprint, the frame it is taken to get included, in twips.
 platform::ScreenRect placedBox(const platform::BoxRequest& box, int widthPx, int heightPx);
 // Where a control shows on the screen (twips), measured from the widgets of its window as the window
 // system has placed them, within the window's client area: what a box must leave in sight.
 platform::ScreenRect shownArea(const platform::Control& control);
 // The same for several controls, in order.
 std::vector<platform::ScreenRect> shownAreas(std::initializer_list<const platform::Control*> controls);
-// The parts (by index) that a box of the given size in pixels covers, its title bar included,
+// The parts (by index) that a box of the given size in pixels covers, its frame included,
 // placed as a real box places itself for the request on the screen the test set.
 std::vector<std::size_t> coveredParts(const platform::BoxRequest& box, int widthPx, int heightPx,
                                       const std::vector<platform::ScreenRect>& parts);

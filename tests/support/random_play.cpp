@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -115,6 +116,16 @@ T* any(std::mt19937& r, const std::vector<T*>& items) {
 int below(std::mt19937& r, int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(r); }
 
 std::string describe(const Control& c) { return nameOf(c.form()) + ": " + c.describe(); }
+
+// A window that shows over the window it belongs to is transient for it, so that every window
+// manager keeps it above that one.
+std::string notAbove(const Form& form) {
+    const Form* owner = form.belongsTo();
+    if (!form.Visible || !owner || !owner->isLoaded() || !owner->Visible) return {};
+    const QWindow* window = form.topLevel()->windowHandle();
+    if (window && window->transientParent() == owner->topLevel()->windowHandle()) return {};
+    return nameOf(form) + " shows without being transient for " + nameOf(*owner) + ", which it belongs to";
+}
 
 // A window's state lives in its table, so no control carries a copy of it in its tag.
 std::string taggedControl(const Form& form) {
@@ -476,6 +487,7 @@ std::string RandomPlayTest::broken() const {
             return "timers: " + std::to_string(running) + " timers run at once in " + rules->name + ", at most " +
                    std::to_string(rules->timers) + " may";
         if (const std::string copy = taggedControl(*f); !copy.empty()) return "tag: " + copy;
+        if (const std::string below = notAbove(*f); !below.empty()) return "owner: " + below;
         if (rules->holds)
             if (const std::string wrong = rules->holds(*f); !wrong.empty()) return rules->name + ": " + wrong;
         Form* owner = rules->locks ? rules->locks() : nullptr;

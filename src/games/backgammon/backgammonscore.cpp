@@ -46,6 +46,8 @@ backgammonscore::backgammonscore() {
 
 void backgammonscore::connect(BackgammonScoreBoard board) { owner() = std::move(board); }
 
+Form* backgammonscore::belongsTo() const { return board(); }
+
 void backgammonscore::Form_Load() {
     common::lockowner(board());
     const core::ScaleChoice choice = common::setscale(*this, art::bgboard::kFactors);

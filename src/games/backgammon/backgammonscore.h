@@ -37,6 +37,8 @@ public:
     backgammonscore();
 
     static void connect(BackgammonScoreBoard board);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     // What closing it starts.
     enum class Closing { Nothing, NextGame, NewMatch };

@@ -43,6 +43,8 @@ choosesuitcrazy8::choosesuitcrazy8() {
 
 void choosesuitcrazy8::connect(SuitChoiceTable table) { owner() = std::move(table); }
 
+Form* choosesuitcrazy8::belongsTo() const { return table(); }
+
 std::vector<const Control*> choosesuitcrazy8::watched() const {
     const Form* game = table();
     return game ? game->watched() : std::vector<const Control*>{};

@@ -23,6 +23,8 @@ public:
     choosesuitcrazy8();
 
     static void connect(SuitChoiceTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
     // The table's: the notice of the suit picked speaks of the table, not of this choice.
     std::vector<const platform::Control*> watched() const override;
 

@@ -35,6 +35,8 @@ euchrescore::euchrescore() {
 
 void euchrescore::connect(EuchreScoreTable table) { owner() = std::move(table); }
 
+Form* euchrescore::belongsTo() const { return table(); }
+
 void euchrescore::Form_Load() {
     common::lockowner(table());
     showpoints();

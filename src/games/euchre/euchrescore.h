@@ -25,6 +25,8 @@ public:
     euchrescore();
 
     static void connect(EuchreScoreTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     // The team names and points from the table.
     void showpoints();

@@ -43,6 +43,8 @@ ginscore::ginscore() {
 
 void ginscore::connect(GinScoreTable table) { owner() = std::move(table); }
 
+Form* ginscore::belongsTo() const { return table(); }
+
 void ginscore::Form_Load() {
     common::lockowner(table());
     if (table()) showvalues(owner().values());

@@ -29,6 +29,8 @@ public:
     ginscore();
 
     static void connect(GinScoreTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     // Writes the names, the user's unmatched total and both game totals.
     void showvalues(const GinScoreValues& values);

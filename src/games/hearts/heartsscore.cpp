@@ -33,6 +33,8 @@ heartsscore::heartsscore() {
 
 void heartsscore::connect(HeartsScoreTable table) { owner() = std::move(table); }
 
+Form* heartsscore::belongsTo() const { return table(); }
+
 void heartsscore::Form_Load() {
     common::lockowner(table());
     showtotals();

@@ -23,6 +23,8 @@ public:
     heartsscore();
 
     static void connect(HeartsScoreTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     // Writes the four lines from the table's names and totals.
     void showtotals();

@@ -49,6 +49,8 @@ Spadescore::Spadescore() {
 
 void Spadescore::connect(SpadesScoreTable table) { owner() = std::move(table); }
 
+Form* Spadescore::belongsTo() const { return table(); }
+
 void Spadescore::Form_Activate() { common::lockowner(table()); }
 
 void Spadescore::Form_Unload(int&) {

@@ -26,6 +26,8 @@ public:
     Spadescore();
 
     static void connect(SpadesScoreTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     platform::Label Label3{*this}, Label4{*this};  // the team names
     platform::Label Label1{*this}, Label5{*this}, Label6{*this};  // bags: ours, theirs

@@ -47,6 +47,8 @@ hangmanhighs::hangmanhighs() {
 
 void hangmanhighs::connect(HangmanHighsTable table) { owner() = std::move(table); }
 
+Form* hangmanhighs::belongsTo() const { return game(); }
+
 void hangmanhighs::Form_Load() { common::lockowner(game()); }
 
 void hangmanhighs::Form_Activate() {

@@ -20,6 +20,8 @@ public:
     hangmanhighs();
 
     static void connect(HangmanHighsTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     platform::Label Label1{*this};  // "Name:"
     platform::Label Label2{*this};  // "Score:"

@@ -58,6 +58,8 @@ tictacsettings::tictacsettings() {
 
 void tictacsettings::connect(TicTacSettingsTable table) { owner() = std::move(table); }
 
+Form* tictacsettings::belongsTo() const { return game(); }
+
 void tictacsettings::Form_Load() {
     common::lockowner(game());
     const tictactoerules::TicTacToeTable* t = table();

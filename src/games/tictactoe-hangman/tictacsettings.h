@@ -23,6 +23,8 @@ public:
     tictacsettings();
 
     static void connect(TicTacSettingsTable table);
+    // Its game window, which it stays above.
+    platform::Form* belongsTo() const override;
 
     platform::Label Label1{*this};  // "Play To:"
     platform::ComboBox Combo1{*this};

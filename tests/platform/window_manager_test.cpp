@@ -1,0 +1,269 @@
+#include "x_session.h"
+
+#include "platform/boxes.h"
+#include "platform/form.h"
+#include "platform/registry.h"
+#include "support/mapped_places.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What a real window manager does with the program's windows and boxes, read back from what it
+// reports: the stacking order, the frames it draws, where the windows lie.
+namespace gp {
+
+void PrintTo(const XPoint& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+
+namespace {
+
+using platform::Control;
+
+// A game window whose board, the left part of its table down to its foot, its boxes leave in sight
+// as far as they can: too wide for a box beside it, it sends boxes to the screen's right edge.
+class Game : public platform::Form {
+public:
+    Game() {
+        Caption = "Game";
+        Move(0, 0, 600 * 15, 400 * 15);
+        board.Move(0, 0, 470 * 15, ScaleHeight());
+        board.Click = [this] { ++clicks; };
+    }
+    std::vector<const Control*> watched() const override { return {&board}; }
+
+    platform::Label board{*this};
+    int clicks = 0;
+};
+
+// Its score window, placed by the program over the right part of the game. It may lock the game,
+// as a game's dialogs do.
+class Score : public platform::Form {
+public:
+    Score() {
+        Caption = "Score";
+        Move(340 * 15, 120 * 15, 200 * 15, 180 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Game>(); }
+    void Form_Load() override {
+        if (locks) platform::lockWindow(*platform::loaded<Game>());
+    }
+    void Form_Unload(int&) override {
+        if (locks) platform::releaseWindow(*platform::loaded<Game>());
+    }
+    static inline bool locks = false;
+};
+
+// A window of the game's at the screen's top-left corner, where its game lies too.
+class Corner : public platform::Form {
+public:
+    Corner() {
+        Caption = "Corner";
+        Move(0, 0, 150 * 15, 100 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Game>(); }
+};
+
+class WindowManager : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setQuitHook([] {}); }
+    void TearDown() override {
+        platform::unloadAll();
+        platform::setQuitHook({});
+        Score::locks = false;
+        settle();
+    }
+
+    static xcb_connection_t* qtConnection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+    // Runs Qt's events until the condition holds, for at most ten seconds.
+    static bool waitFor(const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(10000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QEventLoop turn;
+            QTimer::singleShot(10, &turn, &QEventLoop::quit);
+            turn.exec();
+        }
+        return true;
+    }
+    // What is posted done, what it asked of X sent, and what the window manager made of it done.
+    void settle() {
+        QCoreApplication::processEvents();
+        view.settle(qtConnection());
+        QCoreApplication::processEvents();
+    }
+    // How high the window lies in the stack, from 0 at the bottom; -1 while it is not managed.
+    int level(xcb_window_t window) {
+        const std::vector<xcb_window_t> stack = view.stacking();
+        const auto at = std::ranges::find(stack, window);
+        return at == stack.end() ? -1 : int(at - stack.begin());
+    }
+    template <class T>
+    T& show() {
+        T& w = platform::window<T>();
+        w.Show();
+        const xcb_window_t id = w.topLevel()->winId();
+        EXPECT_TRUE(waitFor([&] { return level(id) >= 0 && w.topLevel()->windowHandle()->isExposed(); }))
+            << w.Caption.get() << " never showed";
+        settle();
+        return w;
+    }
+    // A click on the game where the score window leaves it free.
+    void clickGame(const Game& game) {
+        const XPoint inside = view.insideAt(game.topLevel()->winId());
+        view.click(inside.x + 40, inside.y + 200);
+    }
+    // Opens a box, right after `first` in the same step, and runs `look` on it once the window
+    // manager has it; then closes it.
+    void whileABoxAsks(const std::string& title, const std::function<void(QWidget&)>& look,
+                       const std::function<void()>& first = {}) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            const bool managed = waitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed();
+            });
+            EXPECT_TRUE(managed) << "the box never showed";
+            if (managed) {
+                settle();
+                look(*box);
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
+        if (first) first();
+        platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
+    }
+
+    // A box as the window manager had it: where its inside lay and the frame it drew round it.
+    struct SeenBox {
+        QPoint inside, size;
+        XFrame frame;
+        QRect footprint() const {
+            return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
+                    size.y() + frame.top + frame.bottom};
+        }
+        // Where the program's rule puts the frame's top-left for a box of this size so framed.
+        QPoint ruled(const std::vector<platform::ScreenRect>& keepVisible) const {
+            const platform::ScreenRect place =
+                platform::boxPlace(keepVisible, size.x(), size.y(), {frame.left, frame.top, frame.right, frame.bottom});
+            return {int(place.left / 15), int(place.top / 15)};
+        }
+    };
+    SeenBox seeBox(const std::string& title) {
+        SeenBox seen;
+        whileABoxAsks(title, [&](QWidget& box) {
+            const XPoint at = view.insideAt(box.winId());
+            seen = {{at.x, at.y}, {box.width(), box.height()}, view.frameOf(box.winId())};
+        });
+        return seen;
+    }
+
+    XView view{qgetenv("DISPLAY").toStdString()};
+};
+
+// A window that belongs to another lies where the program puts it, which a window manager would
+// otherwise choose for it (centred on its owner): its frame's top-left at its Left and Top.
+TEST_F(WindowManager, AWindowThatBelongsToAnotherLiesWhereTheProgramPutsIt) {
+    const xcb_window_t game = show<Game>().topLevel()->winId();
+    for (const platform::Form* window : std::initializer_list<const platform::Form*>{&show<Score>(), &show<Corner>()}) {
+        SCOPED_TRACE(window->Caption.get());
+        const xcb_window_t id = window->topLevel()->winId();
+        EXPECT_EQ(view.transientFor(id), game);
+        const XFrame frame = view.frameOf(id);
+        const XPoint inside = view.insideAt(id);
+        EXPECT_EQ((XPoint{inside.x - frame.left, inside.y - frame.top}),
+                  (XPoint{int(window->Left / 15), int(window->Top / 15)}));
+    }
+}
+
+// The window manager keeps a window above the window it belongs to when the user clicks that one
+// (which the program then raises as well).
+TEST_F(WindowManager, AWindowStaysAboveTheWindowItBelongsToWhenThatOneIsClicked) {
+    Game& game = show<Game>();
+    Score& score = show<Score>();
+    const xcb_window_t g = game.topLevel()->winId(), s = score.topLevel()->winId();
+    clickGame(game);
+    EXPECT_TRUE(waitFor([&] { return game.clicks > 0; }));
+    settle();
+    EXPECT_GT(level(s), level(g)) << "the score window went below its game";
+}
+
+// A game asks its question while its score window shows: the box belongs to the score window, and
+// the user clicking the game (which the box keeps from the program) leaves the score window above
+// the game, its totals in sight.
+TEST_F(WindowManager, ABoxBelongsToTheTopWindowOfTheGameAndItsScoreStaysAboveTheGame) {
+    Score::locks = true;
+    Game& game = show<Game>();
+    Score& score = show<Score>();
+    const xcb_window_t g = game.topLevel()->winId(), s = score.topLevel()->winId();
+    std::optional<xcb_window_t> boxOwner;
+    int boxLevel = -1;
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        boxOwner = view.transientFor(box.winId());
+        clickGame(game);
+        settle();
+        boxLevel = level(box.winId());
+    });
+    EXPECT_EQ(boxOwner, s);
+    EXPECT_GT(level(s), level(g)) << "the score window went below its game";
+    EXPECT_GT(boxLevel, level(s)) << "the box went below the score window";
+}
+
+// A game shows its score window and asks its question in one step: the score window, activated
+// once the box is up, comes to the front beneath the box, which stays above it.
+TEST_F(WindowManager, AScoreWindowShownWithItsQuestionStaysBeneathTheBox) {
+    Score::locks = true;
+    Game& game = show<Game>();
+    int gameLevel = -1, scoreLevel = -1, boxLevel = -1;
+    whileABoxAsks(
+        "Keep Playing?",
+        [&](QWidget& box) {
+            Score& score = *platform::loaded<Score>();
+            EXPECT_TRUE(waitFor([&] { return platform::activeForm() == &score; }));
+            settle();
+            gameLevel = level(game.topLevel()->winId());
+            scoreLevel = level(score.topLevel()->winId());
+            boxLevel = level(box.winId());
+        },
+        [] { platform::window<Score>().Show(); });
+    EXPECT_GT(scoreLevel, gameLevel);
+    EXPECT_GT(boxLevel, scoreLevel) << "the score window came over the box";
+}
+
+// A box is mapped where it belongs, placed by the frame the window manager draws: leaving what the
+// game watches in sight as far as the room lets it, and wholly within the room windows may cover,
+// beside any panel.
+TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
+    Game& game = show<Game>();
+    const std::vector<platform::ScreenRect> watched = game.watchedAreas();
+    const MappedPlaces mapped;
+    const SeenBox box = seeBox("Placed");
+    EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.footprint()))
+        << "reaches past the room windows may cover";
+    EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+}
+
+// With no window to tell the frame beforehand, a box is first placed by the frame it is taken to
+// get; once the window manager has framed it otherwise, it moves to the place its real frame gives.
+TEST_F(WindowManager, ABoxFramedOtherwiseThanAssumedTakesThePlaceOfItsRealFrame) {
+    const SeenBox box = seeBox("Alone");
+    EXPECT_EQ(box.footprint().topLeft(), box.ruled({}));
+}
+
+}  // namespace
+}  // namespace gp

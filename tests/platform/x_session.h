@@ -1,0 +1,83 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A real X server of its own (Xvfb) with a real window manager on it, for the tests that need to
+// see what a window manager does with the program's windows, and what it reports of them.
+namespace gp {
+
+// The window manager's name for a session without one.
+inline constexpr const char* kNoWindowManager = "none";
+
+// Starts Xvfb on a free display and the window manager on it, and waits until the manager has
+// taken the screen; stops both when it goes. GP_TEST_DISPLAYS ("20-39") keeps it to those display
+// numbers; otherwise the server takes the first free one.
+class XSession {
+public:
+    XSession(const std::string& windowManager, int widthPx, int heightPx);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // ":N", for DISPLAY.
+    const std::string& display() const { return display_; }
+
+private:
+    void startServer(int widthPx, int heightPx);
+    void waitForWindowManager();
+
+    std::string display_;
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+};
+
+// What the window manager reports, read over a connection of the test's own, apart from Qt's.
+struct XFrame {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const XFrame&) const = default;
+};
+struct XPoint {
+    int x = 0, y = 0;
+    bool operator==(const XPoint&) const = default;
+};
+
+class XView {
+public:
+    explicit XView(const std::string& display);
+    ~XView();
+    XView(const XView&) = delete;
+    XView& operator=(const XView&) = delete;
+
+    // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING); with
+    // no window manager, the windows on the root.
+    std::vector<xcb_window_t> stacking();
+    // The window a window is transient for (WM_TRANSIENT_FOR), none when it names none.
+    std::optional<xcb_window_t> transientFor(xcb_window_t window);
+    // The frame the manager has drawn round a window (_NET_FRAME_EXTENTS): nothing before it has,
+    // nor with no window manager.
+    XFrame frameOf(xcb_window_t window);
+    // Where a window's inside lies on the screen.
+    XPoint insideAt(xcb_window_t window);
+    // Returns once the manager has handled everything sent to it so far, the requests of `other`
+    // (Qt's connection) included: it answers a request for frame extents in turn. With no window
+    // manager, once the server has handled them.
+    void settle(xcb_connection_t* other);
+    // A click of the left button at a point of the screen, as the user makes it.
+    void click(int x, int y);
+
+private:
+    xcb_atom_t atom(const char* name);
+    std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    bool managed_;  // a window manager runs
+};
+
+}  // namespace gp
