@@ -250,6 +250,11 @@ TEST_F(WindowManager, AScoreWindowShownWithItsQuestionStaysBeneathTheBox) {
 TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
     Game& game = show<Game>();
     const std::vector<platform::ScreenRect> watched = game.watchedAreas();
+    // The board where the window manager reports the game's inside, within the frame it drew.
+    const XPoint inside = view.insideAt(game.topLevel()->winId());
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ((XPoint{int(watched[0].left / 15), int(watched[0].top / 15)}), inside) << "the board is not where it shows";
+    EXPECT_EQ(watched[0].width, 470 * 15);
     const MappedPlaces mapped;
     const SeenBox box = seeBox("Placed");
     EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
