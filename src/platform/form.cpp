@@ -253,7 +253,10 @@ void Form::moveWidget() {
     givenLeft_ = Left;
     givenTop_ = Top;
     const QPoint place(px(Left), px(Top));
-    if (widget_->pos() == place) return;
+    // A window never moved leaves its place to the window system, which chooses one (centred on
+    // its owner, wherever it finds room): the top-left corner, where a new window already lies,
+    // is given like any other place.
+    if (widget_->pos() == place && widget_->testAttribute(Qt::WA_Moved)) return;
     // A hidden window is not reported where it goes; shown, it is reported where it then is.
     if (!widget_->isVisible()) {
         asked_.clear();

@@ -209,7 +209,7 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
         });
     });
     MsgBox("At the top", vbInformation, "Top");
-    const int partTop = int(w.screenArea(w.part).top / 15);
+    const int partTop = int(gp::shownArea(w.part).top / 15);
     unloadAll();
     setQuitHook({});
     setScreenSize(std::nullopt);
@@ -231,10 +231,13 @@ TEST_F(RealBoxes, ABoxIsMappedInItsPlace) {
     whenOpen([&size](QDialog& box) { size = QPoint(box.width(), box.height()); });
     MsgBox("Where does it go?", vbInformation, "Mapped");
     const ScreenRect place = boxPlace(w.watchedAreas(), size.x(), size.y(), frame);
+    const int partTop = int(gp::shownArea(w.part).top / 15);
     unloadAll();
     setQuitHook({});
     setScreenSize(std::nullopt);
-    EXPECT_EQ(mapped.places.at("Mapped"), QPoint(int(place.left / 15) + frame.left, int(place.top / 15) + frame.top));
+    const QPoint inside = mapped.places.at("Mapped");
+    EXPECT_EQ(inside, QPoint(int(place.left / 15) + frame.left, int(place.top / 15) + frame.top));
+    EXPECT_LE(inside.y() + size.y() + frame.bottom, partTop) << "its frame reaches over the part watched";
 }
 
 // A key held down from the box before (the key that closed it) repeats into the next box: those

@@ -20,6 +20,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a real window manager does with the program's windows and boxes, read back from what it
@@ -122,6 +123,18 @@ protected:
         settle();
         return w;
     }
+    // The place the program gives a window as it loads it, before it shows: its frame's top-left.
+    template <class T>
+    static XPoint placeGiven() {
+        const T& w = platform::window<T>();
+        return {int(w.Left / 15), int(w.Top / 15)};
+    }
+    // Where a window's frame lies, as the window manager reports it.
+    XPoint frameAt(xcb_window_t window) {
+        const XFrame frame = view.frameOf(window);
+        const XPoint inside = view.insideAt(window);
+        return {inside.x - frame.left, inside.y - frame.top};
+    }
     // A click on the game where the score window leaves it free.
     void clickGame(const Game& game) {
         const XPoint inside = view.insideAt(game.topLevel()->winId());
@@ -175,18 +188,22 @@ protected:
     XView view{qgetenv("DISPLAY").toStdString()};
 };
 
-// A window that belongs to another lies where the program puts it, which a window manager would
-// otherwise choose for it (centred on its owner): its frame's top-left at its Left and Top.
-TEST_F(WindowManager, AWindowThatBelongsToAnotherLiesWhereTheProgramPutsIt) {
+// A window lies where the program puts it, which a window manager would otherwise choose for it
+// (a window that belongs to another centred on its owner, a game wherever it finds room), also at
+// the screen's top-left corner: its frame's top-left at the place the program gave it, which its
+// Left and Top, following the window manager, no longer tell once it is shown.
+TEST_F(WindowManager, AWindowLiesWhereTheProgramPutsIt) {
+    const XPoint gamePlace = placeGiven<Game>();
     const xcb_window_t game = show<Game>().topLevel()->winId();
-    for (const platform::Form* window : std::initializer_list<const platform::Form*>{&show<Score>(), &show<Corner>()}) {
+    EXPECT_EQ(frameAt(game), gamePlace) << "the game";
+    const XPoint scorePlace = placeGiven<Score>(), cornerPlace = placeGiven<Corner>();
+    const std::pair<const platform::Form*, XPoint> owned[] = {{&show<Score>(), scorePlace},
+                                                              {&show<Corner>(), cornerPlace}};
+    for (const auto& [window, place] : owned) {
         SCOPED_TRACE(window->Caption.get());
         const xcb_window_t id = window->topLevel()->winId();
         EXPECT_EQ(view.transientFor(id), game);
-        const XFrame frame = view.frameOf(id);
-        const XPoint inside = view.insideAt(id);
-        EXPECT_EQ((XPoint{inside.x - frame.left, inside.y - frame.top}),
-                  (XPoint{int(window->Left / 15), int(window->Top / 15)}));
+        EXPECT_EQ(frameAt(id), place);
     }
 }
 
@@ -250,6 +267,11 @@ TEST_F(WindowManager, AScoreWindowShownWithItsQuestionStaysBeneathTheBox) {
 TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
     Game& game = show<Game>();
     const std::vector<platform::ScreenRect> watched = game.watchedAreas();
+    // The board where the window manager reports the game's inside, within the frame it drew.
+    const XPoint inside = view.insideAt(game.topLevel()->winId());
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ((XPoint{int(watched[0].left / 15), int(watched[0].top / 15)}), inside) << "the board is not where it shows";
+    EXPECT_EQ(watched[0].width, 470 * 15);
     const MappedPlaces mapped;
     const SeenBox box = seeBox("Placed");
     EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
