@@ -1,6 +1,7 @@
 #include "platform/boxes.h"
 
 #include "platform/form.h"
+#include "platform/frame_request.h"
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -101,9 +102,9 @@ private:
 // A box takes its place as it shows, once it has taken its size and before the window system maps
 // it, so that it shows there from its first frame: where it lies wholly within the room windows
 // may cover and, when asked, clear of what it must leave in sight. It is placed by its inside, the
-// frame it is taken to get around it; where the frame drawn round it turns out otherwise, it moves
-// once to where that frame puts it. It belongs to the window it was opened for, which the window
-// system is told of as it maps the box.
+// frame the window manager says it will draw around it (else the frame it is taken to get); where
+// the frame drawn round it turns out otherwise, it moves once to where that frame puts it. It
+// belongs to the window it was opened for, which the window system is told of as it maps the box.
 template <class Dialog>
 class PlacedBox : public Dialog {
 public:
@@ -115,7 +116,7 @@ protected:
         QWindow* window = this->windowHandle();
         if (event->spontaneous() || !window) return;
         if (owner_ && owner_->isLoaded()) window->setTransientParent(owner_->topLevel()->windowHandle());
-        frame_ = boxFrame();
+        frame_ = frameRequested(*window).value_or(boxFrame());
         place();
         window->installEventFilter(this);
     }

@@ -1,20 +1,16 @@
 #include "platform/transient.h"
 
-#include <QGuiApplication>
+#include "platform/x11.h"
+
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xcb.h>
 
 namespace platform {
 namespace {
 
 // The relation as X has it (WM_TRANSIENT_FOR), which a window manager reads again when it changes.
-// Only Qt's X platform has X windows: another one (offscreen) may still hold an X connection.
 void tellX(const QWindow& window, const QWindow* owner) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = xConnection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (owner) {

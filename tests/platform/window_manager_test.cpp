@@ -77,6 +77,19 @@ public:
     platform::Form* belongsTo() const override { return platform::loaded<Game>(); }
 };
 
+// A game shown maximized, as Backgammon is: its board takes all but the screen's top left corner.
+class Maximized : public platform::Form {
+public:
+    Maximized() {
+        Caption = "Maximized";
+        WindowState = platform::vbMaximized;
+        board.Move(300 * 15, 0, 2000 * 15, 2000 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&board}; }
+
+    platform::Label board{*this};
+};
+
 class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override { platform::setQuitHook([] {}); }
@@ -140,10 +153,11 @@ protected:
         const XPoint inside = view.insideAt(game.topLevel()->winId());
         view.click(inside.x + 40, inside.y + 200);
     }
-    // Opens a box, right after `first` in the same step, and runs `look` on it once the window
-    // manager has it; then closes it.
+    // Opens a box (a question, or an input box), right after `first` in the same step, and runs
+    // `look` on it once the window manager has it; then closes it.
+    enum class Kind { Message, Input };
     void whileABoxAsks(const std::string& title, const std::function<void(QWidget&)>& look,
-                       const std::function<void()>& first = {}) {
+                       const std::function<void()>& first = {}, Kind kind = Kind::Message) {
         QTimer::singleShot(0, [&] {
             QWidget* box = nullptr;
             const bool managed = waitFor([&] {
@@ -158,7 +172,10 @@ protected:
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
         });
         if (first) first();
-        platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
+        if (kind == Kind::Input)
+            platform::InputBox("Enter Your Name", title);
+        else
+            platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
     }
 
     // A box as the window manager had it: where its inside lay and the frame it drew round it.
@@ -176,12 +193,15 @@ protected:
             return {int(place.left / 15), int(place.top / 15)};
         }
     };
-    SeenBox seeBox(const std::string& title) {
+    SeenBox seeBox(const std::string& title, Kind kind = Kind::Message) {
         SeenBox seen;
-        whileABoxAsks(title, [&](QWidget& box) {
-            const XPoint at = view.insideAt(box.winId());
-            seen = {{at.x, at.y}, {box.width(), box.height()}, view.frameOf(box.winId())};
-        });
+        whileABoxAsks(
+            title,
+            [&](QWidget& box) {
+                const XPoint at = view.insideAt(box.winId());
+                seen = {{at.x, at.y}, {box.width(), box.height()}, view.frameOf(box.winId())};
+            },
+            {}, kind);
         return seen;
     }
 
@@ -278,6 +298,31 @@ TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.footprint()))
         << "reaches past the room windows may cover";
     EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+}
+
+// A box shows in its place from its first frame also where no window shows framed as it is: beside
+// windows shown maximized only (which a window manager may frame without borders), and as an input
+// box (which it may frame with a grip for resizing, as no notice has).
+TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
+    struct Case {
+        std::string title;
+        std::function<const platform::Form&()> open;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"Beside maximized windows", [this]() -> const platform::Form& { return show<Maximized>(); }, Kind::Message},
+        {"Enter Name", [this]() -> const platform::Form& { return show<Game>(); }, Kind::Input},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::vector<platform::ScreenRect> watched = c.open().watchedAreas();
+        const MappedPlaces mapped;
+        const SeenBox box = seeBox(c.title, c.kind);
+        EXPECT_EQ(mapped.places.at(c.title), box.inside) << "moved after it was mapped";
+        EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+        platform::unloadAll();
+        settle();
+    }
 }
 
 // With no window to tell the frame beforehand, a box is first placed by the frame it is taken to
