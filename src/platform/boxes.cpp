@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/transient.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -115,7 +116,7 @@ protected:
         Dialog::showEvent(event);
         QWindow* window = this->windowHandle();
         if (event->spontaneous() || !window) return;
-        if (owner_ && owner_->isLoaded()) window->setTransientParent(owner_->topLevel()->windowHandle());
+        if (owner_ && owner_->isLoaded()) setTransientFor(*this, owner_->topLevel());
         frame_ = frameRequested(*window).value_or(boxFrame());
         place();
         window->installEventFilter(this);

@@ -1,3 +1,4 @@
+#include "game_endings.h"
 #include "program_test.h"
 
 #include "games/backgammon/backgammon.h"
@@ -472,13 +473,7 @@ const Row kRows[] = {
     {"SpadesWonBesideTheRules", {"Your Partner suggests a bid of", "You Win, Play again?"},
      [](BoxPlaces& t) { endSpadesHand(t, 500, 0, true); }, spadesLooks},
     {"Hearts", {" Wins! Play again?"},
-     [](BoxPlaces& t) {
-         hearts& h = t.game<hearts>();
-         h.table.gamescore = {0, 120, 40, 30, 30};
-         h.handplayed = true;
-         h.scoreit();
-         t.settle();
-     },
+     [](BoxPlaces& t) { endHeartsGame(t); },
      [] {
          const heartsscore* s = loaded<heartsscore>();
          return Controls{&s->Label1, &s->Label2, &s->Label3, &s->Label4};

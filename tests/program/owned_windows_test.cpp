@@ -1,3 +1,4 @@
+#include "game_endings.h"
 #include "program_test.h"
 
 #include "games/backgammon/backgammon.h"
@@ -131,13 +132,7 @@ TEST_F(BoxOwners, ABoxBelongsToTheTopmostWindowOfTheChainItSpeaksFor) {
     };
     const Case cases[] = {
         {" Wins! Play again?",
-         [](BoxOwners& t) {
-             hearts& h = t.game<hearts>();
-             h.table.gamescore = {0, 120, 40, 30, 30};
-             h.handplayed = true;
-             h.scoreit();
-             t.settle();
-         },
+         [](BoxOwners& t) { endHeartsGame(t); },
          the<heartsscore>()},
         {"The Suit is now clubs",
          [](BoxOwners& t) {
