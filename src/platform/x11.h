@@ -1,11 +1,43 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What the program tells or asks the window system beyond Qt, over xcb; the tests that read back
+// what a real window manager did use the same helpers over a connection of their own.
 namespace platform {
 
-// Qt's connection to the X server, for what the program tells or asks the window system beyond Qt;
-// null under any other platform (offscreen may still hold an X connection, which has no windows).
+// Qt's connection to the X server; null under any other platform (offscreen may still hold an X
+// connection, which has no windows).
 xcb_connection_t* xConnection();
+
+// An xcb reply, freed as xcb wants.
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+XReply<Reply> own(Reply* reply) {
+    return XReply<Reply>(reply, &std::free);
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection);
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+// The 32-bit values of a window's property of the given type; none where it has no such property
+// (nor where the window is gone).
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type);
+// The frame a window manager says it draws, or will draw, round a window (_NET_FRAME_EXTENTS); none
+// where it has said nothing.
+std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager for the frame it would draw round a window it has not mapped
+// (_NET_REQUEST_FRAME_EXTENTS); one that answers writes _NET_FRAME_EXTENTS on it. Sent at once.
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window);
 
 }  // namespace platform

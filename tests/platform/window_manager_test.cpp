@@ -117,7 +117,7 @@ protected:
     // What is posted done, what it asked of X sent, and what the window manager made of it done.
     void settle() {
         QCoreApplication::processEvents();
-        view.settle(qtConnection());
+        EXPECT_TRUE(view.settle(qtConnection())) << "the window manager never settled";
         QCoreApplication::processEvents();
     }
     // How high the window lies in the stack, from 0 at the bottom; -1 while it is not managed.
@@ -144,14 +144,14 @@ protected:
     }
     // Where a window's frame lies, as the window manager reports it.
     XPoint frameAt(xcb_window_t window) {
-        const XFrame frame = view.frameOf(window);
+        const platform::FrameMargins frame = view.frameOf(window);
         const XPoint inside = view.insideAt(window);
         return {inside.x - frame.left, inside.y - frame.top};
     }
     // A click on the game where the score window leaves it free.
     void clickGame(const Game& game) {
         const XPoint inside = view.insideAt(game.topLevel()->winId());
-        view.click(inside.x + 40, inside.y + 200);
+        EXPECT_TRUE(view.click(inside.x + 40, inside.y + 200)) << "xdotool could not click";
     }
     // Opens a box (a question, or an input box), right after `first` in the same step, and runs
     // `look` on it once the window manager has it; then closes it.
@@ -181,7 +181,7 @@ protected:
     // A box as the window manager had it: where its inside lay and the frame it drew round it.
     struct SeenBox {
         QPoint inside, size;
-        XFrame frame;
+        platform::FrameMargins frame;
         QRect footprint() const {
             return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
                     size.y() + frame.top + frame.bottom};
@@ -189,7 +189,7 @@ protected:
         // Where the program's rule puts the frame's top-left for a box of this size so framed.
         QPoint ruled(const std::vector<platform::ScreenRect>& keepVisible) const {
             const platform::ScreenRect place =
-                platform::boxPlace(keepVisible, size.x(), size.y(), {frame.left, frame.top, frame.right, frame.bottom});
+                platform::boxPlace(keepVisible, size.x(), size.y(), frame);
             return {int(place.left / 15), int(place.top / 15)};
         }
     };

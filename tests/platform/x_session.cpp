@@ -1,16 +1,22 @@
 #include "x_session.h"
 
+#include "platform/x11.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <map>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -18,28 +24,72 @@ namespace gp {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using platform::internAtom;
+using platform::own;
 
-// Starts a program with its output thrown away; the child keeps `keepOpen` across the exec.
-pid_t spawn(const std::vector<std::string>& args, int keepOpen = -1) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+std::vector<char*> argvOf(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(failed));
+    return argv;
+}
+
+// Starts a program that lives as long as the session, with its output thrown away; the child keeps
+// `keepOpen` across the exec. It is killed when the test process ends, however it ends.
+pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1) {
+    std::vector<char*> argv = argvOf(args);
+    // The child reports a failed exec through this pipe, which a successful exec closes unwritten.
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("no pipe to start " + args[0]);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("cannot fork for " + args[0]);
+    if (pid == 0) {
+        // Only calls safe between fork and exec from here on.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
+        execvp(argv[0], argv.data());
+        const int error = errno;
+        (void)!write(report[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(report[1]);
+    int error = 0;
+    const ssize_t told = read(report[0], &error, sizeof error);
+    close(report[0]);
+    if (told == sizeof error) {
+        waitpid(pid, nullptr, 0);
+        throw std::runtime_error("cannot start " + args[0] + ": " + std::strerror(error));
+    }
     return pid;
 }
 
+// Runs a short command to its end; false where it could not run or failed.
+bool run(const std::vector<std::string>& args) {
+    std::vector<char*> argv = argvOf(args);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Asks the child to end, and kills it where it has not within a few seconds.
 void stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     pid = -1;
 }
 
@@ -77,14 +127,6 @@ std::string displayName(const std::string& number) {
     return name;
 }
 
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
-
 // Waits for the next event that `wanted` takes, until the deadline.
 template <class Wanted>
 bool awaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Wanted wanted) {
@@ -98,31 +140,67 @@ bool awaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Wanted
     }
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto reply =
-        own(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
     const auto reply = own(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0), nullptr));
     return reply && reply->type != XCB_ATOM_NONE;
 }
 
+// The window a running manager names on the root window and on itself; none where no manager runs.
+std::optional<xcb_window_t> managerCheck(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = platform::property32(connection, root, check, XCB_ATOM_WINDOW);
+    if (named.empty()) return std::nullopt;
+    const std::vector<std::uint32_t> itself = platform::property32(connection, named[0], check, XCB_ATOM_WINDOW);
+    if (itself.empty() || itself[0] != named[0]) return std::nullopt;
+    return named[0];
+}
+
+// Asks for the frame of a window never mapped and waits for the answer.
+bool frameRequestAnswered(xcb_connection_t* connection, xcb_window_t root, Clock::duration within) {
+    const xcb_window_t probe = xcb_generate_id(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    platform::requestFrameExtents(connection, probe);
+    const bool answered = awaitEvent(connection, Clock::now() + within, [&](const xcb_generic_event_t& e) {
+        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        return changed.window == probe && changed.atom == extents;
+    });
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    return answered;
+}
+
 }  // namespace
 
 XSession::XSession(const std::string& windowManager, int widthPx, int heightPx) {
-    startServer(widthPx, heightPx);
-    setenv("DISPLAY", display_.c_str(), 1);
-    if (windowManager == kNoWindowManager) return;
-    manager_ = spawn({windowManager});
-    waitForWindowManager();
+    try {
+        startServer(widthPx, heightPx);
+        setenv("DISPLAY", display_.c_str(), 1);
+        if (windowManager == kNoWindowManager) return;
+        manager_ = spawnChild({windowManager});
+        waitForWindowManager();
+    } catch (...) {
+        stopAll();
+        throw;
+    }
 }
 
-XSession::~XSession() {
+XSession::~XSession() { stopAll(); }
+
+void XSession::stopAll() {
     stop(manager_);
     stop(server_);
+}
+
+void XSession::killWindowManager() {
+    if (manager_ <= 0) return;
+    kill(manager_, SIGKILL);
+    waitpid(manager_, nullptr, 0);
+    manager_ = -1;
 }
 
 void XSession::startServer(int widthPx, int heightPx) {
@@ -133,7 +211,7 @@ void XSession::startServer(int widthPx, int heightPx) {
         std::vector<std::string> args{"Xvfb"};
         if (number >= 0) args.push_back(displayName(std::to_string(number)));
         args.insert(args.end(), {"-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten", "tcp"});
-        server_ = spawn(args, ends[1]);
+        server_ = spawnChild(args, ends[1]);
         close(ends[1]);
         const std::string listening = readLine(ends[0], Clock::now() + std::chrono::seconds(20));
         close(ends[0]);
@@ -150,13 +228,15 @@ void XSession::startServer(int widthPx, int heightPx) {
 // area windows may cover.
 void XSession::waitForWindowManager() {
     xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection)) throw std::runtime_error("cannot reach the X server " + display_);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        throw std::runtime_error("cannot reach the X server " + display_);
+    }
+    const xcb_window_t root = platform::rootWindow(connection);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     const xcb_atom_t workarea = internAtom(connection, "_NET_WORKAREA");
-    const auto ready = [&] { return hasProperty(connection, root, check) && hasProperty(connection, root, workarea); };
+    const auto ready = [&] { return managerCheck(connection, root) && hasProperty(connection, root, workarea); };
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     bool taken = ready();
     while (!taken && awaitEvent(connection, deadline, [](const xcb_generic_event_t& e) {
@@ -168,25 +248,25 @@ void XSession::waitForWindowManager() {
 }
 
 XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {
-    if (xcb_connection_has_error(connection_)) throw std::runtime_error("cannot reach the X server " + display);
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    managed_ = hasProperty(connection_, root_, atom("_NET_SUPPORTING_WM_CHECK"));
+    if (xcb_connection_has_error(connection_)) {
+        xcb_disconnect(connection_);
+        throw std::runtime_error("cannot reach the X server " + display);
+    }
+    root_ = platform::rootWindow(connection_);
+    // What the windows on the root do, for telling when a manager has gone quiet.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
 }
 
 XView::~XView() { xcb_disconnect(connection_); }
 
-xcb_atom_t XView::atom(const char* name) { return internAtom(connection_, name); }
-
-std::vector<std::uint32_t> XView::cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
-    const auto reply = own(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr));
-    if (!reply || reply->type != type || reply->format != 32) return {};
-    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
+bool XView::managed() { return managerCheck(connection_, root_).has_value(); }
 
 std::vector<xcb_window_t> XView::stacking() {
-    if (managed_) return cardinals(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+    if (managed())
+        return platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST_STACKING"),
+                                    XCB_ATOM_WINDOW);
     // With no window manager the windows are the root's children, stacked in that order.
     const auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree) return {};
@@ -195,16 +275,14 @@ std::vector<xcb_window_t> XView::stacking() {
 }
 
 std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
-    const std::vector<std::uint32_t> owner = cardinals(window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> owner =
+        platform::property32(connection_, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
     if (owner.empty()) return std::nullopt;
     return owner.front();
 }
 
-XFrame XView::frameOf(xcb_window_t window) {
-    const std::vector<std::uint32_t> extents = cardinals(window, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-    if (extents.size() != 4) return {};
-    // The property lists left, right, top, bottom.
-    return XFrame{int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])};
+platform::FrameMargins XView::frameOf(xcb_window_t window) {
+    return platform::frameExtents(connection_, window).value_or(platform::FrameMargins{});
 }
 
 XPoint XView::insideAt(xcb_window_t window) {
@@ -213,36 +291,41 @@ XPoint XView::insideAt(xcb_window_t window) {
     return reply ? XPoint{reply->dst_x, reply->dst_y} : XPoint{};
 }
 
-void XView::settle(xcb_connection_t* other) {
-    if (other) own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-    if (!managed_) return;
-    const xcb_window_t probe = xcb_generate_id(connection_);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = probe;
-    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    const bool answered = awaitEvent(connection_, Clock::now() + std::chrono::seconds(10), [&](const xcb_generic_event_t& e) {
-        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-        return changed.window == probe && changed.atom == extents;
-    });
-    xcb_destroy_window(connection_, probe);
-    xcb_flush(connection_);
-    if (!answered) throw std::runtime_error("the window manager answers no request for frame extents");
+// Learned once a run for each manager: one that answers takes milliseconds, one that does not
+// would cost the wait at every test.
+bool XView::answersFrameRequests() {
+    static std::map<xcb_window_t, bool> answering;
+    const std::optional<xcb_window_t> manager = managerCheck(connection_, root_);
+    if (!manager) return false;
+    const auto known = answering.find(*manager);
+    if (known != answering.end()) return known->second;
+    return answering[*manager] = frameRequestAnswered(connection_, root_, std::chrono::seconds(2));
 }
 
-void XView::click(int x, int y) {
-    pid_t pid = spawn({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("xdotool could not click");
+// No event on the root's windows for a tenth of a second: the manager has done what it was given.
+bool XView::quiet() {
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline)
+        if (!awaitEvent(connection_, std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
+                        [](const xcb_generic_event_t&) { return true; }))
+            return true;
+    return false;
 }
+
+bool XView::settle(xcb_connection_t* other) {
+    if (other) own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    if (!managed()) {
+        own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return true;
+    }
+    if (answersFrameRequests()) return frameRequestAnswered(connection_, root_, std::chrono::seconds(10));
+    return quiet();
+}
+
+bool XView::click(int x, int y) {
+    return run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+bool XView::key(const std::string& keys) { return run({"xdotool", "key", keys}); }
 
 }  // namespace gp

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -16,8 +17,9 @@ namespace gp {
 inline constexpr const char* kNoWindowManager = "none";
 
 // Starts Xvfb on a free display and the window manager on it, and waits until the manager has
-// taken the screen; stops both when it goes. GP_TEST_DISPLAYS ("20-39") keeps it to those display
-// numbers; otherwise the server takes the first free one.
+// taken the screen; stops both when it goes. Both die with the test however it ends, a crash
+// included. GP_TEST_DISPLAYS ("20-39") keeps it to those display numbers; otherwise the server
+// takes the first free one.
 class XSession {
 public:
     XSession(const std::string& windowManager, int widthPx, int heightPx);
@@ -27,10 +29,13 @@ public:
 
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
+    // Kills the window manager at once, as a crash does: it leaves its marks on the root window.
+    void killWindowManager();
 
 private:
     void startServer(int widthPx, int heightPx);
     void waitForWindowManager();
+    void stopAll();
 
     std::string display_;
     pid_t server_ = -1;
@@ -38,10 +43,8 @@ private:
 };
 
 // What the window manager reports, read over a connection of the test's own, apart from Qt's.
-struct XFrame {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const XFrame&) const = default;
-};
+// Nothing here throws: the tests call it from Qt's event handlers, which an exception would tear
+// through. A failure shows as an answer of nothing, which the test then reports.
 struct XPoint {
     int x = 0, y = 0;
     bool operator==(const XPoint&) const = default;
@@ -54,6 +57,9 @@ public:
     XView(const XView&) = delete;
     XView& operator=(const XView&) = delete;
 
+    // Whether a window manager runs: the window it names on the root window exists and names
+    // itself (a manager killed leaves the root's mark behind).
+    bool managed();
     // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING); with
     // no window manager, the windows on the root.
     std::vector<xcb_window_t> stacking();
@@ -61,23 +67,27 @@ public:
     std::optional<xcb_window_t> transientFor(xcb_window_t window);
     // The frame the manager has drawn round a window (_NET_FRAME_EXTENTS): nothing before it has,
     // nor with no window manager.
-    XFrame frameOf(xcb_window_t window);
+    platform::FrameMargins frameOf(xcb_window_t window);
     // Where a window's inside lies on the screen.
     XPoint insideAt(xcb_window_t window);
     // Returns once the manager has handled everything sent to it so far, the requests of `other`
-    // (Qt's connection) included: it answers a request for frame extents in turn. With no window
-    // manager, once the server has handled them.
-    void settle(xcb_connection_t* other);
-    // A click of the left button at a point of the screen, as the user makes it.
-    void click(int x, int y);
+    // (Qt's connection) included: one that answers a request for frame extents answers it in turn;
+    // of one that answers none, once it has been quiet a moment. With no window manager, once the
+    // server has handled them. False where the manager never settled.
+    [[nodiscard]] bool settle(xcb_connection_t* other);
+    // A click of the left button at a point of the screen, as the user makes it; false where it
+    // could not be made.
+    [[nodiscard]] bool click(int x, int y);
+    // A key pressed and released as the user does (xdotool's names: "alt+Tab").
+    [[nodiscard]] bool key(const std::string& keys);
 
 private:
-    xcb_atom_t atom(const char* name);
-    std::vector<std::uint32_t> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    bool answersFrameRequests();
+    bool quiet();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    bool managed_;  // a window manager runs
+    std::optional<bool> answers_;  // whether the manager answers requests for frame extents
 };
 
 }  // namespace gp
