@@ -4,10 +4,12 @@
 #include "art/painting.h"
 #include "art/pip_layout.h"
 
+#include <QFontMetricsF>
 #include <QPainterPathStroker>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace art {
 namespace {
@@ -29,6 +31,24 @@ void drawPip(QPainter& painter, Suit suit, QPointF centre, double height, bool u
     painter.restore();
 }
 
+// The J alone among the ranks reaches below the line: fitted by its ink as the others are, it came
+// out a fifth narrower than they, its one stem under two pixels wide and split across three, and
+// read grey beside them. It keeps the capitals' width, and its stem starts on a whole pixel.
+void drawJack(QPainter& painter, const QRectF& box, const QColor& ink) {
+    const QFont font = boldFont();
+    const QPainterPath& jack = textOutline(QStringLiteral("J"), font);
+    const QRectF bounds = jack.boundingRect();
+    const double capitals = QFontMetricsF(font).capHeight();
+    const double tall = box.height() / bounds.height();
+    const QSizeF scale(std::min(capitals > 0 ? box.height() / capitals : tall, box.width() / bounds.width()), tall);
+    // The stem where it runs straight, above the hook.
+    QPainterPath band;
+    band.addRect(bounds.left(), bounds.top() + bounds.height() * 0.4, bounds.width(), 1);
+    const double centre = box.center().x();
+    const double stem = centre + (jack.intersected(band).boundingRect().left() - bounds.center().x()) * scale.width();
+    fillInk(painter, jack, QPointF(centre + std::round(stem) - stem, box.top()), scale, ink);
+}
+
 // Rank and the suit's sign side by side in the top left corner, within the index depth, so that a
 // card fanned over this one leaves both in sight; drawn again turned about the centre. The sign keeps
 // to the rows above a court card's frame.
@@ -43,8 +63,9 @@ void drawIndex(QPainter& painter, Suit suit, int rank) {
             painter.rotate(180);
         }
         const bool ten = rank == 10;
-        drawFittedText(painter, rankText(rank), QRectF(ten ? 1.5 : 2, kTop, ten ? 11 : 9, kIndexDepth - 0.5 - kTop), ink,
-                       boldFont(ten));
+        const QRectF box(ten ? 1.5 : 2, kTop, ten ? 11 : 9, kIndexDepth - 0.5 - kTop);
+        if (rank == 11) drawJack(painter, box, ink);
+        else drawFittedText(painter, rankText(rank), box, ink, boldFont(ten));
         painter.restore();
     }
     // Pixel for pixel, never resampled by the turn.

@@ -32,11 +32,8 @@ QFont boldFont(bool condensed) {
     return font;
 }
 
-namespace {
-
-// A text's outline in a font. Taking outlines from the font is slow, and the same few texts recur on
-// every card and picture, so each outline is taken once.
-const QPainterPath& outline(const QString& text, const QFont& font) {
+// Taking outlines from the font is slow, and the same few texts recur on every card and picture.
+const QPainterPath& textOutline(const QString& text, const QFont& font) {
     static std::map<QString, QPainterPath> taken;
     const QString key = font.toString() + '|' + font.families().join(',') + '|' + text;
     auto found = taken.find(key);
@@ -48,24 +45,27 @@ const QPainterPath& outline(const QString& text, const QFont& font) {
     return found->second;
 }
 
-}  // namespace
-
-void drawFittedText(QPainter& painter, const QString& text, const QRectF& box, const QColor& color,
-                    const QFont& font) {
-    const QPainterPath& path = outline(text, font);
+void fillInk(QPainter& painter, const QPainterPath& path, QPointF topCentre, QSizeF scale, const QColor& color) {
     const QRectF ink = path.boundingRect();
-    if (ink.isEmpty()) return;
-    const double sy = box.height() / ink.height();
-    const double sx = std::min(sy, box.width() / ink.width());
     QTransform t;
-    t.translate(box.center().x(), box.top());
-    t.scale(sx, sy);
+    t.translate(topCentre.x(), topCentre.y());
+    t.scale(scale.width(), scale.height());
     t.translate(-ink.center().x(), -ink.top());
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawPath(t.map(path));
     painter.restore();
+}
+
+void drawFittedText(QPainter& painter, const QString& text, const QRectF& box, const QColor& color,
+                    const QFont& font) {
+    const QPainterPath& path = textOutline(text, font);
+    const QRectF ink = path.boundingRect();
+    if (ink.isEmpty()) return;
+    const double sy = box.height() / ink.height();
+    const double sx = std::min(sy, box.width() / ink.width());
+    fillInk(painter, path, QPointF(box.center().x(), box.top()), QSizeF(sx, sy), color);
 }
 
 void drawCardBody(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,

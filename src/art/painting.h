@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,12 @@ void smooth(QPainter& painter);
 
 // A bold, plain typeface; the first installed family of a short list of common ones.
 QFont boldFont(bool condensed = false);
+
+// A text's outline in a font, taken once for each text and font.
+const QPainterPath& textOutline(const QString& text, const QFont& font);
+
+// Fills the path scaled by `scale` each way, the top centre of its ink at `topCentre`.
+void fillInk(QPainter& painter, const QPainterPath& path, QPointF topCentre, QSizeF scale, const QColor& color);
 
 // Draws text so that its ink fills the box's height exactly (capital height for capitals),
 // squeezed sideways when it would be wider than the box; horizontally centred.

@@ -175,19 +175,26 @@ int createTemporary(const fs::path& target, Temporary& temporary) {
 // Ten minutes is far beyond that, and beyond how far the kept clocks of a network disk and its
 // clients drift apart: a temporary file nobody changed for so long has no writer left.
 constexpr auto kLeftAlone = std::chrono::minutes(10);
+// A copy of the program on a mount without locks writes unheld, even where another copy's locks are
+// granted: a file changed this recently may be its, whatever its lock says.
+constexpr auto kJustChanged = std::chrono::minutes(1);
 
-bool leftAlone(int fd) {
+// How long the open file has been left unchanged; anything but a regular file counts as just changed.
+std::chrono::system_clock::duration unchangedFor(int fd) {
     struct stat file {};
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return false;
-    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(file.st_mtim.tv_sec) >= kLeftAlone;
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) return {};
+    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(file.st_mtim.tv_sec);
 }
 
-// Whether no copy of the program can be writing the open file. Only a lock another copy holds says
-// one is; where the lock is not to be had, or the file not opened for it, its age tells.
+// Whether no copy of the program can be writing the open file. One changed just now may be written
+// unheld; past that, a lock another copy holds says one is, and where the lock is not to be had, or
+// the file not opened for it, only a long rest says none is.
 bool unwritten(int fd, const fs::path& path, bool writable) {
-    if (!writable) return leftAlone(fd);
+    const auto unchanged = unchangedFor(fd);
+    if (unchanged < kJustChanged) return false;
+    if (!writable) return unchanged >= kLeftAlone;
     const int error = lock(fd, path, LOCK_EX | LOCK_NB);
-    return error == 0 || (error != EWOULDBLOCK && leftAlone(fd));
+    return error == 0 || (error != EWOULDBLOCK && unchanged >= kLeftAlone);
 }
 
 // Only a temporary file no writer holds was left by a stopped run. It is opened for writing, as a

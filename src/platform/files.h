@@ -16,8 +16,10 @@ void setProgramFolder(const std::filesystem::path& folder);
 
 // At start-up: clears the temporary files that writes of an earlier run left when it was stopped,
 // and only those: a user's own file ending in ".tmp" stays, and so does one that another copy of the
-// program running from the same folder is writing. Where the folder's file system gives no locks, a
-// temporary file goes only once it has been left unchanged far longer than any write takes.
+// program running from the same folder is writing. One changed within the last minute stays whatever
+// its lock says, as a copy on a mount without locks writes unheld; where the folder's file system
+// gives no locks, a temporary file goes only once it has been left unchanged far longer than any
+// write takes.
 void openProgramFolder();
 
 // Maps a program-relative name such as "\Data\users.dat" into the program folder.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -40,6 +42,10 @@ double differingShare(const QImage& a, const QImage& b) {
     return static_cast<double>(differing) / (a.width() * a.height());
 }
 
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
 // Pixels inked in the suit's own colour within a rectangle [x0, x1) x [y0, y1).
 int suitInk(const QImage& face, Suit suit, int x0, int x1, int y0, int y1) {
     const QColor ink = art::suitColor(suit);
@@ -47,8 +53,7 @@ int suitInk(const QImage& face, Suit suit, int x0, int x1, int y0, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             const QColor c = face.pixelColor(x, y);
-            count += c.alpha() > 200 &&
-                     std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 120;
+            count += c.alpha() > 200 && distance(c, ink) < 120;
         }
     return count;
 }
@@ -152,6 +157,44 @@ TEST(ArtCardFace, AFaceShownSmallerKeepsAnIndexThatReads) {
                 EXPECT_GE(turned.rank.height(), gp::kLegibleRank) << "turned";
                 EXPECT_GE(turned.sign.height(), gp::kLegibleSign) << "turned";
             }
+}
+
+// A pixel within a tenth of the way from the suit's ink to the card's white: a reader sees it as the
+// ink, where a stroke's edge anti-aliased across a pixel shows as a lighter tint, grey for black.
+int solidInk(const QImage& face, Suit suit, const QRect& area) {
+    const QColor ink = art::suitColor(suit);
+    int solid = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = face.pixelColor(x, y);
+            solid += c.alpha() > 200 && 10 * distance(c, ink) < distance(Qt::white, ink);
+        }
+    return solid;
+}
+
+// The rank of a corner index reads as firmly as the others, black and red, at every size: it shows
+// as much solid ink. The J, one stem and a hook, was a stroke under two pixels wide split across
+// pixel edges, and read grey.
+TEST(ArtCardFace, TheJReadsAsFirmlyAsTheOtherRanks) {
+    std::vector<QSize> sizes{art::kFaceSize};
+    sizes.insert(sizes.end(), std::begin(kSmallerSizes), std::end(kSmallerSizes));
+    for (const QSize size : sizes) {
+        const auto solidRank = [size](Suit suit, int rank) {
+            const QImage face = art::cardFace(suit, rank, size);
+            return solidInk(face, suit, gp::cornerInk(face, art::suitColor(suit)).rank);
+        };
+        const int redJack = solidRank(Suit::Hearts, 11);
+        for (Suit suit : art::kSuits) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(suit)) + " at " + std::to_string(size.width()) + " x " +
+                         std::to_string(size.height()));
+            int fewest = std::numeric_limits<int>::max();
+            for (int rank = 1; rank <= 13; ++rank)
+                if (rank != 10 && rank != 11) fewest = std::min(fewest, solidRank(suit, rank));  // 10: its 0 touches the sign
+            const int jack = solidRank(suit, 11);
+            EXPECT_GE(jack, fewest) << "the other ranks";
+            EXPECT_GE(jack, redJack) << "the red J";
+        }
+    }
 }
 
 // The suit sign of a face's corner index as a reader sees it at 100 %: for each row from its top,

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The box placement searches its places quickly, trying each once and summing only the parts a
@@ -114,13 +115,18 @@ public:
         for (int single = between(0, symmetric ? 3 : 8); single > 0; --single)
             layout.parts.push_back({twips(-100, 1300), twips(-100, 1000), twips(5, 400), twips(5, 300)});
         if (symmetric) makeSymmetric(layout);
-        if (chance(3)) std::shuffle(layout.parts.begin(), layout.parts.end(), draw_);
+        if (chance(3)) shuffle(layout.parts);
         return layout;
     }
 
 private:
     int between(int low, int high) { return low + int(draw_() % std::uint32_t(high - low + 1)); }
     bool chance(int oneIn) { return between(1, oneIn) == 1; }
+    // Fisher-Yates: every order as likely as any other.
+    void shuffle(std::vector<ScreenRect>& parts) {
+        for (int last = int(parts.size()) - 1; last > 0; --last)
+            std::swap(parts[std::size_t(last)], parts[std::size_t(between(0, last))]);
+    }
     // Whole pixels, or now and then scaled by a window's factor as the windows' own places are.
     double twips(int lowPx, int highPx) {
         const double px = between(lowPx, highPx);

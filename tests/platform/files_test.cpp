@@ -52,6 +52,10 @@ protected:
         std::ifstream in(folder / rel, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // Makes the file look last changed that long ago.
+    void age(const fs::path& rel, fs::file_time_type::duration by) {
+        fs::last_write_time(folder / rel, fs::file_time_type::clock::now() - by);
+    }
     // Every temporary file of a write in the folder, whatever its name.
     std::vector<fs::path> temporaries() {
         std::vector<fs::path> found;
@@ -178,6 +182,7 @@ TEST_F(SettingFiles, OpeningTheProgramFolderClearsTemporaryFilesLeftByAnInterrup
     put("Images/carddeckfull1.bmp.A0b9Yx.tmp", "BM");
     put("heartssound.dat.Ab12Cd.tmp", "Y");
     put("Data/notes.txt", "kept");
+    for (const fs::path& left : temporaries()) age(left.lexically_relative(folder), std::chrono::minutes(2));
     openProgramFolder();
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     EXPECT_EQ(raw("Data/users.dat"), "*1*alpha*2*\r\n");
@@ -219,12 +224,15 @@ TEST_F(SettingFiles, OpeningTheProgramFolderSparesATemporaryFileBeingWritten) {
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
-// A copy of the program starting just as another creates its temporary file, before it holds it:
-// the clean-up takes the file for a leftover and removes it, and the write goes on in a new one.
+// A copy of the program starting just as another creates its temporary file, before it holds it, and
+// taking it for a leftover (a network disk's clock behind ours makes a new file look old): the
+// clean-up removes it, and the write goes on in a new one.
 TEST_F(SettingFiles, AWriteWhoseNewTemporaryFileIsClearedAwayWritesAnother) {
     int created = 0;
     setWriteFaults([&](WriteStep step, const fs::path&) {
-        if (step == WriteStep::Create && ++created == 1) openProgramFolder();
+        if (step != WriteStep::Create || ++created > 1) return 0;
+        for (const fs::path& made : temporaries()) age(made.lexically_relative(folder), std::chrono::hours(1));
+        openProgramFolder();
         return 0;
     });
     testing::internal::CaptureStderr();
@@ -239,34 +247,43 @@ TEST_F(SettingFiles, AWriteWhoseNewTemporaryFileIsClearedAwayWritesAnother) {
 
 // Where the file system gives no locks (a network disk without its lock service, and others saying so
 // in words of their own), a save goes on without holding its temporary file, and a copy of the
-// program starting meanwhile spares that file, as it was changed a moment ago.
+// program starting meanwhile spares that file, as it was changed a moment ago: also a copy whose
+// locks are granted, as where one copy mounts the disk with locks and another without.
 TEST_F(SettingFiles, ASaveWhereLocksAreNotToBeHadSucceeds) {
     for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
-        SCOPED_TRACE(std::strerror(error));
-        int created = 0;
-        setWriteFaults([&](WriteStep step, const fs::path&) {
-            created += step == WriteStep::Create;
-            if (step == WriteStep::Write) openProgramFolder();
-            return 0;
-        });
-        setLockFaults([&](LockStep step, const fs::path&) { return step == LockStep::Lock ? error : 0; });
-        testing::internal::CaptureStderr();
-        const bool saved = writeSetting("\\Data\\users.dat", std::to_string(error));
-        const std::string said = testing::internal::GetCapturedStderr();
-        setLockFaults({});
-        setWriteFaults({});
-        EXPECT_TRUE(saved) << said;
-        EXPECT_EQ(said, "");
-        EXPECT_EQ(created, 1) << "temporary files created";
-        EXPECT_EQ(readSetting("\\Data\\users.dat"), std::to_string(error));
-        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+        for (const bool startingCopyLocks : {false, true}) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + (startingCopyLocks ? ", the starting copy locks" : ""));
+            int created = 0;
+            bool starting = false;
+            setWriteFaults([&](WriteStep step, const fs::path&) {
+                created += step == WriteStep::Create;
+                if (step != WriteStep::Write) return 0;
+                starting = true;
+                openProgramFolder();
+                starting = false;
+                return 0;
+            });
+            setLockFaults([&](LockStep step, const fs::path&) {
+                return step == LockStep::Lock && !(starting && startingCopyLocks) ? error : 0;
+            });
+            testing::internal::CaptureStderr();
+            const bool saved = writeSetting("\\Data\\users.dat", std::to_string(error));
+            const std::string said = testing::internal::GetCapturedStderr();
+            setLockFaults({});
+            setWriteFaults({});
+            EXPECT_TRUE(saved) << said;
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(created, 1) << "temporary files created";
+            EXPECT_EQ(readSetting("\\Data\\users.dat"), std::to_string(error));
+            EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+        }
     }
 }
 
-// A leftover's lock tells whether a copy of the program is writing it, and only a lock another copy
-// holds says one is. Where the lock is not to be had, a leftover goes once nobody has changed it for
-// far longer than any write takes, and one changed a short while ago stays.
-TEST_F(SettingFiles, OpeningTheProgramFolderJudgesALeftoverByItsAgeWhereLocksAreNotToBeHad) {
+// A leftover changed within the last minute may be being written, whatever its lock says. Past that,
+// a lock another copy holds says a copy of the program is writing it; where the lock is not to be
+// had, a leftover goes once nobody has changed it for far longer than any write takes.
+TEST_F(SettingFiles, OpeningTheProgramFolderJudgesALeftoverByItsAgeAndItsLock) {
     using namespace std::chrono_literals;
     struct Case {
         const char* what;
@@ -282,14 +299,19 @@ TEST_F(SettingFiles, OpeningTheProgramFolderJudgesALeftoverByItsAgeWhereLocksAre
         {"no locks on this disk, changed a minute ago", EOPNOTSUPP, 1min, false},
         {"the lock taken for a bad request, left an hour ago", EINVAL, 1h, true},
         {"the lock taken for a bad request, changed just now", EINVAL, 0s, false},
+        {"no lock service, left two minutes ago", ENOLCK, 2min, false},
+        {"a disk failing the lock, left two minutes ago", EIO, 2min, false},
+        {"a disk failing the lock, left an hour ago", EIO, 1h, true},
         {"held by another copy, left an hour ago", EWOULDBLOCK, 1h, false},
-        {"held by no one, changed just now", 0, 0s, true},
+        {"held by no one, changed just now", 0, 0s, false},
+        {"held by no one, changed half a minute ago", 0, 30s, false},
+        {"held by no one, left two minutes ago", 0, 2min, true},
     };
     const fs::path leftover = folder / "Data" / "users.dat.Ab12Cd.tmp";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         put("Data/users.dat.Ab12Cd.tmp", "*1*al");
-        fs::last_write_time(leftover, fs::file_time_type::clock::now() - c.age);
+        age("Data/users.dat.Ab12Cd.tmp", c.age);
         setLockFaults([&](LockStep step, const fs::path&) { return step == LockStep::Lock ? c.lockError : 0; });
         openProgramFolder();
         setLockFaults({});
@@ -321,6 +343,7 @@ bool openForWriting(const fs::path& file) {
 // otherwise: the clean-up opens a leftover so, and takes its lock.
 TEST_F(SettingFiles, OpeningTheProgramFolderLocksALeftoverAsANetworkDiskAllows) {
     put("Data/users.dat.Ab12Cd.tmp", "*1*al");
+    age("Data/users.dat.Ab12Cd.tmp", std::chrono::minutes(2));
     setLockFaults([](LockStep step, const fs::path& file) {
         return step == LockStep::Lock && !openForWriting(file) ? EBADF : 0;
     });
@@ -333,7 +356,7 @@ TEST_F(SettingFiles, OpeningTheProgramFolderLocksALeftoverAsANetworkDiskAllows) 
 TEST_F(SettingFiles, OpeningTheProgramFolderSparesAnOldTemporaryFileAnotherCopyHolds) {
     put("Data/users.dat.Ab12Cd.tmp", "*1*al");
     const fs::path held = folder / "Data" / "users.dat.Ab12Cd.tmp";
-    fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    age("Data/users.dat.Ab12Cd.tmp", std::chrono::hours(1));
     const int fd = ::open(held.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -57,6 +58,8 @@ TEST_F(Startup, ClearsWhatAnInterruptedRunLeftAndRollsBackAHalfSavedDeck) {
     platform::SavePicture(platform::Picture(art::deckPicture(4, art::DeckPicture::SideBack)),
                           "\\Images\\bikecardside.gif");
     writeFile("\\Images\\carddeckfull1.bmp.tmp", "BM");
+    std::filesystem::last_write_time(platform::resolve("\\Images\\carddeckfull1.bmp.tmp"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
 
     platform::window<Form6>();
     settle();
