@@ -13,10 +13,30 @@ core::ScaleChoice screenchoice(const core::ScaleFactors& factors) {
                              platform::kTwipsPerPixel, factors);
 }
 
+namespace {
+
+// A maximized window covers the room whatever its size, so only what it shows must fit: its table,
+// or its whole design client area where it names none, within the client area the room leaves
+// inside the frame and below the menu bar. It keeps its own factor where that fits, on any screen.
+float maximizedscale(const platform::Form& window, const core::ScaleFactors& factors, float scale) {
+    const double across = factors.table.width > 0 ? factors.table.width : window.ScaleWidth();
+    const double down = factors.table.height > 0 ? factors.table.height : window.ScaleHeight();
+    return platform::fitToScreen(scale, {window.Width, 0, across, window.Width - window.ScaleWidth()},
+                                 {window.Height, 0, down, window.Height - window.ScaleHeight()},
+                                 platform::screenRoom())
+        .scale;
+}
+
+}  // namespace
+
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
     core::ScaleChoice choice = screenchoice(factors);
-    // Larger screens show every window at its design size, moved where it must be.
-    if (!core::smallscreen(choice) || window.WindowState == platform::vbMaximized) return choice;
+    if (window.WindowState == platform::vbMaximized) {
+        choice.scale = maximizedscale(window, factors, choice.scale);
+        return choice;
+    }
+    // Larger screens show every other window at its design size, moved where it must be.
+    if (!core::smallscreen(choice)) return choice;
     const platform::FitSpan across{window.Width, choice.added.width, factors.table.width,
                                    window.Width - window.ScaleWidth()};
     const platform::FitSpan down{window.Height, choice.added.height, factors.table.height,
