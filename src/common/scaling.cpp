@@ -15,14 +15,16 @@ core::ScaleChoice screenchoice(const core::ScaleFactors& factors) {
 
 namespace {
 
-// A maximized window covers the room whatever its size, so only what it shows must fit: its table,
-// or its whole design client area where it names none, within the client area the room leaves
-// inside the frame and below the menu bar. It keeps its own factor where that fits, on any screen.
+// A maximized window covers the room whatever its size, so only the table it names must fit, within
+// the client area the room leaves inside the frame and below the menu bar; it keeps its own factor
+// where that fits, on any screen. A side it names no table for has nothing to fit: a bare design
+// (the main window's) is no measure of what the window shows.
 float maximizedscale(const platform::Form& window, const core::ScaleFactors& factors, float scale) {
-    const double across = factors.table.width > 0 ? factors.table.width : window.ScaleWidth();
-    const double down = factors.table.height > 0 ? factors.table.height : window.ScaleHeight();
-    return platform::fitToScreen(scale, {window.Width, 0, across, window.Width - window.ScaleWidth()},
-                                 {window.Height, 0, down, window.Height - window.ScaleHeight()},
+    const auto side = [](double outer, double client, double table) {
+        return platform::FitSpan{table > 0 ? outer : 0, 0, table, outer - client};
+    };
+    return platform::fitToScreen(scale, side(window.Width, window.ScaleWidth(), factors.table.width),
+                                 side(window.Height, window.ScaleHeight(), factors.table.height),
                                  platform::screenRoom())
         .scale;
 }

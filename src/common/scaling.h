@@ -15,8 +15,8 @@ namespace common {
 // size. A window too large for a small screen at its own factor (from its design size, at the time
 // of the call) gives up what it adds, then the margin around its table where it names one, before
 // its factor shrinks. A maximized window covers the room the screen's panels leave whatever it
-// adds; on any screen its factor shrinks, to the largest in whole hundredths, only where its table
-// (its design client area where it names none) would reach past that room's client area.
+// adds; on any screen its factor shrinks, to the largest in whole hundredths, only where the table
+// it names would reach past that room's client area.
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors);
 // What this screen chooses of the factors before any window is fitted: what can be known of a
 // window before it is made.
