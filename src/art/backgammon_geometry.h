@@ -133,4 +133,14 @@ inline constexpr double kCubeFaceWidth = 1005, kCubeFaceHeight = 870;
 inline constexpr Box kUserName{12960, 240, 1695, 255};
 inline constexpr Box kComputerName{12960, 9840, 1695, 255};
 
+// The wooden frame the board picture draws around the points, the bar and the trays, and the
+// width of its outline, half of which lies outside it.
+inline constexpr Box kBoardFrame{1440, 540, 13320, 9330};
+inline constexpr double kFrameOutline = 30;
+// What the window shows of the board, from its top-left corner: the frame with its outline, and the
+// computer's name below it. The picture's margin beyond is the window's own colour.
+inline constexpr core::Extent kBoardExtent{kBoardFrame.right() + kFrameOutline / 2, kComputerName.bottom()};
+// The factors of the board's window, which names the board as the table it must show whole.
+inline constexpr core::ScaleFactors kBoardFactors{kScaleAt640, kScaleAt800, {}, {}, kBoardExtent};
+
 }  // namespace art::bgboard

@@ -18,7 +18,7 @@ using namespace bgboard;
 // The parts of the board that no control gives, in design twips, fitted around the controls:
 // the markers lie on the frame, the points on the felt, the bar between the halves, and the
 // trays' slab columns in recesses of the frame.
-constexpr QRectF kFrame(1440, 540, 14760 - 1440, 9870 - 540);
+constexpr QRectF kFrame(kBoardFrame.left, kBoardFrame.top, kBoardFrame.width, kBoardFrame.height);
 constexpr double kFeltTop = 900, kFeltBottom = 9555;
 constexpr double kLeftHalfStart = 1800, kBarStart = 7230, kBarEnd = 8010, kRightHalfEnd = 13410;
 constexpr double kPointLength = 3360;
@@ -42,7 +42,7 @@ void woodPanel(QPainter& p, const QRectF& box) {
     grain.setColorAt(0, kWood.lighter(118));
     grain.setColorAt(0.5, kWood);
     grain.setColorAt(1, kWood.darker(125));
-    p.setPen(QPen(kWood.darker(190), 30));
+    p.setPen(QPen(kWood.darker(190), kFrameOutline));
     p.setBrush(grain);
     p.drawRoundedRect(box, 90, 90);
 }

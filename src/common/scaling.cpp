@@ -13,10 +13,32 @@ core::ScaleChoice screenchoice(const core::ScaleFactors& factors) {
                              platform::kTwipsPerPixel, factors);
 }
 
+namespace {
+
+// A maximized window covers the room whatever its size, so only the table it names must fit, within
+// the client area the room leaves inside the frame and below the menu bar; it keeps its own factor
+// where that fits, on any screen. A side it names no table for has nothing to fit: a bare design
+// (the main window's) is no measure of what the window shows.
+float maximizedscale(const platform::Form& window, const core::ScaleFactors& factors, float scale) {
+    const auto side = [](double outer, double client, double table) {
+        return platform::FitSpan{table > 0 ? outer : 0, 0, table, outer - client};
+    };
+    return platform::fitToScreen(scale, side(window.Width, window.ScaleWidth(), factors.table.width),
+                                 side(window.Height, window.ScaleHeight(), factors.table.height),
+                                 platform::screenRoom())
+        .scale;
+}
+
+}  // namespace
+
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors) {
     core::ScaleChoice choice = screenchoice(factors);
-    // Larger screens show every window at its design size, moved where it must be.
-    if (!core::smallscreen(choice) || window.WindowState == platform::vbMaximized) return choice;
+    if (window.WindowState == platform::vbMaximized) {
+        choice.scale = maximizedscale(window, factors, choice.scale);
+        return choice;
+    }
+    // Larger screens show every other window at its design size, moved where it must be.
+    if (!core::smallscreen(choice)) return choice;
     const platform::FitSpan across{window.Width, choice.added.width, factors.table.width,
                                    window.Width - window.ScaleWidth()};
     const platform::FitSpan down{window.Height, choice.added.height, factors.table.height,

@@ -14,10 +14,12 @@ namespace common {
 // `setscale`: which of a window's factors applies on this screen, and what it adds to its scaled
 // size. A window too large for a small screen at its own factor (from its design size, at the time
 // of the call) gives up what it adds, then the margin around its table where it names one, before
-// its factor shrinks; a maximized window covers the screen whatever its factor.
+// its factor shrinks. A maximized window covers the room the screen's panels leave whatever it
+// adds; on any screen its factor shrinks, to the largest in whole hundredths, only where the table
+// it names would reach past that room's client area.
 core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactors& factors);
-// What this screen chooses of the factors before any window is fitted: what a maximized window
-// takes, and what can be known of a window before it is made.
+// What this screen chooses of the factors before any window is fitted: what can be known of a
+// window before it is made.
 core::ScaleChoice screenchoice(const core::ScaleFactors& factors);
 
 // `scaleit` on a window or a control: Height, Width, Top and Left, in that order, times scale.

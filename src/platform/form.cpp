@@ -318,20 +318,23 @@ void Form::tellDependents(bool shown) {
 void Form::leaveRoomBelow(double bottom) { roomBelow_ = bottom; }
 
 // A window opens where its design puts it, centred on what the screen's panels leave, or
-// maximized; the place is chosen once, when it is first shown after its load (which may have
-// scaled it). A window that would reach past that room there, or that could not grow as far as it
+// maximized over what they leave; the place is chosen once, when it is first shown after its load
+// (which may have scaled it). A window that would reach past that room there, or that could not grow as far as it
 // may without moving, moves just far enough to lie wholly within it.
 void Form::placeAtFirstShow() {
     if (placed_) return;
     placed_ = true;
     if (WindowState == vbMaximized) {
-        Left.setQuietly(0);
-        Top.setQuietly(0);
-        Width.setQuietly(screenWidthTwips());
-        Height.setQuietly(screenHeightTwips());
-        // Covers the screen even where no window manager maximizes it (and so draws no frame).
+        const PixelRect area = availableArea();
+        Left.setQuietly(area.left * kTwipsPerPixel);
+        Top.setQuietly(area.top * kTwipsPerPixel);
+        Width.setQuietly(area.width * kTwipsPerPixel);
+        Height.setQuietly(area.height * kTwipsPerPixel);
+        // Its frame covers that room, even where no window manager maximizes it (none draws no
+        // frame); its inside is what the frame to come leaves.
         setWidgetGeometry();
-        widget_->resize(screenSize().widthPx, screenSize().heightPx);
+        const FrameMargins frame = frameToCome().value_or(FrameMargins{});
+        widget_->resize(area.width - frame.left - frame.right, area.height - frame.top - frame.bottom);
         return;
     }
     const ScreenRoom room = screenRoom();

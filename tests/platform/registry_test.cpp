@@ -533,6 +533,23 @@ TEST_F(Registry, MaximizedSizableWindowCoversTheTestScreenWhateverTheWindowSyste
     EXPECT_EQ(w.topLevel()->height(), 600);
 }
 
+// Maximized, a window's frame covers what the screen's panels leave, and its inside is what the
+// frame the window system draws leaves, as a window manager maximizes it.
+TEST_F(Registry, MaximizedWindowCoversTheRoomThePanelsLeaveInsideItsFrame) {
+    setScreen(800, 600, platform::PixelRect{40, 0, 760, 570}, platform::FrameMargins{5, 24, 5, 5});
+    W1& w = window<W1>();
+    w.Sizable = true;
+    w.WindowState = platform::vbMaximized;
+    w.Show();
+    settle();
+    EXPECT_EQ(w.topLevel()->pos(), QPoint(40, 0));
+    EXPECT_EQ(w.topLevel()->size(), QSize(750, 541));
+    EXPECT_EQ(w.Left.get(), 40 * 15.0);
+    EXPECT_EQ(w.Top.get(), 0.0);
+    EXPECT_EQ(w.Width.get(), 760 * 15.0);
+    EXPECT_EQ(w.Height.get(), 570 * 15.0);
+}
+
 TEST_F(Registry, ClientAreaIsTheOuterSizeLessAFixedAllowance) {
     W1& w = window<W1>();
     w.Move(0, 0, 4800, 3600);

@@ -16,9 +16,11 @@
 #include "games/tictactoe-hangman/hangman.h"
 #include "games/towers-foreaft/towers.h"
 #include "platform/boxes.h"
+#include "platform/frame.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -91,9 +93,9 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
         shown.push_back(nameOf(*form));
         const platform::ScreenRect outer{form->Left, form->Top, form->Width, form->Height};
         if (form->WindowState == platform::vbMaximized) {
-            // The window system frames a maximized window within the screen it covers.
-            EXPECT_EQ(outer.width, width * 15.0) << nameOf(*form);
-            EXPECT_EQ(outer.height, height * 15.0) << nameOf(*form);
+            // The window system frames a maximized window within the room it covers.
+            EXPECT_EQ(outer.width, room.area.width) << nameOf(*form);
+            EXPECT_EQ(outer.height, room.area.height) << nameOf(*form);
             continue;
         }
         EXPECT_TRUE(platform::fitsOnScreen(outer, room))
@@ -225,6 +227,70 @@ INSTANTIATE_TEST_SUITE_P(
                       // A 32-pixel panel along the bottom and one of 40 along the left.
                       Screen{"640x480PanelsAndFrames", 640, 480, platform::PixelRect{40, 0, 600, 448}, kFramed},
                       Screen{"800x600PanelsAndFrames", 800, 600, platform::PixelRect{40, 0, 760, 568}, kFramed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A maximized window shows all of itself within the room the screen's panels leave, inside the
+// frame its window system draws there and below its menu bar, at every screen size. Measured from
+// the widgets: the window's inside, which the window manager puts where the frame leaves it, is no
+// larger than the frame leaves of the room, and every control that shows in its client area shows
+// whole there, cut by no edge of it.
+class MaximizedFitAt : public ScreenFit, public ::testing::WithParamInterface<Screen> {
+protected:
+    // The visible controls of a container and of the frames it holds.
+    static void visibleControls(const platform::Container& container, std::vector<const platform::Control*>& out) {
+        for (const auto* layer : {&container.lightControls(), &container.windowedControls()})
+            for (const platform::Control* control : *layer) {
+                if (!control->Visible) continue;
+                out.push_back(control);
+                if (const auto* frame = dynamic_cast<const platform::Frame*>(control)) visibleControls(*frame, out);
+            }
+    }
+};
+
+TEST_P(MaximizedFitAt, EveryControlOfAMaximizedWindowShowsWithinTheRoom) {
+    const Screen& screen = GetParam();
+    setScreen(screen.width, screen.height, screen.available, screen.frame);
+    openEveryWindow();
+    const platform::PixelRect area =
+        screen.available.value_or(platform::PixelRect{0, 0, screen.width, screen.height});
+    const platform::FrameMargins frame = screen.frame.value_or(kUnframed);
+    std::vector<std::string> maximized;
+    for (const platform::Form* form : platform::loadedForms()) {
+        if (!form->Visible || form->WindowState != platform::vbMaximized) continue;
+        maximized.push_back(nameOf(*form));
+        EXPECT_LE(form->topLevel()->width(), area.width - frame.left - frame.right) << nameOf(*form);
+        EXPECT_LE(form->topLevel()->height(), area.height - frame.top - frame.bottom) << nameOf(*form);
+        std::vector<const platform::Control*> controls;
+        visibleControls(*form, controls);
+        for (const platform::Control* control : controls) {
+            if (!control->container()->showing()) continue;
+            // Kept above or left of the window, as a store of pictures, it is never meant to show.
+            if (control->windowX() + control->Width <= 0 || control->windowY() + control->Height <= 0) continue;
+            const platform::ScreenRect shown = gp::shownArea(*control);
+            SCOPED_TRACE(nameOf(*form) + ": a control at " + std::to_string(control->Left) + ", " +
+                         std::to_string(control->Top) + ", " + std::to_string(control->Width) + " x " +
+                         std::to_string(control->Height));
+            EXPECT_NEAR(shown.width, control->Width, 0.01) << "cut off at the client area's side";
+            EXPECT_NEAR(shown.height, control->Height, 0.01) << "cut off at the client area's foot";
+        }
+    }
+    std::ranges::sort(maximized);
+    EXPECT_EQ(maximized, (std::vector<std::string>{"backgammon", "shell"})) << "the main window and Backgammon";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, MaximizedFitAt,
+    ::testing::Values(
+        // A task bar of 26 pixels and a frame of 24 above and 5 around, as icewm's; a title bar of 37
+        // and no borders, as metacity's; nothing known of the frames; no window manager.
+        Screen{"640x480TaskBar", 640, 480, platform::PixelRect{0, 0, 640, 454}, platform::FrameMargins{5, 24, 5, 5}},
+        Screen{"640x480TallTitleBar", 640, 480, {}, platform::FrameMargins{0, 37, 0, 0}},
+        Screen{"640x480", 640, 480, {}, {}}, Screen{"640x480Unframed", 640, 480, {}, kUnframed},
+        Screen{"640x480PanelsAndFrames", 640, 480, platform::PixelRect{40, 0, 600, 448}, kFramed},
+        Screen{"800x600TaskBar", 800, 600, platform::PixelRect{0, 0, 800, 570}, platform::FrameMargins{5, 24, 5, 5}},
+        Screen{"800x600TallTitleBar", 800, 600, {}, platform::FrameMargins{0, 37, 0, 0}},
+        Screen{"1024x768TaskBar", 1024, 768, platform::PixelRect{0, 0, 1024, 738}, platform::FrameMargins{5, 24, 5, 5}},
+        Screen{"1024x600TaskBar", 1024, 600, platform::PixelRect{0, 0, 1024, 570}, platform::FrameMargins{5, 24, 5, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenFit, At1024x768WindowsKeepTheirOwnSizeAndPlace) {

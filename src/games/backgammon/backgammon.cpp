@@ -210,11 +210,14 @@ void backgammon::Form_Unload(int&) {
 }
 
 void backgammon::setscale() {
-    const core::ScaleChoice choice = common::setscale(*this, geo::kFactors);
+    const core::ScaleChoice choice = common::setscale(*this, geo::kBoardFactors);
     scale = choice.scale;
     if (core::smallscreen(choice))
         for (Label* name : {&Label1, &Label2}) name->Font.Size = 7;
-    if (const std::string board = art::backgammonBoardFile(scale); !board.empty()) Picture = LoadPicture(board);
+    // A screen too short for the board at its own factor has no board file of its factor: the board
+    // is drawn at that factor, to lie under the checkers as the files do at theirs.
+    const std::string board = art::backgammonBoardFile(scale);
+    Picture = board.empty() ? platform::Picture(art::backgammonBoard(scale)) : LoadPicture(board);
 }
 
 // The handles are not scaled: every new game lays them over the scaled checkers. The die and

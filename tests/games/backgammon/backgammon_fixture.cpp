@@ -15,6 +15,10 @@ void BackgammonTest::SetUp() {
 
 backgammon& BackgammonTest::openBoard() { return openGame<backgammon>(); }
 
+void BackgammonTest::setFramedScreen(int widthPx, int heightPx) {
+    setScreen(widthPx, heightPx, {}, platform::FrameMargins{1, 22, 1, 4});
+}
+
 void BackgammonTest::setBoard(backgammon& b, const bgrules::BackgammonTable& board) {
     bgrules::BackgammonTable t = board;
     t.cubevalue = b.table.cubevalue;

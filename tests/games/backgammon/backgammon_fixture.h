@@ -18,6 +18,9 @@ protected:
 
     // The main window stand-in, then the board.
     backgammon& openBoard();
+    // A screen whose window manager frames windows as most do (a 22-pixel title bar, 4-pixel
+    // borders below, 1-pixel sides), where the board keeps its own factor at every size.
+    void setFramedScreen(int widthPx, int heightPx);
     // Puts a board chosen by the test on the window, keeping the match.
     static void setBoard(backgammon& b, const bgrules::BackgammonTable& board);
     // Drags the user's checker onto a point area, or onto the bear-off tray for bgrules::kTray.

@@ -5,6 +5,13 @@
 #include "common/playername.h"
 #include "platform/files.h"
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace geo = art::bgboard;
@@ -28,7 +35,7 @@ TEST_F(BackgammonTest, BoardIsLaidOutAtEachScreenSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        setScreen(c.width, c.height);
+        setFramedScreen(c.width, c.height);
         backgammon& b = openBoard();
         const double s = c.scale;
         EXPECT_EQ(b.scale, c.scale);
@@ -74,6 +81,65 @@ TEST_F(BackgammonTest, BoardIsLaidOutAtEachScreenSize) {
         b.Unload();
         settle();
         EXPECT_TRUE(platform::loaded<gp::mainstandin>()->Enabled);
+    }
+}
+
+// Where the room the screen leaves inside the frame and below the menu bar is shorter than the
+// board at the window's own factor, the board takes the largest factor in whole hundredths at which
+// it and the computer's name (10095 design twips down) fit, drawn at that factor, with nothing cut.
+TEST_F(BackgammonTest, AShortScreenShowsTheWholeBoardAtASmallerFactor) {
+    struct ShortCase {
+        const char* name;
+        int width, height;
+        std::optional<platform::PixelRect> available;
+        std::optional<platform::FrameMargins> frame;
+        float scale;
+    };
+    const ShortCase cases[] = {
+        // 454 - 29 - 20 = 405 pixels of height: 6075 / 10095.
+        {"a task bar", 640, 480, platform::PixelRect{0, 0, 640, 454}, platform::FrameMargins{5, 24, 5, 5}, 0.6f},
+        // 480 - 37 - 20 = 423 pixels: 6345 / 10095, one pixel short of 0.63.
+        {"a tall title bar", 640, 480, {}, platform::FrameMargins{0, 37, 0, 0}, 0.62f},
+        // Frames unknown, a title bar of 30 pixels beyond the 27 a window counts: 403 pixels.
+        {"frames unknown", 640, 480, {}, {}, 0.59f},
+        // 570 - 29 - 20 = 521 pixels: 7815 / 10095.
+        {"a task bar at 800 x 600", 800, 600, platform::PixelRect{0, 0, 800, 570}, platform::FrameMargins{5, 24, 5, 5},
+         0.77f},
+        // A wide screen of any other size, too short at the factor 1: the same 521 pixels.
+        {"a task bar at 1024 x 600", 1024, 600, platform::PixelRect{0, 0, 1024, 570},
+         platform::FrameMargins{5, 24, 5, 5}, 0.77f},
+        // 738 - 29 - 20 = 689 pixels hold the board at its own size.
+        {"a task bar at 1024 x 768", 1024, 768, platform::PixelRect{0, 0, 1024, 738},
+         platform::FrameMargins{5, 24, 5, 5}, 1.0f},
+    };
+    const QColor table(128, 128, 0);
+    for (const ShortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setScreen(c.width, c.height, c.available, c.frame);
+        backgammon& b = openBoard();
+        EXPECT_EQ(b.scale, c.scale);
+        const double s = c.scale;
+        EXPECT_NEAR(b.Label2.Top, geo::kComputerName.top * s, 0.01);
+        EXPECT_NEAR(b.Shape1[1].Left, 12600 * s, 0.01);
+        EXPECT_NEAR(b.Shape1[1].Top, 8760 * s, 0.01);
+        // The board is drawn at the factor, its wood wholly within the client area.
+        ASSERT_TRUE(b.Picture.get()) << "a board is drawn";
+        const QImage board = b.Picture->image();
+        EXPECT_EQ(board.width(), std::lround(1040 * s));
+        EXPECT_EQ(board.height(), std::lround(724 * s));
+        int right = -1, bottom = -1;
+        for (int y = 0; y < board.height(); ++y)
+            for (int x = 0; x < board.width(); ++x)
+                if (board.pixelColor(x, y) != table) right = std::max(right, x), bottom = std::max(bottom, y);
+        EXPECT_LT(right, b.canvas()->width()) << "the board's right edge shows";
+        EXPECT_LT(bottom, b.canvas()->height()) << "the board's foot shows";
+        for (const platform::Label* name : {&b.Label1, &b.Label2}) {
+            const platform::ScreenRect shown = gp::shownArea(*name);
+            EXPECT_NEAR(shown.width, name->Width, 0.01) << name->Caption.get();
+            EXPECT_NEAR(shown.height, name->Height, 0.01) << name->Caption.get();
+        }
+        b.Unload();
+        settle();
     }
 }
 

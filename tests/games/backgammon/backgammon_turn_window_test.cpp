@@ -69,7 +69,7 @@ TEST_F(BackgammonTest, MarkersShowExactlyWhereADropIsTaken) {
 }
 
 TEST_F(BackgammonTest, AMoveOntoABlotHitsIt) {
-    setScreen(800, 600);
+    setFramedScreen(800, 600);
     backgammon& b = openBoard();
     setBoard(b, board({{1, 2}, {12, 13}}, {{7, 1}, {13, 14}}));
     b.rollKnown(6, 5);
