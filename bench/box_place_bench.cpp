@@ -1,6 +1,6 @@
 // Where a box goes beside what the window it speaks for watches: the search among the places along
-// the watched parts' edges, for the most any window watches. The box is moved there once it shows,
-// so the search shows as a jump.
+// the watched parts' edges, for the most any window watches. The box takes that place as it shows,
+// before it is mapped, so the search delays its first sight.
 #include "bench/benchmarks.h"
 
 #include "bench/goals.h"

@@ -103,9 +103,11 @@ private:
 // A box takes its place as it shows, once it has taken its size and before the window system maps
 // it, so that it shows there from its first frame: where it lies wholly within the room windows
 // may cover and, when asked, clear of what it must leave in sight. It is placed by its inside, the
-// frame the window manager says it will draw around it (else the frame it is taken to get); where
-// the frame drawn round it turns out otherwise, it moves once to where that frame puts it. It
-// belongs to the window it was opened for, which the window system is told of as it maps the box.
+// frame the window system foresees for it (`frameForeseen`: none where no window manager runs, the
+// frame a manager that answers says it will draw, else the one it drew round the last box of this
+// kind or round the program's window most like it), else the frame it is taken to get; where the
+// manager tells it has drawn another, it moves once to where that frame puts it. It belongs to the
+// window it was opened for, which the window system is told of as it maps the box.
 template <class Dialog>
 class PlacedBox : public Dialog {
 public:
@@ -116,8 +118,9 @@ protected:
         Dialog::showEvent(event);
         QWindow* window = this->windowHandle();
         if (event->spontaneous() || !window) return;
-        if (owner_ && owner_->isLoaded()) setTransientFor(*this, owner_->topLevel());
-        frame_ = frameRequested(*window).value_or(boxFrame());
+        const QWidget* owner = owner_ && owner_->isLoaded() ? owner_->topLevel() : nullptr;
+        if (owner) setTransientFor(*this, owner);
+        frame_ = frameForeseen(*window, owner ? owner->windowHandle() : nullptr, drawnFrames_).value_or(boxFrame());
         place();
         window->installEventFilter(this);
     }
@@ -126,25 +129,38 @@ protected:
         QWindow* window = this->windowHandle();
         if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
-            const std::optional<FrameMargins> drawn = frameDrawn(*window);
-            if (drawn && *drawn != frame_) {
-                frame_ = *drawn;
-                place();
-            }
+            // A manager may tell the frame it drew only after the box is first exposed.
+            if (!takeFrameDrawn()) frameTold_.emplace(*window, [this] { takeFrameDrawn(); });
         }
         return Dialog::eventFilter(watched, event);
     }
 
 private:
+    // The frame drawn, once the window system tells it: the box moves to the place it gives where
+    // it was placed by another. False while it tells none.
+    bool takeFrameDrawn() {
+        const std::optional<FrameMargins> drawn = frameDrawn(*this->windowHandle());
+        if (!drawn) return false;
+        drawnFrames_.remember(*drawn);
+        if (*drawn != frame_) {
+            frame_ = *drawn;
+            place();
+        }
+        return true;
+    }
+
     void place() {
         const ScreenRect at = boxPlace(keepVisible_, this->width(), this->height(), frame_);
         const QPoint inside(int(at.left / kTwipsPerPixel) + frame_.left, int(at.top / kTwipsPerPixel) + frame_.top);
         this->setGeometry(QRect(inside, this->size()));
     }
 
+    // One for each kind of box: a message box and an input box may be framed otherwise.
+    static inline DrawnFrames drawnFrames_;
     std::vector<ScreenRect> keepVisible_;
     const Form* owner_;
     FrameMargins frame_;
+    std::optional<FrameTold> frameTold_;
 };
 
 // A window manager writes a title in its own font, as a rule bold, beside the frame's icon and

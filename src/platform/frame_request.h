@@ -2,16 +2,58 @@
 
 #include "platform/services.h"
 
+#include <QAbstractNativeEventFilter>
+
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWindow;
 
+// What the window manager tells of the frames it draws, beyond what Qt reports: the frame it will
+// draw round a window before it maps it, and when it has drawn one. The program never waits on a
+// manager that has not shown it answers: a manager counts only while it runs (its check window
+// names itself), and one is asked of a box's frame only once it has answered a request about a
+// window of the program's that is never mapped, asked as the program starts or as a box first
+// finds it, and read, never awaited, as a box asks. One that leaves a box's request unanswered is
+// not asked again, and a new manager (a new check window) is learned afresh.
 namespace platform {
 
-// The frame the window manager will draw round a window it has not mapped yet, as it tells on
-// request (EWMH's frame-extents request): what no other window's frame can tell, such as a
-// resizable box's grip, or borders where every window shown is maximized. None where the window
-// system has no manager that answers such requests, or it has not answered within a moment.
-std::optional<FrameMargins> frameRequested(const QWindow& window);
+// The frames a window manager has drawn round windows of one kind (message boxes, input boxes):
+// the last one, under the manager that drew it, which another manager knows nothing of.
+class DrawnFrames {
+public:
+    void remember(const FrameMargins& frame);  // drawn by the manager learned, that runs
+    std::optional<FrameMargins> recalled() const;
+
+private:
+    std::uint64_t learning_ = 0;  // the manager's, as learned
+    FrameMargins frame_;
+};
+
+// The frame a box about to be mapped will get, as far as the window system can tell: none at all
+// where no window manager runs; where one runs, its answer to a request for it, asked where it has
+// shown that it answers and awaited a moment; else the frame it last drew round a box of the same
+// kind, else the one it has drawn round the program's window most like the box (framed as it
+// will be: not maximized, as resizable or not; a dialog such as a score window; its owner). None
+// where nothing tells (the platform is not X, or no window of the program is framed yet).
+std::optional<FrameMargins> frameForeseen(const QWindow& box, const QWindow* owner, const DrawnFrames& sameKind);
+
+// Calls back once the window manager tells a frame for the window (_NET_FRAME_EXTENTS written),
+// for as long as it lives.
+class FrameTold : public QAbstractNativeEventFilter {
+public:
+    FrameTold(const QWindow& window, std::function<void()> told);
+    ~FrameTold() override;
+    FrameTold(const FrameTold&) = delete;
+    FrameTold& operator=(const FrameTold&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    std::uint32_t window_;
+    std::uint32_t extents_;
+    std::function<void()> told_;
+};
 
 }  // namespace platform

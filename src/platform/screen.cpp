@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/x11.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -70,6 +72,11 @@ std::optional<FrameMargins> frameToCome() {
 
 std::optional<FrameMargins> frameDrawn(const QWindow& window) {
     if (screenOverride()) return screenOverride()->frame;
+    // A manager that tells its frames tells this one once it has drawn it, which may be after the
+    // window is first exposed (fluxbox): what Qt reports before then is a frame of nothing.
+    xcb_connection_t* connection = xConnection();
+    if (connection && runningManager(connection) && managerSupports(connection, "_NET_FRAME_EXTENTS"))
+        return frameExtents(connection, static_cast<xcb_window_t>(window.winId()));
     const QMargins frame = window.frameMargins();
     return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
 }

@@ -57,8 +57,9 @@ std::optional<FrameMargins> windowFrame();
 // where one shows, else a maximized window's, whose title bar is a normal one's though its borders
 // may be thinner by a pixel; none before any window shows.
 std::optional<FrameMargins> frameToCome();
-// The frame the window system has drawn around a window it has mapped, as it reports it; a test's
-// screen reports the frame it was given, none by default.
+// The frame the window system has drawn around a window it has mapped, as it reports it: a window
+// manager that tells its frames (EWMH's _NET_FRAME_EXTENTS) reports none until it has told this
+// one; a test's screen reports the frame it was given, none by default.
 std::optional<FrameMargins> frameDrawn(const QWindow& window);
 // Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
 // system reports (by default none, as before any window shows).

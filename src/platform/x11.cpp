@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -49,6 +50,28 @@ void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&asked));
     xcb_flush(connection);
+}
+
+std::optional<xcb_window_t> runningManager(xcb_connection_t* connection) {
+    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = property32(connection, rootWindow(connection), check, XCB_ATOM_WINDOW);
+    if (named.empty()) return std::nullopt;
+    const std::vector<std::uint32_t> itself = property32(connection, named[0], check, XCB_ATOM_WINDOW);
+    if (itself.empty() || itself[0] != named[0]) return std::nullopt;
+    return named[0];
+}
+
+bool managerSupports(xcb_connection_t* connection, const char* hint) {
+    const std::vector<std::uint32_t> supported =
+        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::ranges::find(supported, internAtom(connection, hint)) != supported.end();
+}
+
+xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMask) {
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, rootWindow(connection), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
+    return window;
 }
 
 }  // namespace platform

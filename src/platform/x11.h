@@ -39,5 +39,15 @@ std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_windo
 // Asks the window manager for the frame it would draw round a window it has not mapped
 // (_NET_REQUEST_FRAME_EXTENTS); one that answers writes _NET_FRAME_EXTENTS on it. Sent at once.
 void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window);
+// The window a running window manager names itself by (_NET_SUPPORTING_WM_CHECK on the root window,
+// naming a window that names itself so); none where none runs. A manager that died leaves the
+// root's mark behind, naming a window gone.
+std::optional<xcb_window_t> runningManager(xcb_connection_t* connection);
+// Whether the window manager says it supports a hint of EWMH's (_NET_SUPPORTED); a manager that died
+// leaves its list behind, so ask only of one that runs.
+bool managerSupports(xcb_connection_t* connection, const char* hint);
+// A window of the root's that is never mapped, to ask the window manager about: it selects the
+// events of `eventMask`. Made at once; its maker destroys it.
+xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMask = 0);
 
 }  // namespace platform

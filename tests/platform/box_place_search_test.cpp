@@ -1,5 +1,6 @@
 #include "platform/screen_fit.h"
 
+#include "support/plain_place.h"
 #include "support/watched_sets.h"
 
 #include <gtest/gtest.h>
@@ -18,58 +19,9 @@
 // place along every edge and sums every part there.
 namespace {
 
+using gp::covered;
+using gp::plainSearch;
 using platform::ScreenRect;
-
-double keptWithin(double start, double size, double from, double room) {
-    return from + std::max(0.0, std::min(start - from, room - size));
-}
-
-double covered(const ScreenRect& footprint, const std::vector<ScreenRect>& parts) {
-    double area = 0;
-    for (const ScreenRect& part : parts) {
-        const double w =
-            std::min(footprint.left + footprint.width, part.left + part.width) - std::max(footprint.left, part.left);
-        const double h =
-            std::min(footprint.top + footprint.height, part.top + part.height) - std::max(footprint.top, part.top);
-        if (w > 0 && h > 0) area += w * h;
-    }
-    return area;
-}
-
-// The plain search: the centre, both ends of the area and flush with or just clear of each part's
-// edges along each axis, every left with every top, each summed over every part; the least covered,
-// then the nearest the centre, then the first tried.
-ScreenRect plainSearch(double width, double height, const std::vector<ScreenRect>& parts, const ScreenRect& area) {
-    const double centreLeft = keptWithin(area.left + (area.width - width) / 2, width, area.left, area.width);
-    const double centreTop = keptWithin(area.top + (area.height - height) / 2, height, area.top, area.height);
-    const auto places = [&parts](double centre, double size, double from, double room, double ScreenRect::*start,
-                                 double ScreenRect::*extent) {
-        std::vector<double> at{centre, from, from + room - size};
-        for (const ScreenRect& part : parts) {
-            const double begin = part.*start, end = begin + part.*extent;
-            at.insert(at.end(), {begin - size, begin, end - size, end});
-        }
-        for (double& place : at) place = keptWithin(place, size, from, room);
-        return at;
-    };
-    const std::vector<double> lefts =
-        places(centreLeft, width, area.left, area.width, &ScreenRect::left, &ScreenRect::width);
-    const std::vector<double> tops = places(centreTop, height, area.top, area.height, &ScreenRect::top, &ScreenRect::height);
-    ScreenRect best{centreLeft, centreTop, width, height};
-    double bestCovered = covered({centreLeft, centreTop, width, height}, parts);
-    double bestDistance = 0;
-    for (const double left : lefts) {
-        for (const double top : tops) {
-            const double hidden = covered({left, top, width, height}, parts);
-            const double distance = std::hypot(left - centreLeft, top - centreTop);
-            if (hidden > bestCovered || (hidden == bestCovered && distance >= bestDistance)) continue;
-            best = {left, top, width, height};
-            bestCovered = hidden;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
 
 struct Layout {
     std::string what;

@@ -1,9 +1,11 @@
-#include "x_session.h"
+#include "support/x_session.h"
 
 #include "platform/boxes.h"
 #include "platform/form.h"
 #include "platform/registry.h"
+#include "support/board_game.h"
 #include "support/mapped_places.h"
+#include "support/plain_place.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -33,21 +35,7 @@ namespace {
 
 using platform::Control;
 
-// A game window whose board, the left part of its table down to its foot, its boxes leave in sight
-// as far as they can: too wide for a box beside it, it sends boxes to the screen's right edge.
-class Game : public platform::Form {
-public:
-    Game() {
-        Caption = "Game";
-        Move(0, 0, 600 * 15, 400 * 15);
-        board.Move(0, 0, 470 * 15, ScaleHeight());
-        board.Click = [this] { ++clicks; };
-    }
-    std::vector<const Control*> watched() const override { return {&board}; }
-
-    platform::Label board{*this};
-    int clicks = 0;
-};
+using Game = BoardGame;
 
 // Its score window, placed by the program over the right part of the game. It may lock the game,
 // as a game's dialogs do.
@@ -178,18 +166,23 @@ protected:
             platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
     }
 
-    // A box as the window manager had it: where its inside lay and the frame it drew round it.
+    // A box as the window manager had it: where its inside lay, the frame it drew round it, and how
+    // often the program asked the manager for that frame before mapping it.
     struct SeenBox {
         QPoint inside, size;
         platform::FrameMargins frame;
+        int asked = 0;
         QRect footprint() const {
             return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
                     size.y() + frame.top + frame.bottom};
         }
-        // Where the program's rule puts the frame's top-left for a box of this size so framed.
-        QPoint ruled(const std::vector<platform::ScreenRect>& keepVisible) const {
-            const platform::ScreenRect place =
-                platform::boxPlace(keepVisible, size.x(), size.y(), frame);
+        // Where the plain search puts the frame's top-left of a box this size so framed, within the
+        // room the screen leaves windows.
+        QPoint searched(const std::vector<platform::ScreenRect>& keepVisible) const {
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            const platform::ScreenRect place = plainSearch(
+                (size.x() + frame.left + frame.right) * 15.0, (size.y() + frame.top + frame.bottom) * 15.0,
+                keepVisible, {room.x() * 15.0, room.y() * 15.0, room.width() * 15.0, room.height() * 15.0});
             return {int(place.left / 15), int(place.top / 15)};
         }
     };
@@ -199,10 +192,18 @@ protected:
             title,
             [&](QWidget& box) {
                 const XPoint at = view.insideAt(box.winId());
-                seen = {{at.x, at.y}, {box.width(), box.height()}, view.frameOf(box.winId())};
+                seen = {{at.x, at.y},
+                        {box.width(), box.height()},
+                        view.frameOf(box.winId()),
+                        view.frameRequestsFor(box.winId())};
             },
             {}, kind);
         return seen;
+    }
+    // The program asks a manager for a box's frame, and waits for its answer, only where the
+    // manager answers such requests; never one that does not, nor where none runs.
+    void expectAskedWhereAnswered(const SeenBox& box) {
+        EXPECT_EQ(box.asked, view.answersFrameRequests() ? 1 : 0) << "asked the manager for the box's frame";
     }
 
     XView view{qgetenv("DISPLAY").toStdString()};
@@ -297,12 +298,15 @@ TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
     EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.footprint()))
         << "reaches past the room windows may cover";
-    EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+    EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
+    expectAskedWhereAnswered(box);
 }
 
 // A box shows in its place from its first frame also where no window shows framed as it is: beside
 // windows shown maximized only (which a window manager may frame without borders), and as an input
-// box (which it may frame with a grip for resizing, as no notice has).
+// box (which it may frame with a grip for resizing, as no notice has). A manager that answers tells
+// the box's frame before it is mapped; of one that does not (fluxbox), the program knows it from
+// the box of the same kind it framed before.
 TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
     struct Case {
         std::string title;
@@ -313,23 +317,98 @@ TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
         {"Beside maximized windows", [this]() -> const platform::Form& { return show<Maximized>(); }, Kind::Message},
         {"Enter Name", [this]() -> const platform::Form& { return show<Game>(); }, Kind::Input},
     };
+    const bool toldBeforehand = view.answersFrameRequests() || !view.managed();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const std::vector<platform::ScreenRect> watched = c.open().watchedAreas();
+        if (!toldBeforehand) seeBox("Before " + c.title, c.kind);
         const MappedPlaces mapped;
         const SeenBox box = seeBox(c.title, c.kind);
         EXPECT_EQ(mapped.places.at(c.title), box.inside) << "moved after it was mapped";
-        EXPECT_EQ(box.footprint().topLeft(), box.ruled(watched));
+        EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
+        expectAskedWhereAnswered(box);
         platform::unloadAll();
         settle();
     }
 }
 
-// With no window to tell the frame beforehand, a box is first placed by the frame it is taken to
-// get; once the window manager has framed it otherwise, it moves to the place its real frame gives.
+// With nothing to tell the frame beforehand (a manager just started, which has framed nothing of
+// the program's and which the program has yet to learn, so does not wait on), a box is first placed
+// by the frame it is taken to get; once the window manager has framed it otherwise, it moves to the
+// place its real frame gives. The next box shows in that place from its first frame.
 TEST_F(WindowManager, ABoxFramedOtherwiseThanAssumedTakesThePlaceOfItsRealFrame) {
-    const SeenBox box = seeBox("Alone");
-    EXPECT_EQ(box.footprint().topLeft(), box.ruled({}));
+    XSession& session = *XSession::current();
+    session.killWindowManager();
+    session.startWindowManager();
+    settle();
+    MappedPlaces mapped;
+    const SeenBox first = seeBox("Alone");
+    if (view.managed()) {
+        EXPECT_NE(mapped.places.at("Alone"), first.inside) << "was not placed by another frame first";
+    }
+    EXPECT_EQ(first.footprint().topLeft(), first.searched({}));
+    EXPECT_EQ(first.asked, 0) << "asked a manager not known to answer";
+    const SeenBox next = seeBox("Alone");
+    EXPECT_EQ(mapped.places.at("Alone"), next.inside) << "moved after it was mapped";
+    EXPECT_EQ(next.footprint().topLeft(), next.searched({}));
+    expectAskedWhereAnswered(next);
+}
+
+// A window manager that died leaves its marks on the root window, naming a check window that is
+// gone: the program takes it for none, asks it nothing (so never waits on it), and places a box as
+// with no manager, by its inside, unframed where it was mapped, beside a game the dead manager had
+// framed.
+TEST_F(WindowManager, ABoxAfterTheManagerDiedIsPlacedAsWithNone) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager to kill";
+    Game& game = show<Game>();
+    XSession& session = *XSession::current();
+    session.killWindowManager();
+    settle();
+    ASSERT_TRUE(view.markedManaged()) << "the dead manager left no mark";
+    ASSERT_FALSE(view.managed());
+    const std::vector<platform::ScreenRect> watched = game.watchedAreas();
+    const MappedPlaces mapped;
+    const SeenBox box = seeBox("After the manager");
+    EXPECT_EQ(box.asked, 0) << "asked a manager that died";
+    EXPECT_EQ(box.frame, platform::FrameMargins{});
+    EXPECT_EQ(mapped.places.at("After the manager"), box.inside) << "moved after it was mapped";
+    EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
+    platform::unloadAll();
+    session.startWindowManager();
+    settle();
+}
+
+// A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that
+// box a moment, and is not asked again: the next box goes to the screen without asking.
+TEST_F(WindowManager, AManagerThatLeavesABoxUnansweredIsNotAskedAgain) {
+    if (!view.answersFrameRequests()) GTEST_SKIP() << "the manager answers no request";
+    show<Game>();
+    // A manager started by a test before is learned as a box first finds it, and asked after.
+    seeBox("Learning");
+    ASSERT_EQ(seeBox("Answered").asked, 1) << "the program has not learned that the manager answers";
+    XSession& session = *XSession::current();
+    session.pauseWindowManager();
+    std::vector<xcb_window_t> boxes;
+    for (const char* title : {"Unanswered", "Not asked"}) {
+        // Closed once shown: the paused manager maps nothing.
+        QTimer::singleShot(0, [&boxes] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            boxes.push_back(box->winId());
+            box->done(0);
+        });
+        platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo, title);
+    }
+    session.resumeWindowManager();
+    settle();
+    ASSERT_EQ(boxes.size(), 2u) << "a box never showed";
+    EXPECT_EQ(view.frameRequestsFor(boxes[0]), 1);
+    EXPECT_EQ(view.frameRequestsFor(boxes[1]), 0) << "asked again";
+    // A manager of its own for the tests after this one, learned afresh.
+    platform::unloadAll();
+    session.killWindowManager();
+    session.startWindowManager();
+    settle();
 }
 
 }  // namespace

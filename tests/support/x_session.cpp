@@ -1,4 +1,4 @@
-#include "x_session.h"
+#include "support/x_session.h"
 
 #include "platform/x11.h"
 
@@ -140,31 +140,14 @@ bool awaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Wanted
     }
 }
 
-bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    const auto reply = own(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0), nullptr));
-    return reply && reply->type != XCB_ATOM_NONE;
-}
-
-// The window a running manager names on the root window and on itself; none where no manager runs.
-std::optional<xcb_window_t> managerCheck(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> named = platform::property32(connection, root, check, XCB_ATOM_WINDOW);
-    if (named.empty()) return std::nullopt;
-    const std::vector<std::uint32_t> itself = platform::property32(connection, named[0], check, XCB_ATOM_WINDOW);
-    if (itself.empty() || itself[0] != named[0]) return std::nullopt;
-    return named[0];
-}
-
-// Asks for the frame of a window never mapped and waits for the answer.
-bool frameRequestAnswered(xcb_connection_t* connection, xcb_window_t root, Clock::duration within) {
-    const xcb_window_t probe = xcb_generate_id(connection);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+// Asks for the frame of a window never mapped and waits for the answer, reading events with
+// `await` (awaitEvent or one that notes what it reads).
+template <class Await>
+bool probeAnswered(xcb_connection_t* connection, Clock::duration within, Await await) {
+    const xcb_window_t probe = platform::unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE);
     const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     platform::requestFrameExtents(connection, probe);
-    const bool answered = awaitEvent(connection, Clock::now() + within, [&](const xcb_generic_event_t& e) {
+    const bool answered = await(Clock::now() + within, [&](const xcb_generic_event_t& e) {
         if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
         return changed.window == probe && changed.atom == extents;
@@ -174,22 +157,65 @@ bool frameRequestAnswered(xcb_connection_t* connection, xcb_window_t root, Clock
     return answered;
 }
 
+bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0), nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
 }  // namespace
 
-XSession::XSession(const std::string& windowManager, int widthPx, int heightPx) {
+XSession::XSession(const std::string& windowManager, int widthPx, int heightPx) : managerName_(windowManager) {
     try {
         startServer(widthPx, heightPx);
         setenv("DISPLAY", display_.c_str(), 1);
-        if (windowManager == kNoWindowManager) return;
-        manager_ = spawnChild({windowManager});
-        waitForWindowManager();
+        startWindowManager();
     } catch (...) {
         stopAll();
         throw;
     }
+    current_ = this;
 }
 
-XSession::~XSession() { stopAll(); }
+XSession::~XSession() {
+    current_ = nullptr;
+    stopAll();
+}
+
+// A window manager has taken the screen once it names itself on the root window and tells the
+// area windows may cover, which a manager writes as its start-up ends; a manager that died leaves
+// that behind, so it goes first.
+void XSession::startWindowManager() {
+    if (managerName_ == kNoWindowManager || manager_ > 0) return;
+    xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        throw std::runtime_error("cannot reach the X server " + display_);
+    }
+    const xcb_window_t root = platform::rootWindow(connection);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t workarea = internAtom(connection, "_NET_WORKAREA");
+    xcb_delete_property(connection, root, workarea);
+    own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    manager_ = spawnChild({managerName_});
+    const auto ready = [&] { return platform::runningManager(connection) && hasProperty(connection, root, workarea); };
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    bool taken = ready();
+    while (!taken && awaitEvent(connection, deadline, [](const xcb_generic_event_t& e) {
+               return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+           }))
+        taken = ready();
+    // A manager may pass over requests made as it starts (openbox): one that answers them has
+    // done starting once it answers one; one that answers none is given a second.
+    const auto await = [connection](Clock::time_point until, const auto& wanted) {
+        return awaitEvent(connection, until, wanted);
+    };
+    for (int round = 0; taken && round < 10; ++round)
+        if (probeAnswered(connection, std::chrono::milliseconds(100), await)) break;
+    xcb_disconnect(connection);
+    if (!taken) throw std::runtime_error("the window manager did not take the screen");
+}
 
 void XSession::stopAll() {
     stop(manager_);
@@ -201,6 +227,14 @@ void XSession::killWindowManager() {
     kill(manager_, SIGKILL);
     waitpid(manager_, nullptr, 0);
     manager_ = -1;
+}
+
+void XSession::pauseWindowManager() {
+    if (manager_ > 0) kill(manager_, SIGSTOP);
+}
+
+void XSession::resumeWindowManager() {
+    if (manager_ > 0) kill(manager_, SIGCONT);
 }
 
 void XSession::startServer(int widthPx, int heightPx) {
@@ -224,35 +258,13 @@ void XSession::startServer(int widthPx, int heightPx) {
     throw std::runtime_error("no X server could start");
 }
 
-// A window manager has taken the screen once it names itself on the root window and tells the
-// area windows may cover.
-void XSession::waitForWindowManager() {
-    xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        throw std::runtime_error("cannot reach the X server " + display_);
-    }
-    const xcb_window_t root = platform::rootWindow(connection);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t workarea = internAtom(connection, "_NET_WORKAREA");
-    const auto ready = [&] { return managerCheck(connection, root) && hasProperty(connection, root, workarea); };
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    bool taken = ready();
-    while (!taken && awaitEvent(connection, deadline, [](const xcb_generic_event_t& e) {
-               return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-           }))
-        taken = ready();
-    xcb_disconnect(connection);
-    if (!taken) throw std::runtime_error("the window manager did not take the screen");
-}
-
 XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {
     if (xcb_connection_has_error(connection_)) {
         xcb_disconnect(connection_);
         throw std::runtime_error("cannot reach the X server " + display);
     }
     root_ = platform::rootWindow(connection_);
+    frameRequest_ = internAtom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
     // What the windows on the root do, for telling when a manager has gone quiet.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
@@ -261,7 +273,11 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
 
 XView::~XView() { xcb_disconnect(connection_); }
 
-bool XView::managed() { return managerCheck(connection_, root_).has_value(); }
+bool XView::managed() { return platform::runningManager(connection_).has_value(); }
+
+bool XView::markedManaged() {
+    return hasProperty(connection_, root_, internAtom(connection_, "_NET_SUPPORTING_WM_CHECK"));
+}
 
 std::vector<xcb_window_t> XView::stacking() {
     if (managed())
@@ -291,23 +307,47 @@ XPoint XView::insideAt(xcb_window_t window) {
     return reply ? XPoint{reply->dst_x, reply->dst_y} : XPoint{};
 }
 
+int XView::frameRequestsFor(xcb_window_t window) {
+    own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    await(Clock::now(), [](const xcb_generic_event_t&) { return false; });
+    const auto asked = frameRequests_.find(window);
+    return asked == frameRequests_.end() ? 0 : asked->second;
+}
+
 // Learned once a run for each manager: one that answers takes milliseconds, one that does not
 // would cost the wait at every test.
 bool XView::answersFrameRequests() {
     static std::map<xcb_window_t, bool> answering;
-    const std::optional<xcb_window_t> manager = managerCheck(connection_, root_);
+    const std::optional<xcb_window_t> manager = platform::runningManager(connection_);
     if (!manager) return false;
     const auto known = answering.find(*manager);
     if (known != answering.end()) return known->second;
-    return answering[*manager] = frameRequestAnswered(connection_, root_, std::chrono::seconds(2));
+    return answering[*manager] = probeAnswered(std::chrono::seconds(2));
+}
+
+// Every event read passes here, so that no request for frame extents goes unseen.
+bool XView::await(Clock::time_point deadline, const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+    return awaitEvent(connection_, deadline, [&](const xcb_generic_event_t& e) {
+        if ((e.response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(e);
+            if (message.type == frameRequest_) ++frameRequests_[message.window];
+        }
+        return wanted(e);
+    });
+}
+
+bool XView::probeAnswered(Clock::duration within) {
+    return gp::probeAnswered(connection_, within, [this](Clock::time_point until, const auto& wanted) {
+        return await(until, wanted);
+    });
 }
 
 // No event on the root's windows for a tenth of a second: the manager has done what it was given.
 bool XView::quiet() {
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (Clock::now() < deadline)
-        if (!awaitEvent(connection_, std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
-                        [](const xcb_generic_event_t&) { return true; }))
+        if (!await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
+                   [](const xcb_generic_event_t&) { return true; }))
             return true;
     return false;
 }
@@ -318,7 +358,7 @@ bool XView::settle(xcb_connection_t* other) {
         own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         return true;
     }
-    if (answersFrameRequests()) return frameRequestAnswered(connection_, root_, std::chrono::seconds(10));
+    if (answersFrameRequests()) return probeAnswered(std::chrono::seconds(10));
     return quiet();
 }
 

@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -27,16 +30,25 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
+    // The session that runs in this process, where one does.
+    static XSession* current() { return current_; }
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
     // Kills the window manager at once, as a crash does: it leaves its marks on the root window.
     void killWindowManager();
+    // Starts the session's window manager anew once it was killed, and waits until it has taken
+    // the screen; a new manager, with a check window of its own.
+    void startWindowManager();
+    // Stops the window manager where it is, as a manager that hangs, and lets it go on.
+    void pauseWindowManager();
+    void resumeWindowManager();
 
 private:
     void startServer(int widthPx, int heightPx);
-    void waitForWindowManager();
     void stopAll();
 
+    static inline XSession* current_ = nullptr;
+    std::string managerName_;
     std::string display_;
     pid_t server_ = -1;
     pid_t manager_ = -1;
@@ -60,6 +72,8 @@ public:
     // Whether a window manager runs: the window it names on the root window exists and names
     // itself (a manager killed leaves the root's mark behind).
     bool managed();
+    // Whether the root window names a window manager's check window, running or not.
+    bool markedManaged();
     // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING); with
     // no window manager, the windows on the root.
     std::vector<xcb_window_t> stacking();
@@ -70,6 +84,14 @@ public:
     platform::FrameMargins frameOf(xcb_window_t window);
     // Where a window's inside lies on the screen.
     XPoint insideAt(xcb_window_t window);
+    // How often a client has asked the window manager for the frame it would draw round the window
+    // (_NET_REQUEST_FRAME_EXTENTS, which the X server sends to every client watching the root's
+    // windows), up to what the server has handled of this connection's requests; read after
+    // settle(), which also takes the requests of Qt's connection.
+    int frameRequestsFor(xcb_window_t window);
+    // Whether the window manager that runs answers requests for frame extents, learned once for
+    // each manager.
+    bool answersFrameRequests();
     // Returns once the manager has handled everything sent to it so far, the requests of `other`
     // (Qt's connection) included: one that answers a request for frame extents answers it in turn;
     // of one that answers none, once it has been quiet a moment. With no window manager, once the
@@ -82,12 +104,15 @@ public:
     [[nodiscard]] bool key(const std::string& keys);
 
 private:
-    bool answersFrameRequests();
+    bool await(std::chrono::steady_clock::time_point deadline,
+               const std::function<bool(const xcb_generic_event_t&)>& wanted);
+    bool probeAnswered(std::chrono::steady_clock::duration within);
     bool quiet();
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    std::optional<bool> answers_;  // whether the manager answers requests for frame extents
+    xcb_atom_t frameRequest_;
+    std::map<xcb_window_t, int> frameRequests_;
 };
 
 }  // namespace gp
