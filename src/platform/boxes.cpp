@@ -224,10 +224,28 @@ std::string showInput(const BoxRequest& request) {
     return dialog.textValue().toStdString();
 }
 
-// What the player watches in the window the box speaks for: the box leaves it in sight.
-std::vector<ScreenRect> watchedNow() {
+// Where a window lies on the screen, its frame included: as the window system has framed it, else
+// framed as a box is taken to be (it was shown in the handler that opens the box).
+ScreenRect framedArea(const Form& form) {
+    const QWidget& widget = *form.topLevel();
+    const QWindow* window = widget.windowHandle();
+    QRect outer = widget.frameGeometry();
+    if (!window || window->frameMargins().isNull()) {
+        const FrameMargins frame = boxFrame();
+        outer = QRect(widget.pos(), widget.size()).adjusted(0, 0, frame.left + frame.right, frame.top + frame.bottom);
+    }
+    return {outer.x() * double(kTwipsPerPixel), outer.y() * double(kTwipsPerPixel),
+            outer.width() * double(kTwipsPerPixel), outer.height() * double(kTwipsPerPixel)};
+}
+
+// What the box leaves in sight: what the player watches in the window it speaks for, and the window
+// it belongs to where that one shows above it (a score window, whose title says what its figures
+// are).
+std::vector<ScreenRect> keptInSight(const Form* owner) {
     const Form* speaker = detail::windowSpokenFor();
-    return speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
+    std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
+    if (owner && owner != speaker && owner->Visible) parts.push_back(framedArea(*owner));
+    return parts;
 }
 
 int showOrAnswer(const BoxRequest& request) {
@@ -240,13 +258,15 @@ int showOrAnswer(const BoxRequest& request) {
 }  // namespace
 
 int MsgBox(std::string_view prompt, int style, std::string_view title) {
-    return showOrAnswer({BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, watchedNow(),
-                         detail::boxOwner()});
+    const Form* owner = detail::boxOwner();
+    return showOrAnswer(
+        {BoxRequest::Kind::Message, std::string(prompt), shownTitle(title), style, {}, keptInSight(owner), owner});
 }
 
 std::string InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText) {
+    const Form* owner = detail::boxOwner();
     const BoxRequest request{BoxRequest::Kind::Input, std::string(prompt), shownTitle(title), 0,
-                             std::string(defaultText), watchedNow(), detail::boxOwner()};
+                             std::string(defaultText), keptInSight(owner), owner};
     TimersHeld held;
     if (const auto hook = boxHook()) return hook(request).text;
     return showInput(request);

@@ -32,8 +32,8 @@ inline constexpr int kTitleBarRoomPixels = 120;
 // Timers are held while it is open. Every box, this one and the input box, goes where it leaves in
 // sight what the player watches in the window it speaks for (`Form::watched`): a box must not hide
 // what it speaks of, nor what the player needs to answer it. It belongs to that window, or to the
-// window shown above it that belongs to it (a score window), and every window manager keeps it
-// above that one.
+// window shown above it that belongs to it (a score window), which it then leaves in sight too, and
+// every window manager keeps it above that one.
 int MsgBox(std::string_view prompt, int style = vbOKOnly, std::string_view title = {});
 // Returns the text typed, or empty text on Cancel.
 std::string InputBox(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});

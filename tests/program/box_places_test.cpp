@@ -37,6 +37,8 @@
 #include "platform/services.h"
 #include "shell/form5.h"
 
+#include <QWidget>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,6 +69,9 @@ struct Row {
     std::function<void(BoxPlaces&)> play;    // opens the window and brings the boxes about
     std::function<Controls()> spokenOf;      // what the player must see while a box is open
     std::set<std::string> yes = {};          // the questions answered Yes; the rest No or OK
+    // A window of the game's shown above it (a score window, the suit choice), which a box that
+    // belongs to it leaves in sight too, its title included, while it shows.
+    std::function<const platform::Form*()> above = {};
 };
 
 // Where the controls that show now lie on the screen.
@@ -122,7 +127,11 @@ protected:
     void check(const Row& row) {
         boxes.answerWith([&row, this](const BoxRequest& box) {
             prompts_.push_back(box.prompt);
-            EXPECT_EQ(gp::needlessCover(box, areasOf(row.spokenOf())), "");
+            std::vector<ScreenRect> parts = areasOf(row.spokenOf());
+            if (const platform::Form* above = row.above ? row.above() : nullptr; above && above->Visible)
+                parts.push_back(framedFootprint(*above));
+
+            EXPECT_EQ(gp::needlessCover(box, parts), "");
             if ((box.style & 7) != platform::vbYesNo) return platform::BoxReply{platform::vbOK, {}};
             return platform::BoxReply{row.yes.contains(box.prompt) ? platform::vbYes : platform::vbNo, {}};
         });
@@ -133,6 +142,12 @@ protected:
     }
 
 private:
+    // Where a window lies with its frame, as Qt has it.
+    static ScreenRect framedFootprint(const platform::Form& window) {
+        const QRect outer = window.topLevel()->frameGeometry();
+        return {outer.x() * 15.0, outer.y() * 15.0, outer.width() * 15.0, outer.height() * 15.0};
+    }
+
     std::vector<std::string> prompts_;
 };
 
@@ -477,7 +492,9 @@ const Row kRows[] = {
      [] {
          const heartsscore* s = loaded<heartsscore>();
          return Controls{&s->Label1, &s->Label2, &s->Label3, &s->Label4};
-     }},
+     },
+     {},
+     [] { return loaded<heartsscore>(); }},
     {"GinKnocks", {" Knocks", "Your total of unmatched card is smaller!"},
      [](BoxPlaces& t) {
          t.game<gin>().dealKnown(gintest::deal("2H 3H 4H 8S 8C 8H JC QC KC 9S", "AS 2S 3S 4C 5C 6C 7D 8D 9D 5H", "KS"),
