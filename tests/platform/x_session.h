@@ -60,8 +60,8 @@ public:
     // Whether a window manager runs: the window it names on the root window exists and names
     // itself (a manager killed leaves the root's mark behind).
     bool managed();
-    // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING); with
-    // no window manager, the windows on the root.
+    // The managed windows from the bottom of the stack to its top, as their frames lie on the root;
+    // with no window manager, the windows on the root.
     std::vector<xcb_window_t> stacking();
     // The window a window is transient for (WM_TRANSIENT_FOR), none when it names none.
     std::optional<xcb_window_t> transientFor(xcb_window_t window);
@@ -80,6 +80,9 @@ public:
     [[nodiscard]] bool click(int x, int y);
     // A key pressed and released as the user does (xdotool's names: "alt+Tab").
     [[nodiscard]] bool key(const std::string& keys);
+    // The names of the atoms a window's property holds ("_NET_WM_WINDOW_TYPE": its kinds,
+    // "_NET_WM_STATE": its states); none where it has no such property.
+    std::vector<std::string> atoms(xcb_window_t window, const char* property);
 
 private:
     bool answersFrameRequests();
