@@ -1,5 +1,6 @@
 #include "common/gamewindow.h"
 
+#include "common/mainwindow.h"
 #include "common/rules.h"
 #include "common/settings.h"
 
@@ -15,12 +16,15 @@ bool SoundSwitch::set(bool on) { return writesetting(value_, on ? kSoundOn : kSo
 
 GameWindow::GameWindow(std::string_view switchname, std::string_view rulespage)
     : soundswitch_(switchname), rulespage_(rulespage) {
+    ShowInTaskbar = true;
     tick();
     exit.Click = [this] { exit_Click(); };
     onsound.Click = [this] { onsound_Click(); };
     off.Click = [this] { off_Click(); };
     rules.Click = [this] { rules_Click(); };
 }
+
+platform::Form* GameWindow::belongsTo() const { return mainwindow(); }
 
 void GameWindow::playsound(std::string_view wave) {
     if (!soundon()) return;

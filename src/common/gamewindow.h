@@ -29,8 +29,12 @@ private:
 // The furniture every game window shares: a File menu ending in a line and Exit, the Sound menu
 // and its switch, Help > Rules and the window's player. A game puts its own File items in front of
 // `div` and its own menus in front of `sound` or `help`, with the inserting Menu constructors.
+// A game belongs to the main window, which it locks (`lockowner`), and keeps its own entry in the
+// task bar.
 class GameWindow : public platform::Form {
 public:
+    platform::Form* belongsTo() const override;
+
     platform::Menu file{*this, "File"};
     platform::Menu div{file, "-"};
     platform::Menu exit{file, "Exit"};

@@ -72,11 +72,10 @@ void HighScoresWindow::showtable(const TopThree& table) {
 platform::Form* HighScoresWindow::belongsTo() const { return owner().loaded ? owner().loaded() : nullptr; }
 
 void HighScoresWindow::Form_Load() {
-    platform::Form* owning = belongsTo();
-    if (owning && owner().table) showtable(owner().table());
-    lockowner(owning);
+    if (belongsTo() && owner().table) showtable(owner().table());
+    lockowner(*this);
 }
 
-void HighScoresWindow::Form_Unload(int&) { releaseowner(belongsTo()); }
+void HighScoresWindow::Form_Unload(int&) { releaseowner(*this); }
 
 }  // namespace common

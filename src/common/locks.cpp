@@ -6,20 +6,12 @@
 
 namespace common {
 
-void lockowner(platform::Form& owner) { platform::lockWindow(owner); }
+void lockowner(platform::Form& window) { platform::lockOwner(window); }
 
-void releaseowner(platform::Form& owner) { platform::releaseWindow(owner); }
+void releaseowner(platform::Form& window) { platform::releaseOwner(window); }
 
-void lockowner(platform::Form* owner) {
-    if (owner) lockowner(*owner);
+void releasemain() {
+    if (platform::Form* main = mainwindow()) platform::releaseWindow(*main);
 }
-
-void releaseowner(platform::Form* owner) {
-    if (owner) releaseowner(*owner);
-}
-
-void lockmain() { lockowner(mainwindow()); }
-
-void releasemain() { releaseowner(mainwindow()); }
 
 }  // namespace common

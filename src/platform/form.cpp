@@ -286,32 +286,44 @@ void Form::applyFrameButtons() {
     if (widget_->windowFlags() == flags) return;
     const bool shown = widget_->isVisible();
     widget_->setWindowFlags(flags);
-    if (shown) widget_->show();
+    if (shown) showWidget();
 }
 
-// A window that belongs to another shows as a dialog of it: Qt tells the window system which
-// window a dialog belongs to, never a plain window's. It has no Qt parent all the same, since
-// disabling a parent would disable it too.
+// A window that belongs to another shows as a dialog of it, unless it keeps its own entry in the
+// task bar. It has no Qt parent all the same, since disabling a parent would disable it too.
 void Form::takeOwnersKind() {
-    const Form* owner = belongsTo();
-    const bool dialog = owner && owner->isLoaded();
+    const bool dialog = detail::ownerOf(*this) && !ShowInTaskbar;
     if (dialog == dialog_) return;
     dialog_ = dialog;
     applyFrameButtons();
 }
 
-void Form::windowShown() {
-    const Form* owner = belongsTo();
-    setTransientFor(*widget_, owner && owner->isLoaded() ? owner->widget_.get() : nullptr);
+// Transient for its owner's window from its first frame: Qt writes the relation for a dialog as
+// it maps it, from what it is told before; any other window is told once shown.
+void Form::showWidget() {
+    const Form* owner = detail::ownerOf(*this);
+    showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] {
+        // A screen set by a test is the whole display: the window system's own screen must not size
+        // a maximized window, which placeAtFirstShow has already made as large as that screen.
+        if (WindowState == vbMaximized && !screenSizeSet())
+            widget_->showMaximized();
+        else
+            widget_->show();
+    });
 }
 
-void Form::windowExposed() { tellDependents(true); }
+void Form::windowShown() {
+    const Form* owner = detail::ownerOf(*this);
+    setTransientFor(*widget_, owner ? owner->widget_.get() : nullptr);
+    tellDependents(true);
+}
 
-// The windows that belong to this one and show are transient for its window while it shows, and
-// for none once it has gone.
+// The windows that belong to this one and show are transient for its window while it shows: told
+// as it is about to be mapped and again once it is, since window managers take the relation to a
+// window shown again, or made anew, at one or the other. For none once it has gone.
 void Form::tellDependents(bool shown) {
     for (Form* form : loadedForms())
-        if (form != this && form->Visible && form->belongsTo() == this)
+        if (form != this && form->Visible && detail::ownerOf(*form) == this)
             setTransientFor(*form->widget_, shown ? widget_.get() : nullptr);
 }
 
@@ -354,12 +366,7 @@ void Form::showNow() {
     }
     placeAtFirstShow();
     takeOwnersKind();
-    // A screen set by a test is the whole display: the window system's own screen must not size
-    // a maximized window, which placeAtFirstShow has already made as large as that screen.
-    if (WindowState == vbMaximized && !screenSizeSet())
-        widget_->showMaximized();
-    else
-        widget_->show();
+    showWidget();
     detail::requestActivation(*this);
 }
 

@@ -53,6 +53,10 @@ public:
     Property<bool> MinButton{this, false};
     Property<bool> MaxButton{this, false};
     Property<bool> Sizable{this, false};
+    // Whether a window that belongs to another keeps an entry of its own in the task bar and the
+    // window switcher, as a game kept above the main window does; otherwise it shows as a dialog of
+    // its owner. A window that belongs to none has its entry whatever this says. Read as it shows.
+    Property<bool> ShowInTaskbar{this, false};
 
     // Shows the window (loading it first is the registry's job) and makes it the active window
     // once the current handler has returned.
@@ -87,9 +91,11 @@ public:
     // visible in a showing container and at least partly within their window's client area.
     std::vector<ScreenRect> watchedAreas() const;
     // The window this one belongs to while that one is loaded, null for a window of its own: a
-    // game's score window, top three, suit choice or settings, the main window's log-in window
-    // and deck chooser. The window system is told, so that every window manager keeps it above
-    // its owner; the program places it all the same.
+    // game's score window, top three, suit choice or settings belong to the game; the log-in
+    // window, the deck chooser and every game that locks it, to the main window. The one declaration
+    // of the relation: the window locks this owner (lockOwner), the window system is told, so that
+    // every window manager keeps the window above its owner, and activating the owner brings the
+    // window forward. The program places it all the same.
     virtual Form* belongsTo() const { return nullptr; }
     bool isLoaded() const { return loaded_; }
     // Whether the window has taken its place on the screen, when it was first shown.
@@ -128,11 +134,11 @@ public:
     // The window system reported the window's frame at `at` (screen pixels): the user dragged it, a
     // window manager put it elsewhere than asked, or it confirms a move the program asked for.
     void movedByWindowSystem(QPoint at);
-    // Its window is about to be mapped: it is made transient for its owner.
+    // Its window is about to be mapped: it is made transient for its owner, and the windows that
+    // belong to it and show for it, whose native window may be new.
     void windowShown();
-    // Its window has been mapped and shows: the windows that belong to it and show are made
-    // transient for it, whose native window may be new.
-    void windowExposed();
+    // Its window has been mapped and shows: the windows that belong to it and show are told so again.
+    void windowExposed() { tellDependents(true); }
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -153,6 +159,7 @@ private:
     void forgetOverdueReports();
     void applyFrameButtons();
     void takeOwnersKind();
+    void showWidget();
     void placeAtFirstShow();
     void tellDependents(bool shown);
     void showNow();
@@ -178,7 +185,7 @@ private:
     bool unloading_ = false;
     bool placed_ = false;
     // A dialog at the window system's level: the window belonged to a loaded window when it last
-    // showed.
+    // showed, and keeps no entry of its own.
     bool dialog_ = false;
 };
 
@@ -227,6 +234,10 @@ void setFollowUserActivation(bool on);
 // for the game. Setting Enabled directly enables it whoever held it.
 void lockWindow(Form& owner);
 void releaseWindow(Form& owner);
+// The same for the window `window` belongs to (Form::belongsTo), held by `window` itself; nothing
+// while it belongs to none.
+void lockOwner(Form& window);
+void releaseOwner(Form& window);
 
 // What the user's click into a window does, or the window system's switching to it: the window
 // becomes active; while another window of the program holds it disabled (the window that disabled

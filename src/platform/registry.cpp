@@ -3,6 +3,7 @@
 
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/scheduler.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +38,7 @@ struct State {
     Form* active = nullptr;
     Form* pending = nullptr;              // to become active after the current handler
     Form* expectedBySystem = nullptr;     // the window we last asked Qt to activate
+    std::int64_t expectedSince = 0;       // when we asked, on the platform's clock
     std::vector<Form*> inCharge;          // windows whose handlers run, innermost last
     // A disabled window and the windows that hold it so, in the order they took it.
     std::unordered_map<const Form*, std::vector<Form*>> holders;
@@ -72,12 +74,27 @@ bool anyVisible() {
                        [](const Entry& e) { return e.form->Visible.get(); });
 }
 
-// Whether `form` belongs to `owner`, or to a window that belongs to it, and so on.
+// The windows met following a relation from `first`, `next` giving the window after each (null
+// ends it). The one loop guard of every chain of windows: a chain ends before a window it has met,
+// so a relation that comes back on itself ends there.
+template <class Next>
+std::vector<Form*> chainFrom(Form* first, Next next) {
+    std::vector<Form*> chain;
+    for (Form* at = first; at && std::ranges::find(chain, at) == chain.end(); at = next(*at)) chain.push_back(at);
+    return chain;
+}
+
+Form* declaredOwner(const Form& form) {
+    Form* owner = form.belongsTo();
+    return owner && owner->isLoaded() ? owner : nullptr;
+}
+
+// The windows `form` belongs to, the nearest first: its owner, the window that one belongs to, and so on.
+std::vector<Form*> ownersOf(const Form& form) { return chainFrom(declaredOwner(form), declaredOwner); }
+
 bool belongsUnder(const Form& form, const Form& owner) {
-    const Form* up = form.belongsTo();
-    for (std::size_t step = 0; up && step < state().forms.size(); ++step, up = up->belongsTo())
-        if (up == &owner) return true;
-    return false;
+    const std::vector<Form*> owners = ownersOf(form);
+    return &form != &owner && std::ranges::find(owners, &owner) != owners.end();
 }
 
 // Only when the window system's own activation is followed: tests run without one. The windows
@@ -90,6 +107,7 @@ void bringToFront(Form& form) {
         if (e.form->Visible && belongsUnder(*e.form, form)) e.form->topLevel()->raise();
     if (QWidget* box = QApplication::activeModalWidget()) box->raise();
     state().expectedBySystem = &form;
+    state().expectedSince = scheduler::now();
     w->activateWindow();
 }
 
@@ -102,31 +120,36 @@ void hold(const Form& owner, Form* holder) {
     list.push_back(holder);
 }
 
+// The last window that took hold of `form` and shows.
+Form* lastShownHolder(const Form& form) {
+    const auto found = state().holders.find(&form);
+    if (found == state().holders.end()) return nullptr;
+    Form* holder = nullptr;
+    for (Form* h : found->second)
+        if (h->isLoaded() && h->Visible) holder = h;
+    return holder;
+}
+
 // The windows to bring forward, in order, for a disabled one: the last window that took hold of it
 // and shows, and, while that one is held in turn, the window holding it (a game, then its dialog
 // over the main window). Empty when no window that shows holds it.
-std::vector<Form*> holdersOf(const Form& form) {
-    State& s = state();
-    std::vector<Form*> chain;
-    const Form* current = &form;
-    while (chain.size() <= s.forms.size()) {
-        const auto found = s.holders.find(current);
-        if (found == s.holders.end()) return {};
-        Form* holder = nullptr;
-        for (Form* h : found->second)
-            if (h->isLoaded() && h->Visible) holder = h;
-        if (!holder) return {};
-        chain.push_back(holder);
-        if (holder->Enabled) return chain;
-        current = holder;
-    }
-    return {};
+std::vector<Form*> holdersOf(Form& form) {
+    std::vector<Form*> chain =
+        chainFrom(&form, [](const Form& f) { return f.Enabled ? nullptr : lastShownHolder(f); });
+    chain.erase(chain.begin());
+    if (chain.empty() || !chain.back()->Enabled) return {};
+    return chain;
 }
 
-// Above the window the window system has just raised; the last of them then becomes active.
+// Above the window the window system has just raised, those the user minimized back first; the
+// last of them then becomes active.
 void raiseAll(const std::vector<Form*>& windows) {
     if (!state().followUser) return;
-    for (Form* w : windows) w->topLevel()->raise();
+    for (Form* form : windows) {
+        QWidget* w = form->topLevel();
+        if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+    }
 }
 
 void activateNow() {
@@ -189,12 +212,19 @@ private:
             if (e.form->topLevel() == top) return e.form.get();
         return nullptr;
     }
+    // Until the window asked for becomes active, the system's activations are its own steps on the
+    // way (the window it had active, a window it focused as another went). A window system answers
+    // at once or never (a window manager may keep the focus where it is): one that has not answered
+    // within a second has refused, and what it activates from then on is the user's choice.
     static void systemActivated(Form& form) {
         State& s = state();
-        if (s.expectedBySystem) {
-            if (s.expectedBySystem == &form) s.expectedBySystem = nullptr;
+        constexpr std::int64_t kAnswerDueMs = 1000;
+        if (s.expectedBySystem == &form) {
+            s.expectedBySystem = nullptr;
             return;
         }
+        if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return;
+        s.expectedBySystem = nullptr;
         if (!s.pending) detail::userActivated(form);
     }
 };
@@ -285,18 +315,23 @@ Form* windowSpokenFor() {
     return mostRecentVisible();
 }
 
+Form* ownerOf(const Form& form) {
+    const std::vector<Form*> owners = ownersOf(form);
+    if (owners.empty() || std::ranges::find(owners, &form) != owners.end()) return nullptr;
+    return owners.front();
+}
+
 Form* boxOwner() {
-    Form* owner = windowSpokenFor();
-    // The newest of the windows that belong to it and show; a chain is never longer than the
-    // windows loaded.
-    for (std::size_t step = 0; owner && step < state().forms.size(); ++step) {
-        const auto above = std::find_if(state().forms.rbegin(), state().forms.rend(), [owner](const Entry& e) {
-            return e.form.get() != owner && e.form->isLoaded() && e.form->Visible && e.form->belongsTo() == owner;
+    // The newest of the windows that belong to it and show, then the newest that belongs to that
+    // one, and so on.
+    const auto newestShownDependent = [](const Form& owner) -> Form* {
+        const auto above = std::find_if(state().forms.rbegin(), state().forms.rend(), [&owner](const Entry& e) {
+            return e.form->isLoaded() && e.form->Visible && ownerOf(*e.form) == &owner;
         });
-        if (above == state().forms.rend()) return owner;
-        owner = above->form.get();
-    }
-    return owner;
+        return above == state().forms.rend() ? nullptr : above->form.get();
+    };
+    const std::vector<Form*> chain = chainFrom(windowSpokenFor(), newestShownDependent);
+    return chain.empty() ? nullptr : chain.back();
 }
 
 void formEnabled(Form& form, bool enabled) {
@@ -503,6 +538,23 @@ void releaseWindow(Form& owner) {
     }
     owner.Enabled = true;
 }
+
+namespace {
+
+// On the window's behalf whatever handler runs: the window holds its owner.
+void onOwnerOf(Form& window, void (*act)(Form& owner)) {
+    Form* owner = detail::ownerOf(window);
+    if (!owner) return;
+    detail::takeCharge(&window);
+    act(*owner);
+    detail::leaveCharge(&window);
+}
+
+}  // namespace
+
+void lockOwner(Form& window) { onOwnerOf(window, lockWindow); }
+
+void releaseOwner(Form& window) { onOwnerOf(window, releaseWindow); }
 
 void userActivate(Form& form) {
     detail::userActivated(form);

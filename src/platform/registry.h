@@ -38,6 +38,9 @@ void leaveCharge(Form* form);
 // charge, or a dialog that hid itself to hand over to its game) the most recently active window
 // that shows and watches something, passing over one that watches nothing (the rules viewer).
 Form* windowSpokenFor();
+// The window a window belongs to now: the one it declares (Form::belongsTo) while that one is
+// loaded; none where following the declarations up would come back to the window itself.
+Form* ownerOf(const Form& form);
 // The window a box opened now belongs to, which it stays above: the window it speaks for, or,
 // while a window that belongs to that one shows (a game's score window), that window, and so on.
 Form* boxOwner();

@@ -8,18 +8,35 @@
 namespace platform {
 namespace {
 
-// The relation as X has it (WM_TRANSIENT_FOR), which a window manager reads again when it changes.
-void tellX(const QWindow& window, const QWindow* owner) {
+// The kinds of window whose owner Qt writes as it maps them; from any other it erases the relation
+// at every show.
+bool qtTellsOwner(Qt::WindowType type) {
+    switch (type) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+    case Qt::ToolTip:
+    case Qt::Drawer:
+    case Qt::Popup:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The relation as X has it (WM_TRANSIENT_FOR). Window managers read it as the window is mapped,
+// and most read it again when it changes; some take a change only as the owner is mapped (icewm),
+// others drop it while the owner is away and take it again only when it changes (openbox,
+// fluxbox): the owner showing, it is written before its window is mapped and again once it is.
+// It is left where the owner's window goes: named window gone, it names nothing to any of them.
+void tellX(const QWindow& window, const QWindow& owner) {
     xcb_connection_t* connection = xConnection();
     if (!connection) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    if (owner) {
-        const auto ownerId = static_cast<xcb_window_t>(owner->winId());
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
-                            &ownerId);
-    } else {
-        xcb_delete_property(connection, id, XCB_ATOM_WM_TRANSIENT_FOR);
-    }
+    const auto ownerId = static_cast<xcb_window_t>(owner.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                        &ownerId);
     xcb_flush(connection);
 }
 
@@ -29,9 +46,19 @@ void setTransientFor(QWidget& window, const QWidget* owner) {
     QWindow* handle = window.windowHandle();
     if (!handle) return;
     QWindow* parent = owner ? owner->windowHandle() : nullptr;
-    if (handle->transientParent() == parent) return;
-    handle->setTransientParent(parent);
-    if (handle->isVisible()) tellX(*handle, parent);
+    if (handle->transientParent() != parent) handle->setTransientParent(parent);
+    if (parent && handle->isVisible()) tellX(*handle, *parent);
+}
+
+void showTransientFor(QWidget& window, const QWidget* owner, const std::function<void()>& show) {
+    xcb_connection_t* connection = xConnection();
+    const bool told = !owner || qtTellsOwner(window.windowType()) || !connection;
+    if (!told) xcb_grab_server(connection);
+    show();
+    setTransientFor(window, owner);
+    if (told) return;
+    xcb_ungrab_server(connection);
+    xcb_flush(connection);
 }
 
 }  // namespace platform

@@ -60,7 +60,7 @@ void Form3::setfonts(double size) {
 platform::Form* Form3::belongsTo() const { return common::mainwindow(); }
 
 void Form3::Form_Load() {
-    common::lockmain();
+    common::lockowner(*this);
     for (const std::string& name : common::loadusersmended()) List1.AddItem(name);
 
     const core::ScaleChoice choice = common::setscale(*this, {0.63f, 0.78f});
@@ -75,7 +75,7 @@ void Form3::Form_Load() {
 // The list is saved even when empty, so that removing every user sticks.
 void Form3::Form_Unload(int&) {
     common::saveusers(listed());
-    common::releasemain();
+    common::releaseowner(*this);
 }
 
 // Cancel and an empty OK both give empty text, and a cancelled box needs no word; every other

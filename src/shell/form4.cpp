@@ -77,14 +77,14 @@ Form4::Form4() {
 platform::Form* Form4::belongsTo() const { return common::mainwindow(); }
 
 void Form4::Form_Load() {
-    common::lockmain();
+    common::lockowner(*this);
     const int stored = shell::storeddesign();
     for (const Design& design : kDesigns)
         if (stored == design.number) (this->*design.option).Value = true;
 }
 
 void Form4::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     for (const Design& design : kDesigns) {
         if (!(this->*design.option).Value) continue;
         shell::savedeck(design.number);

@@ -41,9 +41,9 @@ public:
     platform::Line edge{*this};
     platform::Label Label1{*this};
 
-    void Form_Load() override { common::lockmain(); }
-    void Form_Activate() override { common::lockmain(); }
-    void Form_Unload(int&) override { common::releasemain(); }
+    void Form_Load() override { common::lockowner(*this); }
+    void Form_Activate() override { common::lockowner(*this); }
+    void Form_Unload(int&) override { common::releaseowner(*this); }
     void flick() { playsound("flick.wav"); }
     void choose(std::string_view value) {
         common::settingradio(speedsetting, value, "\\speed.dat", speeds());

@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include "platform/boxes.h"
+#include "platform/registry.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -134,6 +135,74 @@ TEST_F(Owners, ABoxBelongsToTheTopmostShownWindowOfTheChainItSpeaksFor) {
         platform::unloadAll();
         settle();
     }
+}
+
+// A game over the table, keeping its own entry in the task bar.
+class Listed : public Form {
+public:
+    Listed() {
+        ShowInTaskbar = true;
+        Move(1200, 1200, 4000, 3000);
+    }
+    Form* belongsTo() const override { return platform::loaded<Table>(); }
+};
+
+// A window that belongs to another and keeps its own entry in the task bar is a plain window,
+// transient for its owner all the same; shown while its owner is not loaded, a window of its own.
+TEST_F(Owners, AWindowWithAnEntryOfItsOwnIsAPlainWindowTransientForItsOwner) {
+    Table& table = open<Table>();
+    Listed& listed = open<Listed>();
+    EXPECT_EQ(kind(listed), Qt::Window);
+    EXPECT_EQ(transientParent(listed), handle(table));
+    platform::unload<Table>();
+    settle();
+    listed.Hide();
+    listed.Show();
+    settle();
+    EXPECT_EQ(kind(listed), Qt::Window);
+    EXPECT_EQ(transientParent(listed), nullptr);
+}
+
+// Two windows that each declare they belong to the other.
+class Ping : public Form {
+public:
+    Form* belongsTo() const override;
+};
+class Pong : public Form {
+public:
+    Pong() { Move(3000, 1500, 3000, 2500); }
+    Form* belongsTo() const override { return platform::loaded<Ping>(); }
+};
+Form* Ping::belongsTo() const { return platform::loaded<Pong>(); }
+
+// Declarations that come back on themselves end every chain that follows them: neither window is
+// transient for the other (which would leave a window manager a loop), neither locks the other, a
+// box finds its owner, and a click on a window that the two hold in turn finds no holder to bring
+// forward.
+TEST_F(Owners, DeclarationsThatComeBackOnThemselvesEndEveryChain) {
+    Ping& ping = open<Ping>();
+    Pong& pong = open<Pong>();
+    for (const Form* w : {static_cast<const Form*>(&ping), static_cast<const Form*>(&pong)}) {
+        EXPECT_EQ(transientParent(*w), nullptr);
+        EXPECT_EQ(kind(*w), Qt::Window);
+    }
+    platform::lockOwner(ping);
+    EXPECT_TRUE(pong.Enabled.get());
+    boxes.allow("", platform::vbOK);
+    platform::MsgBox("Corlan Wins!", platform::vbInformation);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().owner, &pong);
+    {
+        platform::detail::HandlerGuard asPing(&ping);
+        platform::lockWindow(pong);
+    }
+    {
+        platform::detail::HandlerGuard asPong(&pong);
+        platform::lockWindow(ping);
+    }
+    platform::userActivate(ping);
+    settle();
+    EXPECT_EQ(platform::activeForm(), &pong);
 }
 
 }  // namespace

@@ -338,6 +338,54 @@ TEST_F(Registry, UnderTheWindowSystemTheHolderComesToTheFront) {
     EXPECT_TRUE(game.topLevel()->isActiveWindow());
 }
 
+// A game the user minimized comes back when the user turns to the window it holds.
+TEST_F(Registry, UnderTheWindowSystemAMinimizedHolderComesBack) {
+    W1& main = open<W1>();
+    Game& game = open<Game>();
+    platform::setFollowUserActivation(true);
+    game.topLevel()->setWindowState(Qt::WindowMinimized);
+    settle();
+    ASSERT_TRUE(game.topLevel()->isMinimized());
+    platform::userActivate(main);
+    settle();
+    EXPECT_FALSE(game.topLevel()->isMinimized());
+    EXPECT_EQ(platform::activeForm(), &game);
+}
+
+// The window system may never make active a window the program asked for (a window manager that
+// keeps the focus where it is). Until the answer is overdue, the system's activations are its own
+// steps on the way and change nothing; after that they are the user's again (Alt+Tab).
+TEST_F(Registry, AnActivationTheWindowSystemNeverMadeIsAwaitedOnlyAWhile) {
+    W1& w1 = open<W1>();
+    W2& w2 = open<W2>();
+    platform::setFollowUserActivation(true);
+    // Installed after the platform's filter, it sees the events first: W1's activation never comes.
+    struct Refusing : QObject {
+        QWidget* refused = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            return watched == refused && event->type() == QEvent::WindowActivate;
+        }
+    } refusing;
+    refusing.refused = w1.topLevel();
+    qApp->installEventFilter(&refusing);
+    const auto systemActivates = [&](platform::Form& form) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(form.topLevel(), &activate);
+        settle();
+    };
+    platform::userActivate(w1);
+    settle();
+    ASSERT_EQ(platform::activeForm(), &w1);
+    events().clear();
+    systemActivates(w2);
+    EXPECT_EQ(platform::activeForm(), &w1) << "a step on the way to the window asked for";
+    advance(1001);
+    systemActivates(w2);
+    EXPECT_EQ(platform::activeForm(), &w2) << "the user's switch, once the window system has not answered";
+    EXPECT_EQ(events(), std::vector<std::string>{"W2.activate"});
+    qApp->removeEventFilter(&refusing);
+}
+
 TEST_F(Registry, CentredWindowIsPlacedOnTheTestScreenAtItsFirstShow) {
     setScreen(800, 600);
     W1& w = window<W1>();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -409,6 +410,156 @@ TEST_F(WindowManager, AManagerThatLeavesABoxUnansweredIsNotAskedAgain) {
     session.killWindowManager();
     session.startWindowManager();
     settle();
+}
+
+// The main window, which the games that lock it belong to. It spans the screen's width, so that
+// some of it always shows beside a game.
+class Main : public platform::Form {
+public:
+    Main() {
+        Caption = "Main";
+        Move(0, 0, 640 * 15, 430 * 15);
+    }
+};
+
+// A game as every game but Backgammon is: it belongs to the main window, locks it while it is loaded
+// (again at each activation), and keeps its own entry in the task bar.
+class LockingGame : public Game {
+public:
+    LockingGame() {
+        Caption = "Locking game";
+        ShowInTaskbar = true;
+        Move(200 * 15, 40 * 15, 420 * 15, 300 * 15);
+        board.Move(0, 0, 300 * 15, ScaleHeight());
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Main>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Activate() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
+// Its score window over the right part of it, locking it as a game's dialogs do.
+class LockingScore : public platform::Form {
+public:
+    LockingScore() {
+        Caption = "Locking score";
+        Move(450 * 15, 100 * 15, 160 * 15, 150 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<LockingGame>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
+class Owners : public WindowManager {
+protected:
+    // Where the window manager has a window: its frame round its inside.
+    QRect footprint(const QWidget& window) {
+        const XPoint inside = view.insideAt(window.winId());
+        const platform::FrameMargins frame = view.frameOf(window.winId());
+        return {inside.x - frame.left, inside.y - frame.top, window.width() + frame.left + frame.right,
+                window.height() + frame.top + frame.bottom};
+    }
+    // A click on the window where none of the others covers it, as the user clicks a window that
+    // shows beside them; false where it is covered everywhere or the click could not be made.
+    bool clickUncovered(const platform::Form& form, const std::vector<const QWidget*>& others) {
+        const XPoint inside = view.insideAt(form.topLevel()->winId());
+        for (int y = 10; y < form.topLevel()->height(); y += 20)
+            for (int x = 10; x < form.topLevel()->width(); x += 20) {
+                const QPoint at(inside.x + x, inside.y + y);
+                if (std::ranges::none_of(others, [&](const QWidget* w) { return footprint(*w).contains(at); }))
+                    return view.click(at.x(), at.y());
+            }
+        return false;
+    }
+};
+
+// While a game locks the main window, the main window never comes over it: a click on the main
+// window, or Alt+Tab, while the game's end question waits over its score window, leaves the game,
+// its score window and the box above the main window, as a desktop does for a window whose modal
+// dialog is open. The game keeps a window of its own, which the task bar and the window switcher
+// list.
+TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    LockingScore& score = show<LockingScore>();
+    EXPECT_FALSE(main.Enabled.get());
+    EXPECT_FALSE(game.Enabled.get());
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId(), s = score.topLevel()->winId();
+    EXPECT_EQ(view.transientFor(g), m);
+    EXPECT_EQ(view.atoms(g, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_NORMAL"});
+    EXPECT_EQ(std::ranges::count(view.atoms(g, "_NET_WM_STATE"), "_NET_WM_STATE_SKIP_TASKBAR"), 0);
+    struct Seen {
+        std::string after;
+        int main, game, score, box;
+    };
+    std::vector<Seen> seen;
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const auto look = [&](std::string after) {
+            settle();
+            seen.push_back({std::move(after), level(m), level(g), level(s), level(box.winId())});
+        };
+        EXPECT_TRUE(clickUncovered(main, {game.topLevel(), score.topLevel(), &box})) << "no click on the main window";
+        look("a click on the main window");
+        EXPECT_TRUE(view.key("alt+Tab")) << "xdotool could not press Alt+Tab";
+        look("Alt+Tab");
+        EXPECT_TRUE(view.key("alt+Tab")) << "xdotool could not press Alt+Tab";
+        look("Alt+Tab again");
+    });
+    for (const Seen& after : seen) {
+        SCOPED_TRACE(after.after);
+        EXPECT_GT(after.game, after.main) << "the main window came over the game";
+        EXPECT_GT(after.score, after.game) << "the game came over its score window";
+        EXPECT_GT(after.box, after.score) << "the score window came over the box";
+    }
+}
+
+// A game that locks nothing belongs to nothing (Backgammon): the main window stays usable and
+// within reach beside it, a click bringing it over the game.
+TEST_F(Owners, TheMainWindowComesOverAGameThatLocksNothing) {
+    Main& main = show<Main>();
+    Game& game = show<Game>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    EXPECT_EQ(view.transientFor(g), std::nullopt);
+    EXPECT_TRUE(main.Enabled.get());
+    EXPECT_TRUE(clickUncovered(main, {game.topLevel()})) << "no click on the main window";
+    EXPECT_TRUE(waitFor([&] { return platform::activeForm() == &main; }));
+    settle();
+    EXPECT_GT(level(m), level(g));
+}
+
+// A window stays above the window it belongs to wherever that one's window goes while it shows:
+// the owner hidden and shown again, or unloaded and loaded anew (a new window of the window
+// system's), the window that belongs to it is transient for the owner's window of now.
+TEST_F(Owners, AWindowStaysAboveItsOwnerShownAgainOrMadeAnew) {
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"hidden and shown again",
+         [this] {
+             platform::loaded<Game>()->Hide();
+             settle();
+             show<Game>();
+         }},
+        {"unloaded and loaded anew",
+         [this] {
+             platform::unload<Game>();
+             settle();
+             show<Game>();
+         }},
+    };
+    for (const auto& [what, again] : cases) {
+        SCOPED_TRACE(what);
+        show<Game>();
+        const Score& score = show<Score>();
+        again();
+        Game& game = *platform::loaded<Game>();
+        const xcb_window_t g = game.topLevel()->winId(), s = score.topLevel()->winId();
+        EXPECT_EQ(view.transientFor(s), g);
+        clickGame(game);
+        EXPECT_TRUE(waitFor([&] { return game.clicks > 0; }));
+        settle();
+        EXPECT_GT(level(s), level(g)) << "the score window went below its game";
+        platform::unloadAll();
+        settle();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/random_play.h"
 
-#include "common/mainwindow.h"
 #include "games/accordion/accordion.h"
 #include "games/accordion/accordion_rules.h"
 
@@ -48,6 +47,6 @@ std::vector<platform::Control*> accordionMoves(Accordian& a) {
 }
 
 const bool accordionPlayed = gp::playRules<Accordian>(
-    "accordion", {.locks = common::mainwindow, .holds = accordionHolds, .moves = accordionMoves});
+    "accordion", {.locks = true, .holds = accordionHolds, .moves = accordionMoves});
 
 }  // namespace

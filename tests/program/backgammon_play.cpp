@@ -196,8 +196,6 @@ std::vector<platform::Control*> backgammonMoves(backgammon& b) {
     return {&b.Image1[checker], zone};
 }
 
-platform::Form* board() { return platform::loaded<backgammon>(); }
-
 // Where the suggested checker is let go: mostly on its furthest place, now and then on another
 // place it may go; else on any point, on the tray whether or not it may bear off, on a name or the
 // cube, or on the background or the dice, which take nothing.
@@ -250,7 +248,7 @@ const bool backgammonPlayed = gp::playRules<backgammon>("backgammon", {.timers =
                                                                        .dropAt = backgammonDropAt,
                                                                        .gestures = {200, 800, 20, 20, 300, 1, 1}});
 const bool backgammonScorePlayed =
-    gp::playRules<backgammonscore>("backgammon score", {.played = false, .locks = board, .holds = scoreHolds});
+    gp::playRules<backgammonscore>("backgammon score", {.played = false, .locks = true, .holds = scoreHolds});
 
 // Long runs played mostly on the board, at the full screen and the smallest, so that whole matches are
 // played, won and lost; closing everything at the end asks nothing.

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "games/crazy8s-war/choosesuitcrazy8.h"
 #include "games/crazy8s-war/crazy8s.h"
 #include "games/crazy8s-war/crazy8s_layout.h"
@@ -129,8 +128,6 @@ std::vector<platform::Control*> crazy8sMoves(crazy8s& c) {
     return moves;
 }
 
-platform::Form* crazy8sTable() { return platform::loaded<crazy8s>(); }
-
 // The suit choice shows while it is loaded, and only over its table.
 std::string suitHolds(choosesuitcrazy8& d) {
     if (!d.Visible) return "the suit choice is loaded but hidden";
@@ -152,9 +149,9 @@ std::string closeSuitEarly(choosesuitcrazy8& d, std::mt19937&) {
 }
 
 const bool crazy8sPlayed = gp::playRules<crazy8s>(
-    "crazy8s", {.timers = 2, .locks = common::mainwindow, .holds = crazy8sHolds, .moves = crazy8sMoves});
+    "crazy8s", {.timers = 2, .locks = true, .holds = crazy8sHolds, .moves = crazy8sMoves});
 const bool suitPlayed = gp::playRules<choosesuitcrazy8>(
-    "crazy 8s suit", {.played = false, .locks = crazy8sTable, .holds = suitHolds, .acts = closeSuitEarly});
+    "crazy 8s suit", {.played = false, .locks = true, .holds = suitHolds, .acts = closeSuitEarly});
 
 // The code of a card in file order.
 std::int16_t codeof(int rank, core::Suit suit) {

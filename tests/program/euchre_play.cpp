@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "games/euchre/euchre.h"
 #include "games/euchre/euchre_layout.h"
 #include "games/euchre/euchre_play.h"
@@ -97,16 +96,14 @@ std::vector<platform::Control*> euchreMoves(euchre& e) {
     return moves;
 }
 
-platform::Form* euchreTable() { return platform::loaded<euchre>(); }
-
 std::string euchreScoreHolds(euchrescore&) {
     return platform::loaded<euchre>() ? std::string() : "the score window outlives its table";
 }
 
 const bool euchrePlayed = gp::playRules<euchre>(
-    "euchre", {.timers = 1, .locks = common::mainwindow, .holds = euchreHolds, .moves = euchreMoves});
+    "euchre", {.timers = 1, .locks = true, .holds = euchreHolds, .moves = euchreMoves});
 const bool euchreScorePlayed =
-    gp::playRules<euchrescore>("euchre score", {.played = false, .locks = euchreTable, .holds = euchreScoreHolds});
+    gp::playRules<euchrescore>("euchre score", {.played = false, .locks = true, .holds = euchreScoreHolds});
 
 // Long runs of the table alone, hand after hand: besides the rules above, no computer seat ever
 // finds its counts at odds with its hand (it would say "ERROR"), a game is played to its end, and

@@ -134,7 +134,7 @@ std::vector<platform::Control*> fortythievesMoves(fortythieves& f) {
 }
 
 const bool fortythievesPlayed = gp::playRules<fortythieves>(
-    "fortythieves", {.locks = common::mainwindow, .holds = fortythievesHolds, .moves = fortythievesMoves});
+    "fortythieves", {.locks = true, .holds = fortythievesHolds, .moves = fortythievesMoves});
 
 // Long games on their own, deeper than the runs every window gets: many turns and accepted drops
 // from each seed, with every rule above checked after each step.

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "core/cards.h"
 #include "games/gin/gin.h"
 #include "games/gin/gin_layout.h"
@@ -131,9 +130,9 @@ platform::Form* ginTable() { return platform::loaded<gin>(); }
 std::string scoreHolds(ginscore&) { return ginTable() ? "" : "the score window outlived its table"; }
 
 const bool ginPlayed =
-    gp::playRules<gin>("gin", {.timers = 1, .locks = common::mainwindow, .holds = ginHolds, .moves = ginMoves});
+    gp::playRules<gin>("gin", {.timers = 1, .locks = true, .holds = ginHolds, .moves = ginMoves});
 const bool ginScorePlayed =
-    gp::playRules<ginscore>("gin score", {.played = false, .locks = ginTable, .holds = scoreHolds});
+    gp::playRules<ginscore>("gin score", {.played = false, .locks = true, .holds = scoreHolds});
 
 // A game that opens near its end, so that the hands a run ends also end games: the user, the
 // computer or both 5 short of the target.

@@ -1,6 +1,5 @@
 #include "support/random_play.h"
 
-#include "common/mainwindow.h"
 #include "core/cards.h"
 #include "games/golf/golf.h"
 #include "games/golf/golf_rules.h"
@@ -39,6 +38,6 @@ std::vector<platform::Control*> golfMoves(golf& g) {
 }
 
 const bool golfPlayed =
-    gp::playRules<golf>("golf", {.locks = common::mainwindow, .holds = golfHolds, .moves = golfMoves});
+    gp::playRules<golf>("golf", {.locks = true, .holds = golfHolds, .moves = golfMoves});
 
 }  // namespace

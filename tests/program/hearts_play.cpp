@@ -1,6 +1,5 @@
 #include "support/random_play.h"
 
-#include "common/mainwindow.h"
 #include "games/hearts/hearts.h"
 #include "games/hearts/hearts_deal.h"
 #include "games/hearts/hearts_play.h"
@@ -35,10 +34,8 @@ std::vector<platform::Control*> heartsMoves(hearts& h) {
     return moves;
 }
 
-platform::Form* heartsTable() { return platform::loaded<hearts>(); }
-
 const bool heartsPlayed = gp::playRules<hearts>(
-    "hearts", {.timers = 1, .locks = common::mainwindow, .holds = heartsHolds, .moves = heartsMoves});
-const bool heartsScorePlayed = gp::playRules<heartsscore>("hearts score", {.played = false, .locks = heartsTable});
+    "hearts", {.timers = 1, .locks = true, .holds = heartsHolds, .moves = heartsMoves});
+const bool heartsScorePlayed = gp::playRules<heartsscore>("hearts score", {.played = false, .locks = true});
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "games/memory/colorgame.h"
 #include "games/memory/colorgamescores.h"
 #include "games/memory/memorycompbig.h"
@@ -114,23 +113,20 @@ std::vector<platform::Control*> colorMoves(colorgame& w) {
     return {&w.main[pad]};
 }
 
-platform::Form* timedWindow() { return platform::loaded<memoryscorebig>(); }
-platform::Form* colorWindow() { return platform::loaded<colorgame>(); }
-
 // One step of the computer's turn runs at a time; the clock runs beside a miss's pause; the
 // un-lighting beside a pause or a playback.
 const bool bigPlayed = gp::playRules<memorycompbig>(
-    "memorybig", {.timers = 1, .locks = common::mainwindow, .holds = compHolds, .moves = compMoves});
+    "memorybig", {.timers = 1, .locks = true, .holds = compHolds, .moves = compMoves});
 const bool smallPlayed = gp::playRules<memorycompsmall>(
-    "memorysmall", {.timers = 1, .locks = common::mainwindow, .holds = compHolds, .moves = compMoves});
+    "memorysmall", {.timers = 1, .locks = true, .holds = compHolds, .moves = compMoves});
 const bool timedPlayed = gp::playRules<memoryscorebig>(
-    "memorytimed", {.timers = 2, .locks = common::mainwindow, .holds = timedHolds, .moves = timedMoves});
+    "memorytimed", {.timers = 2, .locks = true, .holds = timedHolds, .moves = timedMoves});
 const bool timedScoresPlayed =
-    gp::playRules<memoryscoresbig>("memory timed scores", {.played = false, .locks = timedWindow});
+    gp::playRules<memoryscoresbig>("memory timed scores", {.played = false, .locks = true});
 const bool colorPlayed = gp::playRules<colorgame>(
-    "color", {.timers = 2, .locks = common::mainwindow, .holds = colorHolds, .moves = colorMoves});
+    "color", {.timers = 2, .locks = true, .holds = colorHolds, .moves = colorMoves});
 const bool colorScoresPlayed =
-    gp::playRules<colorgamescores>("color scores", {.played = false, .locks = colorWindow});
+    gp::playRules<colorgamescores>("color scores", {.played = false, .locks = true});
 
 // Runs that must get deep into their game: pairs found on both sides of the play and games played
 // to their end; levels climbed and games lost. A colour game starts only from its menu, which the

@@ -30,14 +30,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
-// Every window that belongs to another is a dialog of it at the window system's level, so that any
-// window manager keeps it above its owner: the score and top-three windows, the suit choice and
-// the settings of their games, the log-in window and the deck chooser of the main window. A game
-// window belongs to nothing there, the main window then staying within reach beside Backgammon.
-// A box belongs to the topmost window of the chain it speaks for.
+// Every window that belongs to another is transient for it at the window system's level, so that
+// any window manager keeps it above its owner: the score and top-three windows, the suit choice
+// and the settings of their games, the log-in window and the deck chooser as dialogs of their
+// owner; every game that locks the main window as a window of its own (its own entry in the task
+// bar) over the main window. Backgammon, which locks nothing, belongs to nothing, the main window
+// staying within reach beside it. A box belongs to the topmost window of the chain it speaks for.
 namespace {
 
 using platform::Form;
@@ -47,6 +52,7 @@ class OwnedWindows;
 
 struct Owned {
     std::string name;
+    std::type_index type;
     std::function<void(OwnedWindows&)> open;  // opens the owner and, as the user does, its window
     std::function<Form*()> window, owner;
 };
@@ -56,12 +62,17 @@ std::function<Form*()> the() {
     return [] { return loaded<T>(); };
 }
 
+template <class Window, class Owner>
+Owned owned(std::string name, std::function<void(OwnedWindows&)> open) {
+    return {std::move(name), typeid(Window), std::move(open), the<Window>(), the<Owner>()};
+}
+
 class OwnedWindows : public ProgramTest, public ::testing::WithParamInterface<const Owned*> {
 public:
     using ProgramTest::drag;
     using ProgramTest::settle;
 
-    static const QWindow* handle(const Form& form) { return form.topLevel()->windowHandle(); }
+    static const QWindow* handle(const Form* form) { return form ? form->topLevel()->windowHandle() : nullptr; }
 };
 
 // The user plays an eight: the suit choice opens.
@@ -74,25 +85,21 @@ void playAnEight(Test& t) {
 }
 
 const Owned kOwned[] = {
-    {"LogIn", [](OwnedWindows& t) { t.choose(t.mainWindow().change); }, the<Form3>(), the<Form1>()},
-    {"Deck", [](OwnedWindows& t) { t.choose(t.mainWindow().changedeck); }, the<Form4>(), the<Form1>()},
-    {"HeartsScore", [](OwnedWindows& t) { t.choose(t.game<hearts>().showscore); }, the<heartsscore>(),
-     the<hearts>()},
-    {"SpadesScore", [](OwnedWindows& t) { t.choose(t.game<spades>().scorecard); }, the<Spadescore>(),
-     the<spades>()},
-    {"EuchreScore", [](OwnedWindows& t) { t.choose(t.game<euchre>().score); }, the<euchrescore>(), the<euchre>()},
-    {"GinScore", [](OwnedWindows& t) { t.choose(t.game<gin>().score); }, the<ginscore>(), the<gin>()},
-    {"BackgammonScore", [](OwnedWindows& t) { t.choose(t.game<backgammon>().viewscore); }, the<backgammonscore>(),
-     the<backgammon>()},
-    {"CardMemorizationHighScores", [](OwnedWindows& t) { t.choose(t.game<memoryscorebig>().highscores); },
-     the<memoryscoresbig>(), the<memoryscorebig>()},
-    {"ColorMemorizationHighScores", [](OwnedWindows& t) { t.choose(t.game<colorgame>().high); },
-     the<colorgamescores>(), the<colorgame>()},
-    {"HangmanHighScores", [](OwnedWindows& t) { t.choose(t.game<hangman>().highs); }, the<hangmanhighs>(),
-     the<hangman>()},
-    {"SuitChoice", playAnEight<OwnedWindows>, the<choosesuitcrazy8>(), the<crazy8s>()},
-    {"TicTacToeSettings", [](OwnedWindows& t) { t.choose(t.game<tictactoe>().pref); }, the<tictacsettings>(),
-     the<tictactoe>()},
+    owned<Form3, Form1>("LogIn", [](OwnedWindows& t) { t.choose(t.mainWindow().change); }),
+    owned<Form4, Form1>("Deck", [](OwnedWindows& t) { t.choose(t.mainWindow().changedeck); }),
+    owned<heartsscore, hearts>("HeartsScore", [](OwnedWindows& t) { t.choose(t.game<hearts>().showscore); }),
+    owned<Spadescore, spades>("SpadesScore", [](OwnedWindows& t) { t.choose(t.game<spades>().scorecard); }),
+    owned<euchrescore, euchre>("EuchreScore", [](OwnedWindows& t) { t.choose(t.game<euchre>().score); }),
+    owned<ginscore, gin>("GinScore", [](OwnedWindows& t) { t.choose(t.game<gin>().score); }),
+    owned<backgammonscore, backgammon>("BackgammonScore",
+                                       [](OwnedWindows& t) { t.choose(t.game<backgammon>().viewscore); }),
+    owned<memoryscoresbig, memoryscorebig>("CardMemorizationHighScores",
+                                           [](OwnedWindows& t) { t.choose(t.game<memoryscorebig>().highscores); }),
+    owned<colorgamescores, colorgame>("ColorMemorizationHighScores",
+                                      [](OwnedWindows& t) { t.choose(t.game<colorgame>().high); }),
+    owned<hangmanhighs, hangman>("HangmanHighScores", [](OwnedWindows& t) { t.choose(t.game<hangman>().highs); }),
+    owned<choosesuitcrazy8, crazy8s>("SuitChoice", playAnEight<OwnedWindows>),
+    owned<tictacsettings, tictactoe>("TicTacToeSettings", [](OwnedWindows& t) { t.choose(t.game<tictactoe>().pref); }),
 };
 
 TEST_P(OwnedWindows, AWindowIsADialogOfTheWindowItBelongsTo) {
@@ -107,13 +114,50 @@ TEST_P(OwnedWindows, AWindowIsADialogOfTheWindowItBelongsTo) {
     ASSERT_TRUE(window->Visible.get());
     EXPECT_EQ(window->belongsTo(), owner);
     EXPECT_EQ(window->topLevel()->windowType(), Qt::Dialog);
-    EXPECT_EQ(handle(*window)->transientParent(), handle(*owner));
-    EXPECT_EQ(handle(*owner)->transientParent(), nullptr) << "a game or the main window belongs to nothing";
-    EXPECT_EQ(owner->topLevel()->windowType(), Qt::Window);
+    EXPECT_EQ(handle(window)->transientParent(), handle(owner));
+    EXPECT_EQ(owner->topLevel()->windowType(), Qt::Window) << "a game or the main window has its own entry";
+    EXPECT_EQ(handle(owner)->transientParent(), handle(owner->belongsTo()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, OwnedWindows, ::testing::ValuesIn(rowsOf(kOwned)),
                          [](const auto& info) { return info.param->name; });
+
+class GameOwners : public ProgramTest {};
+
+// Every window the user meets that locks the window it belongs to, and is no game, is a row of the
+// table above, so that a new dialog is checked too.
+TEST_F(GameOwners, EveryDialogThatLocksItsOwnerIsChecked) {
+    for (const gp::PlayedWindow& played : gp::playedWindows()) {
+        if (!played.locks || played.played) continue;
+        const bool listed = std::ranges::any_of(kOwned, [&](const Owned& row) { return row.type == played.type; });
+        EXPECT_TRUE(listed) << played.name << " locks its owner, and no row above opens it";
+    }
+}
+
+// Every game the chooser opens that locks the main window belongs to it, transient for it and
+// with its own entry in the task bar; a game that locks nothing (Backgammon) belongs to nothing.
+TEST_F(GameOwners, AGameThatLocksTheMainWindowShowsAboveIt) {
+    boxes.allow("", platform::vbOK);
+    for (const gp::PlayedWindow& played : gp::playedWindows()) {
+        if (!played.played) continue;
+        SCOPED_TRACE(played.name);
+        Form& main = mainWindow();
+        played.show();
+        settle();
+        const std::vector<Form*> forms = platform::loadedForms();
+        const auto shown =
+            std::ranges::find_if(forms, [&](Form* f) { return std::type_index(typeid(*f)) == played.type; });
+        ASSERT_NE(shown, forms.end());
+        Form& game = **shown;
+        const Form* owner = played.locks && &game != &main ? &main : nullptr;
+        EXPECT_EQ(game.belongsTo(), owner);
+        EXPECT_EQ(OwnedWindows::handle(&game)->transientParent(), OwnedWindows::handle(owner));
+        EXPECT_EQ(game.topLevel()->windowType(), Qt::Window);
+        EXPECT_EQ(main.Enabled.get(), owner == nullptr);
+        platform::unloadAll();
+        settle();
+    }
+}
 
 class BoxOwners : public ProgramTest {
 public:

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "games/seawar/seawar.h"
 #include "games/seawar/seawar_fleets.h"
 #include "games/seawar/seawar_placement.h"
@@ -176,7 +175,7 @@ std::string seawarActs(seawar& s, std::mt19937& r) {
 }
 
 const bool seawarPlayed = gp::playRules<seawar>("seawar", {.timers = 2,
-                                                           .locks = common::mainwindow,
+                                                           .locks = true,
                                                            .holds = seawarHolds,
                                                            .moves = seawarMoves,
                                                            .acts = seawarActs,

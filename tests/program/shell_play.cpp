@@ -1,7 +1,6 @@
 #include "support/random_play.h"
 
 #include "art/deck.h"
-#include "common/mainwindow.h"
 #include "core/cards.h"
 #include "core/stock.h"
 #include "platform/picture.h"
@@ -66,9 +65,9 @@ std::string decksHolds(Form4& decks) {
 const bool mainPlayed = gp::playRules<Form1>("shell", {.holds = mainHolds});
 const bool chooserPlayed = gp::playRules<Form2>("chooser", {.played = false});
 const bool loginPlayed =
-    gp::playRules<Form3>("login", {.played = false, .locks = common::mainwindow, .keepsLock = false, .holds = loginHolds});
+    gp::playRules<Form3>("login", {.played = false, .locks = true, .keepsLock = false, .holds = loginHolds});
 const bool decksPlayed =
-    gp::playRules<Form4>("decks", {.played = false, .locks = common::mainwindow, .keepsLock = false, .holds = decksHolds});
+    gp::playRules<Form4>("decks", {.played = false, .locks = true, .keepsLock = false, .holds = decksHolds});
 const bool rulesPlayed = gp::playRules<Form5>("rules viewer", {.played = false});
 const bool startPlayed = gp::playRules<Form6>("start-up", {.played = false});
 

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "core/numbers.h"
 #include "games/smallsolitaires/calculation.h"
 #include "games/smallsolitaires/calculation_rules.h"
@@ -327,16 +326,16 @@ std::vector<platform::Control*> interlockMoves(interlockpuzzle& w) {
 // Calculation and Nestor are played by dragging cards.
 const bool calculationPlayed = gp::playRules<calculation>(
     "calculation",
-    {.locks = common::mainwindow,
+    {.locks = true,
      .holds = calculationHolds,
      .moves = calculationMoves,
      .acts = calculationActs,
      .dragged = true});
 const bool nestorPlayed = gp::playRules<nestor>(
-    "nestor", {.locks = common::mainwindow, .holds = nestorHolds, .moves = nestorMoves, .dragged = true});
+    "nestor", {.locks = true, .holds = nestorHolds, .moves = nestorMoves, .dragged = true});
 const bool interlockPlayed = gp::playRules<interlockpuzzle>(
     "interlock",
-    {.locks = common::mainwindow, .holds = interlockHolds, .moves = interlockMoves, .before = interlockBefore});
+    {.locks = true, .holds = interlockHolds, .moves = interlockMoves, .before = interlockBefore});
 
 // Longer runs than every window gets, at each screen size, each starting whenever its window opens
 // from a deal that is nearly won, so the win question comes and is answered either way.

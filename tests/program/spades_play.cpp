@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "games/spades/spades.h"
 #include "games/spades/spades_layout.h"
 #include "games/spades/spades_play.h"
@@ -172,8 +171,6 @@ std::vector<platform::Control*> spadesMoves(spades& s) {
     return moves;
 }
 
-platform::Form* spadesTable() { return platform::loaded<spades>(); }
-
 // Time passing tick by tick, what each tick posts run before the next.
 void passTime(int ms) {
     namespace scheduler = platform::scheduler;
@@ -222,9 +219,9 @@ std::string playOn(spades& s, std::mt19937& r) {
 }
 
 const bool spadesPlayed = gp::playRules<spades>(
-    "spades", {.timers = 1, .locks = common::mainwindow, .holds = spadesHolds, .moves = spadesMoves, .acts = playOn});
+    "spades", {.timers = 1, .locks = true, .holds = spadesHolds, .moves = spadesMoves, .acts = playOn});
 const bool spadesScorePlayed =
-    gp::playRules<Spadescore>("spades score", {.played = false, .locks = spadesTable, .holds = scoreHolds});
+    gp::playRules<Spadescore>("spades score", {.played = false, .locks = true, .holds = scoreHolds});
 
 // A game that opens near its end, so that the hands a run plays to their end also end games and
 // offer the user a Blind Nil: one team 10 short of the target, or 10 above minus the target, or the

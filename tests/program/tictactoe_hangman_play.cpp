@@ -1,6 +1,5 @@
 #include "support/random_play.h"
 
-#include "common/mainwindow.h"
 #include "common/names.h"
 #include "common/topthree.h"
 #include "core/scaling.h"
@@ -141,11 +140,9 @@ std::string closeSettings(tictacsettings& dialog, std::mt19937&) {
     return std::string(kSettingsClose);
 }
 
-platform::Form* tictactoeWindow() { return platform::loaded<tictactoe>(); }
-
 const bool tictactoePlayed = gp::playRules<tictactoe>(
     "tictactoe", {.timers = 1,
-                  .locks = common::mainwindow,
+                  .locks = true,
                   .holds = tictactoeHolds,
                   .moves = tictactoeMoves,
                   .acts = damageSettings,
@@ -153,7 +150,7 @@ const bool tictactoePlayed = gp::playRules<tictactoe>(
                               "You Lost the match! Play again?", std::string(kSettingsClose)},
                   .seeds = 5});
 const bool settingsPlayed = gp::playRules<tictacsettings>(
-    "tictactoe settings", {.played = false, .locks = tictactoeWindow, .acts = closeSettings});
+    "tictactoe settings", {.played = false, .locks = true, .acts = closeSettings});
 
 // --- Hangman -------------------------------------------------------------------------------------
 
@@ -315,7 +312,7 @@ std::string changeWords(hangman&, std::mt19937& r) {
 platform::Form* hangmanWindow() { return platform::loaded<hangman>(); }
 
 const bool hangmanPlayed = gp::playRules<hangman>(
-    "hangman", {.locks = common::mainwindow,
+    "hangman", {.locks = true,
                 .holds = hangmanHolds,
                 .moves = hangmanMoves,
                 .acts = changeWords,
@@ -326,6 +323,6 @@ const bool hangmanPlayed = gp::playRules<hangman>(
 std::string highsHolds(hangmanhighs&) { return hangmanWindow() ? "" : "the high scores outlive the game"; }
 
 const bool highsPlayed = gp::playRules<hangmanhighs>(
-    "hangman highs", {.played = false, .locks = hangmanWindow, .holds = highsHolds});
+    "hangman highs", {.played = false, .locks = true, .holds = highsHolds});
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "common/scaling.h"
 #include "core/numbers.h"
 #include "games/towers-foreaft/foreaft.h"
@@ -204,7 +203,7 @@ std::vector<platform::Control*> foreaftMoves(foreaft& f) {
 // The three sizes play by one set of rules; a disc moves only when dragged.
 template <class T>
 bool playTowersRules(const char* name) {
-    return gp::playRules<T>(name, {.locks = common::mainwindow,
+    return gp::playRules<T>(name, {.locks = true,
                                    .holds = towersHolds,
                                    .moves = towersMoves,
                                    .before = towersBefore,
@@ -215,7 +214,7 @@ const bool towers1Played = playTowersRules<towers1>("towers1");
 const bool towers2Played = playTowersRules<towers2>("towers2");
 const bool towers3Played = playTowersRules<towers3>("towers3");
 const bool foreaftPlayed = gp::playRules<foreaft>(
-    "foreaft", {.timers = 1, .locks = common::mainwindow, .holds = foreaftHolds, .moves = foreaftMoves});
+    "foreaft", {.timers = 1, .locks = true, .holds = foreaftHolds, .moves = foreaftMoves});
 
 // Longer runs than every window gets, on the large screen and the small one.
 class TowersForeAftPlay : public ProgramTest {

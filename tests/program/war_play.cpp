@@ -1,6 +1,5 @@
 #include "program_test.h"
 
-#include "common/mainwindow.h"
 #include "core/cards.h"
 #include "games/crazy8s-war/war_rules.h"
 #include "games/crazy8s-war/wargame.h"
@@ -90,7 +89,7 @@ std::string warHolds(wargame& w) {
 std::vector<platform::Control*> warMoves(wargame& w) { return {&w.yourdeck}; }
 
 const bool warPlayed =
-    gp::playRules<wargame>("war", {.timers = 2, .locks = common::mainwindow, .holds = warHolds, .moves = warMoves});
+    gp::playRules<wargame>("war", {.timers = 2, .locks = true, .holds = warHolds, .moves = warMoves});
 
 // One pile of the first `few` of eight low cards, so that games end, and short-side battles and
 // wars from short piles come, within a run; the other pile holds the rest.

@@ -490,7 +490,9 @@ std::string RandomPlayTest::broken() const {
         if (const std::string below = notAbove(*f); !below.empty()) return "owner: " + below;
         if (rules->holds)
             if (const std::string wrong = rules->holds(*f); !wrong.empty()) return rules->name + ": " + wrong;
-        Form* owner = rules->locks ? rules->locks() : nullptr;
+        Form* owner = rules->locks ? f->belongsTo() : nullptr;
+        if (rules->locks && f->Visible && !owner)
+            return "lock: " + rules->name + " shows and locks the window it belongs to, but names none";
         if (owner && rules->keepsLock && owner->Enabled)
             return "lock: " + nameOf(*owner) + " is enabled while " + rules->name + ", which locks it, is open";
     }
@@ -498,7 +500,7 @@ std::string RandomPlayTest::broken() const {
         if (f->Enabled || !f->Visible) continue;
         const bool held = std::ranges::any_of(forms, [&](Form* w) {
             const PlayedWindow* rules = rulesOf(*w);
-            return rules->locks && rules->locks() == f;
+            return rules->locks && w->belongsTo() == f;
         });
         if (!held) return "lock: " + nameOf(*f) + " stays disabled with no window open that locks it";
     }

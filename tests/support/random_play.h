@@ -25,7 +25,7 @@
 // Every kind of window the run can meet registers its rules once, in its test file:
 //
 //   std::string golfHolds(golf& g) { ... return ""; }   // what is wrong, or nothing
-//   const bool golfPlayed = gp::playRules<golf>("golf", {.locks = common::mainwindow, .holds = golfHolds});
+//   const bool golfPlayed = gp::playRules<golf>("golf", {.locks = true, .holds = golfHolds});
 namespace gp {
 
 // What must hold of one kind of window, whatever the user does.
@@ -35,9 +35,9 @@ struct PlayRules {
     bool played = true;
     // The most of its timers that may run at once.
     int timers = 0;
-    // The window it disables while it is loaded: the main window for a game, the game for its
-    // dialog. Empty for a window that locks nothing.
-    std::function<platform::Form*()> locks{};
+    // Whether it disables the window it belongs to (platform::Form::belongsTo) while it is loaded:
+    // the main window for a game, the game for its dialog.
+    bool locks = false;
     // False where the lock is taken once and any window may release it early (the log-in window and
     // the deck chooser: locks are not counted).
     bool keepsLock = true;
@@ -79,7 +79,7 @@ struct PlayedWindow {
     std::type_index type;
     bool played;
     int timers;
-    std::function<platform::Form*()> locks;
+    bool locks;
     bool keepsLock;
     std::function<std::string(platform::Form&)> holds;
     std::function<std::vector<platform::Control*>(platform::Form&)> moves;
@@ -120,7 +120,7 @@ bool playRules(std::string name, PlayRules<T> rules) {
         dropAt = [own = rules.dropAt](platform::Form& form, platform::Control& source, ClientPoint from, int pick) {
             return own(static_cast<T&>(form), source, from, pick);
         };
-    return addPlayedWindow({std::move(name), typeid(T), rules.played, rules.timers, std::move(rules.locks),
+    return addPlayedWindow({std::move(name), typeid(T), rules.played, rules.timers, rules.locks,
                             rules.keepsLock, std::move(holds), std::move(moves), std::move(acts), std::move(before),
                             std::move(rules.reaches), rules.seeds, std::move(dropAt), std::move(rules.gestures),
                             rules.dragged, [] { platform::window<T>().Show(); }});

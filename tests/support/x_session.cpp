@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <stdexcept>
 #include <thread>
 
@@ -279,15 +281,44 @@ bool XView::markedManaged() {
     return hasProperty(connection_, root_, internAtom(connection_, "_NET_SUPPORTING_WM_CHECK"));
 }
 
-std::vector<xcb_window_t> XView::stacking() {
-    if (managed())
-        return platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST_STACKING"),
-                                    XCB_ATOM_WINDOW);
-    // With no window manager the windows are the root's children, stacked in that order.
-    const auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+namespace {
+
+// A window's children, from the bottom of their stack to its top, and its parent.
+struct Tree {
+    std::vector<xcb_window_t> children;
+    xcb_window_t parent = XCB_WINDOW_NONE;
+};
+
+Tree treeOf(xcb_connection_t* connection, xcb_window_t window) {
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     if (!tree) return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    return {children, children + xcb_query_tree_children_length(tree.get())};
+    return {{children, children + xcb_query_tree_children_length(tree.get())}, tree->parent};
+}
+
+}  // namespace
+
+// The order the windows show in: that of their frames on the root. A manager's own list
+// (_NET_CLIENT_LIST_STACKING) may not follow its restacking (fluxbox keeps it in mapping order).
+std::vector<xcb_window_t> XView::stacking() {
+    // With no window manager the windows are the root's children, stacked in that order.
+    const std::vector<xcb_window_t> onRoot = treeOf(connection_, root_).children;
+    if (!managed()) return onRoot;
+    const std::vector<std::uint32_t> clients =
+        platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> placed;
+    for (const xcb_window_t client : clients) {
+        xcb_window_t frame = client;
+        for (Tree up = treeOf(connection_, frame); up.parent != XCB_WINDOW_NONE && up.parent != root_;
+             up = treeOf(connection_, frame))
+            frame = up.parent;
+        const auto at = std::ranges::find(onRoot, frame);
+        if (at != onRoot.end()) placed.emplace_back(at - onRoot.begin(), client);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<std::ptrdiff_t, xcb_window_t>::first);
+    std::vector<xcb_window_t> stack;
+    for (const auto& [depth, client] : placed) stack.push_back(client);
+    return stack;
 }
 
 std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
@@ -367,5 +398,15 @@ bool XView::click(int x, int y) {
 }
 
 bool XView::key(const std::string& keys) { return run({"xdotool", "key", keys}); }
+
+std::vector<std::string> XView::atoms(xcb_window_t window, const char* property) {
+    std::vector<std::string> names;
+    for (const std::uint32_t atom :
+         platform::property32(connection_, window, internAtom(connection_, property), XCB_ATOM_ATOM)) {
+        const auto name = own(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
+        if (name) names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
+}
 
 }  // namespace gp

@@ -74,8 +74,8 @@ public:
     bool managed();
     // Whether the root window names a window manager's check window, running or not.
     bool markedManaged();
-    // The managed windows from the bottom of the stack to its top (_NET_CLIENT_LIST_STACKING); with
-    // no window manager, the windows on the root.
+    // The managed windows from the bottom of the stack to its top, as their frames lie on the root;
+    // with no window manager, the windows on the root.
     std::vector<xcb_window_t> stacking();
     // The window a window is transient for (WM_TRANSIENT_FOR), none when it names none.
     std::optional<xcb_window_t> transientFor(xcb_window_t window);
@@ -102,6 +102,9 @@ public:
     [[nodiscard]] bool click(int x, int y);
     // A key pressed and released as the user does (xdotool's names: "alt+Tab").
     [[nodiscard]] bool key(const std::string& keys);
+    // The names of the atoms a window's property holds ("_NET_WM_WINDOW_TYPE": its kinds,
+    // "_NET_WM_STATE": its states); none where it has no such property.
+    std::vector<std::string> atoms(xcb_window_t window, const char* property);
 
 private:
     bool await(std::chrono::steady_clock::time_point deadline,

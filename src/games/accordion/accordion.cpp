@@ -62,7 +62,7 @@ void Accordian::design() {
 
 void Accordian::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     const core::ScaleChoice choice = common::setscale(
         *this, {0.77f, 0.78f, {2000, 800}, {}, accordionrules::tableextent(kCardWidth, kCardHeight)});
     table.scale = choice.scale;
@@ -87,9 +87,9 @@ void Accordian::sizewindow(const core::ScaleChoice& choice) {
     Width = Width + choice.added.width;
 }
 
-void Accordian::Form_Activate() { common::lockmain(); }
+void Accordian::Form_Activate() { common::lockowner(*this); }
 
-void Accordian::Form_Unload(int&) { common::releasemain(); }
+void Accordian::Form_Unload(int&) { common::releaseowner(*this); }
 
 void Accordian::begin() {
     core::shuffledeck(table.deckorder, table.cardused, kSlots);

@@ -29,6 +29,8 @@ struct BackgammonOptions {
 class backgammon : public common::GameWindow {
 public:
     backgammon();
+    // A window of its own: the main window stays usable and within reach beside it.
+    platform::Form* belongsTo() const override { return nullptr; }
 
     // A new game of the running match, and a new match.
     void startup();

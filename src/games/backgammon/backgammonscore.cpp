@@ -49,7 +49,7 @@ void backgammonscore::connect(BackgammonScoreBoard board) { owner() = std::move(
 Form* backgammonscore::belongsTo() const { return board(); }
 
 void backgammonscore::Form_Load() {
-    common::lockowner(board());
+    common::lockowner(*this);
     const core::ScaleChoice choice = common::setscale(*this, art::bgboard::kFactors);
     const float scale = choice.scale;
     if (core::smallscreen(choice))
@@ -102,6 +102,6 @@ void backgammonscore::Form_Unload(int&) {
     const Closing closing = std::exchange(closing_, Closing::Nothing);
     if (closing == Closing::NextGame) owner().nextgame();
     if (closing == Closing::NewMatch) owner().newmatch();
-    common::releaseowner(game);
+    common::releaseowner(*this);
     game->Show();
 }

@@ -64,7 +64,7 @@ void choosesuitcrazy8::Form_Load() {
     const double width = Image2.Left + Image2.Width + Image3.Left;
     const double height = Image3.Top + Image3.Height + Image3.Top;
     setClientSize(std::max(ScaleWidth(), width), std::max(ScaleHeight(), height));
-    common::lockowner(table());
+    common::lockowner(*this);
 }
 
 void choosesuitcrazy8::pick(core::Suit suit) {
@@ -78,7 +78,7 @@ void choosesuitcrazy8::Form_Unload(int& Cancel) {
         Cancel = 1;
         return;
     }
-    common::releaseowner(table());
+    common::releaseowner(*this);
     Hide();
     if (table()) owner().compturn();
 }

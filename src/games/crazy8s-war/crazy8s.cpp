@@ -79,7 +79,7 @@ void crazy8s::design() {
 void crazy8s::Form_Load() {
     Label1.Caption = common::playername();
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     Label2.Caption = std::string(common::pickname());
     for (auto& [k, card] : Image1) common::facesizedback(*card);
     for (auto& [k, back] : compcard) common::facesizedback(*back);
@@ -108,10 +108,10 @@ void crazy8s::scalewindow(const core::Added& added) {
     common::reachdown(*this, handbottom(scale) + core::scaled(kBottomMargin, scale));
 }
 
-void crazy8s::Form_Activate() { common::lockmain(); }
+void crazy8s::Form_Activate() { common::lockowner(*this); }
 
 void crazy8s::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<choosesuitcrazy8>();
 }
 

@@ -92,9 +92,9 @@ void wargame::scalewindow(const core::Added& added) {
         common::scaleit(*control, scale);
 }
 
-void wargame::Form_Activate() { common::lockmain(); }
+void wargame::Form_Activate() { common::lockowner(*this); }
 
-void wargame::Form_Unload(int&) { common::releasemain(); }
+void wargame::Form_Unload(int&) { common::releaseowner(*this); }
 
 void wargame::newgame_Click() { startmeup(); }
 

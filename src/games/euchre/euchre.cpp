@@ -170,7 +170,7 @@ void euchre::design() {
 
 void euchre::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     Image5.Visible = false;
     for (Image* button : {&Image6, &Image7, &Image8}) button->Top = Image9.Top.get();
     marks.firstactivation = true;
@@ -246,7 +246,7 @@ void euchre::scalewindow(const core::ScaleChoice& choice) {
 }
 
 void euchre::Form_Activate() {
-    common::lockmain();
+    common::lockowner(*this);
     if (!marks.firstactivation) return;
     // Marked first: the bidding may ask the user, and nothing must start it twice.
     marks.firstactivation = false;
@@ -256,7 +256,7 @@ void euchre::Form_Activate() {
 void euchre::Form_Unload(int&) {
     // The table is closing: its score window must not deal or start anything on the way out.
     if (euchrescore* open = loaded<euchrescore>()) open->onclose = euchrescore::OnClose::Nothing;
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<euchrescore>();
 }
 

@@ -38,7 +38,7 @@ void euchrescore::connect(EuchreScoreTable table) { owner() = std::move(table); 
 Form* euchrescore::belongsTo() const { return table(); }
 
 void euchrescore::Form_Load() {
-    common::lockowner(table());
+    common::lockowner(*this);
     showpoints();
 }
 
@@ -52,7 +52,7 @@ void euchrescore::showpoints() {
 }
 
 void euchrescore::Form_Unload(int&) {
-    common::releaseowner(table());
+    common::releaseowner(*this);
     const OnClose then = onclose;
     onclose = OnClose::Nothing;
     // At the end of the run the table goes too: no hand or game is started on the way out.

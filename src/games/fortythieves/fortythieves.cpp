@@ -86,7 +86,7 @@ void fortythieves::design() {
 }
 
 void fortythieves::Form_Load() {
-    common::lockmain();
+    common::lockowner(*this);
     core::Randomize();
     ft::clearmarks(table);
     // The cards take their faces' own size here; they stretch from the scaling on.
@@ -126,9 +126,9 @@ void fortythieves::scaletable(const core::Added& added) {
     common::scaleit(deckpic, scale);
 }
 
-void fortythieves::Form_Activate() { common::lockmain(); }
+void fortythieves::Form_Activate() { common::lockowner(*this); }
 
-void fortythieves::Form_Unload(int&) { common::releasemain(); }
+void fortythieves::Form_Unload(int&) { common::releaseowner(*this); }
 
 void fortythieves::shuffle() {
     ft::makecards(table);

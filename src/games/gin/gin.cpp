@@ -186,11 +186,11 @@ void gin::Form_Activate() {
         break;
     case Outcome::Playing: break;
     }
-    common::lockmain();
+    common::lockowner(*this);
 }
 
 void gin::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     // The table is closing: its score window must not deal a next hand on the way out.
     if (ginscore* open = loaded<ginscore>()) {
         open->dealsnext = false;

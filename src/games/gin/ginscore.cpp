@@ -46,7 +46,7 @@ void ginscore::connect(GinScoreTable table) { owner() = std::move(table); }
 Form* ginscore::belongsTo() const { return table(); }
 
 void ginscore::Form_Load() {
-    common::lockowner(table());
+    common::lockowner(*this);
     if (table()) showvalues(owner().values());
 }
 
@@ -61,7 +61,7 @@ void ginscore::showvalues(const GinScoreValues& values) {
 // The next hand is dealt once this window has gone: a deal that ends its hand at once opens a
 // fresh score window, which must not be this one on its way out.
 void ginscore::Form_Unload(int&) {
-    common::releaseowner(table());
+    common::releaseowner(*this);
     if (!dealsnext || !table()) return;
     platform::afterHandler([] {
         if (table()) owner().nexthand();

@@ -75,7 +75,7 @@ void golf::stack() {
 
 void golf::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     begin();
     scaletable(common::setscale(*this, {0.78f, 1.0f}).scale);
     Image2.ZOrder(0);
@@ -91,9 +91,9 @@ void golf::scaletable(float scale) {
     cardback.Move(deck.Left, deck.Top, deck.Width, deck.Height);
 }
 
-void golf::Form_Activate() { common::lockmain(); }
+void golf::Form_Activate() { common::lockowner(*this); }
 
-void golf::Form_Unload(int&) { common::releasemain(); }
+void golf::Form_Unload(int&) { common::releaseowner(*this); }
 
 void golf::begin() {
     restock();

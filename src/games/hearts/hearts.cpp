@@ -94,7 +94,7 @@ void hearts::Form_Load() {
     core::Randomize();
     names[kUser] = common::playername();
     Label5.Caption = names[kUser];
-    common::lockmain();
+    common::lockowner(*this);
     const common::SeatNames seats = common::pickseats();
     names[kTop] = seats.top;
     names[kRight] = seats.right;
@@ -136,12 +136,12 @@ void hearts::scalewindow(const core::Added& added) {
     if (ScaleHeight() < nameBottom) Height = Height + (nameBottom - ScaleHeight());
 }
 
-void hearts::Form_Activate() { common::lockmain(); }
+void hearts::Form_Activate() { common::lockowner(*this); }
 
 void hearts::Form_Unload(int&) {
     // The table is closing: its score window must not deal a next hand on the way out.
     handplayed = false;
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<heartsscore>();
 }
 

@@ -36,7 +36,7 @@ void heartsscore::connect(HeartsScoreTable table) { owner() = std::move(table); 
 Form* heartsscore::belongsTo() const { return table(); }
 
 void heartsscore::Form_Load() {
-    common::lockowner(table());
+    common::lockowner(*this);
     showtotals();
 }
 
@@ -50,7 +50,7 @@ void heartsscore::showtotals() {
 // Only a finished hand deals the next: a trick that ended while the totals were looked at from
 // the menu leaves its hand to be played on.
 void heartsscore::Form_Unload(int&) {
-    common::releaseowner(table());
+    common::releaseowner(*this);
     // At the end of the run the table goes too: no hand is dealt on the way out.
     if (platform::runEnding()) return;
     if (table() && owner().nexthand()) Hide();

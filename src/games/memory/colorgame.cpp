@@ -96,7 +96,7 @@ void colorgame::Form_Load() {
     takespeed(word);
     tickspeed();
     scalewindow();
-    common::lockmain();
+    common::lockowner(*this);
     core::Randomize();
 }
 
@@ -117,12 +117,12 @@ void colorgame::scalewindow() {
 }
 
 void colorgame::Form_Activate() {
-    common::lockmain();
+    common::lockowner(*this);
     loadscores();
 }
 
 void colorgame::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<colorgamescores>();
 }
 

@@ -69,7 +69,7 @@ void memorycomp::Form_Load() {
     core::Randomize();
     common::readsetting(skillsetting, kSkillFile);
     Label1.Caption = common::playername();
-    common::lockmain();
+    common::lockowner(*this);
     Label2.Caption = std::string(common::pickname());
     tickskill();
     setcards();
@@ -92,9 +92,9 @@ void memorycomp::scalewindow(const core::ScaleChoice& choice) {
                        Label4.Top + Label4.Height + 60 * double(scale));
 }
 
-void memorycomp::Form_Activate() { common::lockmain(); }
+void memorycomp::Form_Activate() { common::lockowner(*this); }
 
-void memorycomp::Form_Unload(int&) { common::releasemain(); }
+void memorycomp::Form_Unload(int&) { common::releaseowner(*this); }
 
 void memorycomp::setcards() { memorycards::deal(Image1, Image2, table); }
 

@@ -55,7 +55,7 @@ void memoryscorebig::Form_Load() {
     Label3.Caption = "0";
     username = common::playername();
     Label1.Caption = username;
-    common::lockmain();
+    common::lockowner(*this);
     setcards();
     scalewindow();
 }
@@ -72,10 +72,10 @@ void memoryscorebig::scalewindow() {
     common::scaleit(Label3, scale);
 }
 
-void memoryscorebig::Form_Activate() { common::lockmain(); }
+void memoryscorebig::Form_Activate() { common::lockowner(*this); }
 
 void memoryscorebig::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<memoryscoresbig>();
 }
 

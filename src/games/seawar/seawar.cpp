@@ -181,7 +181,7 @@ void seawar::designships() {
 
 void seawar::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     scalewindow(setscale());
     layout();
     xstart();
@@ -266,9 +266,9 @@ void seawar::layout() {
     }
 }
 
-void seawar::Form_Activate() { common::lockmain(); }
+void seawar::Form_Activate() { common::lockowner(*this); }
 
-void seawar::Form_Unload(int&) { common::releasemain(); }
+void seawar::Form_Unload(int&) { common::releaseowner(*this); }
 
 void seawar::xstart() {
     newgamestate(table);

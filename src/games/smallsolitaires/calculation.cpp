@@ -70,7 +70,7 @@ void calculation::design() {
 void calculation::Form_Load() {
     core::Randomize();
     startmeup();
-    common::lockmain();
+    common::lockowner(*this);
     // The waste piles' slots reach furthest down the table.
     const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}, {}, {0, kPileTop + kSlotHeight}});
     scale = choice.scale;
@@ -87,9 +87,9 @@ void calculation::scaletable(const core::Added& added) {
     common::scaleit(deckpic, scale);
 }
 
-void calculation::Form_Activate() { common::lockmain(); }
+void calculation::Form_Activate() { common::lockowner(*this); }
 
-void calculation::Form_Unload(int&) { common::releasemain(); }
+void calculation::Form_Unload(int&) { common::releaseowner(*this); }
 
 void calculation::startmeup() {
     calculationrules::startmeup(table);

@@ -43,7 +43,7 @@ void interlockpuzzle::design() {
 
 void interlockpuzzle::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     makecards();
     setcards();
     const float scale = common::setscale(*this, {0.78f, 1.0f}).scale;
@@ -55,9 +55,9 @@ void interlockpuzzle::Form_Load() {
     for (auto& [c, cell] : Image2) common::scaleit(*cell, scale);
 }
 
-void interlockpuzzle::Form_Activate() { common::lockmain(); }
+void interlockpuzzle::Form_Activate() { common::lockowner(*this); }
 
-void interlockpuzzle::Form_Unload(int&) { common::releasemain(); }
+void interlockpuzzle::Form_Unload(int&) { common::releaseowner(*this); }
 
 void interlockpuzzle::makecards() {
     interlockrules::makecards(table);

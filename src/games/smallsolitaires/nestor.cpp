@@ -39,7 +39,7 @@ void nestor::design() {
 
 void nestor::Form_Load() {
     core::Randomize();
-    common::lockmain();
+    common::lockowner(*this);
     // Below the reserve the table is bare: a short screen takes it before the cards' size.
     const core::ScaleChoice choice =
         common::setscale(*this, {0.78f, 0.9f, {1500, 300}, {}, tableextent(kFace.width, kFace.height)});
@@ -55,9 +55,9 @@ void nestor::Form_Load() {
     }
 }
 
-void nestor::Form_Activate() { common::lockmain(); }
+void nestor::Form_Activate() { common::lockowner(*this); }
 
-void nestor::Form_Unload(int&) { common::releasemain(); }
+void nestor::Form_Unload(int&) { common::releaseowner(*this); }
 
 void nestor::startup() {
     setcards(table, [](int n) { return core::rndnum(n); });

@@ -216,14 +216,14 @@ void spades::scalewindow(const core::Added& added) {
 }
 
 void spades::Form_Activate() {
-    common::lockmain();
+    common::lockowner(*this);
     if (table.startflag != 5) start_Click();
 }
 
 void spades::Form_Unload(int&) {
     // The table is closing: its score window must not deal a next hand on the way out.
     if (Spadescore* score = loaded<Spadescore>()) score->handdone = false;
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<Spadescore>();
 }
 

@@ -51,10 +51,10 @@ void Spadescore::connect(SpadesScoreTable table) { owner() = std::move(table); }
 
 Form* Spadescore::belongsTo() const { return table(); }
 
-void Spadescore::Form_Activate() { common::lockowner(table()); }
+void Spadescore::Form_Activate() { common::lockowner(*this); }
 
 void Spadescore::Form_Unload(int&) {
-    common::releaseowner(table());
+    common::releaseowner(*this);
     // At the end of the run the table goes too: no hand or game is started on the way out.
     const bool decides = handdone && !platform::runEnding();
     handdone = false;

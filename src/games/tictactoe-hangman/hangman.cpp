@@ -108,7 +108,7 @@ void hangman::Form_Load() {
     playername = common::playername();
     Label3.Caption = playername;
     scalewindow(setscale());
-    common::lockmain();
+    common::lockowner(*this);
 }
 
 core::Added hangman::setscale() {
@@ -132,10 +132,10 @@ void hangman::scalewindow(const core::Added& added) {
     for (Line* line : {&Line1, &Line2, &Line3, &Line4}) common::scaleline(*line, scale);
 }
 
-void hangman::Form_Activate() { common::lockmain(); }
+void hangman::Form_Activate() { common::lockowner(*this); }
 
 void hangman::Form_Unload(int&) {
-    common::releasemain();
+    common::releaseowner(*this);
     platform::unload<hangmanhighs>();
 }
 

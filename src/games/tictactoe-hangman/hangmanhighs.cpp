@@ -49,7 +49,7 @@ void hangmanhighs::connect(HangmanHighsTable table) { owner() = std::move(table)
 
 Form* hangmanhighs::belongsTo() const { return game(); }
 
-void hangmanhighs::Form_Load() { common::lockowner(game()); }
+void hangmanhighs::Form_Load() { common::lockowner(*this); }
 
 void hangmanhighs::Form_Activate() {
     if (!owner().entries) return;
@@ -62,4 +62,4 @@ void hangmanhighs::Form_Activate() {
     thirdscore.Caption = table[2].value;
 }
 
-void hangmanhighs::Form_Unload(int&) { common::releaseowner(game()); }
+void hangmanhighs::Form_Unload(int&) { common::releaseowner(*this); }

@@ -61,7 +61,7 @@ void tictacsettings::connect(TicTacSettingsTable table) { owner() = std::move(ta
 Form* tictacsettings::belongsTo() const { return game(); }
 
 void tictacsettings::Form_Load() {
-    common::lockowner(game());
+    common::lockowner(*this);
     const tictactoerules::TicTacToeTable* t = table();
     if (!t) return;
     // A target that is not a whole number from 1 to 15 plays to 3, and the list says so.
@@ -79,7 +79,7 @@ void tictacsettings::Form_Load() {
 // What the dialog shows is written, not the table's settings: a game ending while it was open has
 // read the old files back into them.
 void tictacsettings::Form_Unload(int&) {
-    common::releaseowner(game());
+    common::releaseowner(*this);
     tictactoerules::TicTacToeTable* t = table();
     const std::string playto = Combo1.Text.get();
     if (t)

@@ -109,7 +109,7 @@ void tictactoe::Form_Load() {
     table.playerwins = 0;
     table.compwins = 0;
     playername = common::playername();
-    common::lockmain();
+    common::lockowner(*this);
     newgame2_Click();
 }
 
@@ -131,11 +131,11 @@ void tictactoe::scalewindow() {
 // The settings dialog writes its files as it closes, just before this window becomes active again.
 void tictactoe::Form_Activate() {
     readsettings();
-    common::lockmain();
+    common::lockowner(*this);
     readsoundswitch();
 }
 
-void tictactoe::Form_Unload(int&) { common::releasemain(); }
+void tictactoe::Form_Unload(int&) { common::releaseowner(*this); }
 
 void tictactoe::readsettings() {
     common::readsetting(table.playas, kPlayAsFile);

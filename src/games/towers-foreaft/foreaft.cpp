@@ -92,9 +92,9 @@ void foreaft::Form_Load() {
 }
 
 // The main window is locked only once the board is the active window.
-void foreaft::Form_Activate() { common::lockmain(); }
+void foreaft::Form_Activate() { common::lockowner(*this); }
 
-void foreaft::Form_Unload(int&) { common::releasemain(); }
+void foreaft::Form_Unload(int&) { common::releaseowner(*this); }
 
 // A new game drops a running move first, so the new board starts clean.
 void foreaft::startup() {

@@ -35,7 +35,7 @@ towers::towers(int n) : GameWindow("hanoi", "hanoi"), piece(*this, 1, n), design
 }
 
 void towers::Form_Load() {
-    common::lockmain();
+    common::lockowner(*this);
     const core::ScaleChoice choice =
         common::setscale(*this, {kSmallScale, 1.0f, {kSmallExtraWidth, kSmallExtraHeight}});
     scale = choice.scale;
@@ -55,9 +55,9 @@ void towers::Form_Load() {
     newgame();
 }
 
-void towers::Form_Activate() { common::lockmain(); }
+void towers::Form_Activate() { common::lockowner(*this); }
 
-void towers::Form_Unload(int&) { common::releasemain(); }
+void towers::Form_Unload(int&) { common::releaseowner(*this); }
 
 void towers::newgame() {
     towersrules::newgame(table);
