@@ -91,11 +91,12 @@ bool Form::unload(bool mayRefuse) {
     }
     unloading_ = false;
     if (mayRefuse && Cancel != 0) return false;
+    // While it still is the window they belong to.
+    tellDependents(false);
     loaded_ = false;
     killTimers();
     Visible.setQuietly(false);
     widget_->hide();
-    tellDependents(false);
     detail::formUnloaded(*this);  // may destroy this window: nothing of it is touched after
     return true;
 }

@@ -95,6 +95,19 @@ TEST_F(Owners, TheRelationFollowsTheOwnersWindow) {
     EXPECT_EQ(transientParent(totals), handle(again));
 }
 
+// An owner unloaded by a handler keeps its window until the handler has returned: the window that
+// belongs to it is transient for none from the unload on, not for a window on its way out.
+TEST_F(Owners, AWindowIsTransientForNoneFromItsOwnersUnload) {
+    open<Table>();
+    Totals& totals = open<Totals>();
+    {
+        platform::detail::HandlerGuard handler;
+        platform::unload<Table>();
+        EXPECT_EQ(transientParent(totals), nullptr);
+    }
+    settle();
+}
+
 TEST_F(Owners, ABoxBelongsToTheTopmostShownWindowOfTheChainItSpeaksFor) {
     struct Case {
         std::string what;

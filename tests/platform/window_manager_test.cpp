@@ -86,6 +86,12 @@ protected:
         platform::unloadAll();
         platform::setQuitHook({});
         Score::locks = false;
+        // A test that stopped or killed the manager and failed before it let it go on leaves the
+        // tests after it a manager all the same.
+        if (XSession* session = XSession::current()) {
+            session->resumeWindowManager();
+            session->startWindowManager();
+        }
         settle();
     }
 
@@ -374,9 +380,6 @@ TEST_F(WindowManager, ABoxAfterTheManagerDiedIsPlacedAsWithNone) {
     EXPECT_EQ(box.frame, platform::FrameMargins{});
     EXPECT_EQ(mapped.places.at("After the manager"), box.inside) << "moved after it was mapped";
     EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
-    platform::unloadAll();
-    session.startWindowManager();
-    settle();
 }
 
 // A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that
