@@ -50,15 +50,35 @@ void setTransientFor(QWidget& window, const QWidget* owner) {
     if (parent && handle->isVisible()) tellX(*handle, *parent);
 }
 
+namespace {
+
+// Holds the X server for the program alone while it lives, and lets it go however the scope ends:
+// a server left held freezes every program on the display.
+class ServerHeld {
+public:
+    explicit ServerHeld(xcb_connection_t* connection) : connection_(connection) {
+        if (connection_) xcb_grab_server(connection_);
+    }
+    ~ServerHeld() {
+        if (!connection_) return;
+        xcb_ungrab_server(connection_);
+        xcb_flush(connection_);
+    }
+    ServerHeld(const ServerHeld&) = delete;
+    ServerHeld& operator=(const ServerHeld&) = delete;
+
+private:
+    xcb_connection_t* connection_;
+};
+
+}  // namespace
+
 void showTransientFor(QWidget& window, const QWidget* owner, const std::function<void()>& show) {
     xcb_connection_t* connection = xConnection();
-    const bool told = !owner || qtTellsOwner(window.windowType()) || !connection;
-    if (!told) xcb_grab_server(connection);
+    const bool qtTells = !owner || qtTellsOwner(window.windowType());
+    const ServerHeld held(qtTells ? nullptr : connection);
     show();
     setTransientFor(window, owner);
-    if (told) return;
-    xcb_ungrab_server(connection);
-    xcb_flush(connection);
 }
 
 }  // namespace platform
