@@ -4,17 +4,22 @@
 #include "platform/form.h"
 #include "platform/input.h"
 #include "platform/scheduler.h"
+#include "platform/x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <ranges>
 #include <unordered_map>
 
 namespace platform {
@@ -97,15 +102,58 @@ bool belongsUnder(const Form& form, const Form& owner) {
     return &form != &owner && std::ranges::find(owners, &owner) != owners.end();
 }
 
+bool minimized(const Form* form) { return form->topLevel()->isMinimized(); }
+
+void comeBack(QWidget* w) {
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+}
+
+// A window comes back where the user minimized it, and comes above the others.
+void comeForward(QWidget* w) {
+    comeBack(w);
+    w->raise();
+}
+
+// The window a box speaks over: the one it is transient for.
+Form* spokenOverBy(const QWidget& box) {
+    const QWindow* over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+    if (!over) return nullptr;
+    for (const Entry& e : state().forms)
+        if (e.form->topLevel()->windowHandle() == over) return e.form.get();
+    return nullptr;
+}
+
+// The open box comes forward, and takes the focus itself: the window system may never give it to
+// a window the box blocks. The windows it speaks over come up with it, each above the one it
+// belongs to: a manager that raises a window's whole family in an order of its own (fluxbox) puts
+// the box above the family's other windows (a dialog of the main window's beside the game) only so.
+void boxComesForward(QWidget& box) {
+    if (Form* over = spokenOverBy(box)) {
+        std::vector<Form*> chain = ownersOf(*over);
+        chain.insert(chain.begin(), over);
+        for (Form* f : chain | std::views::reverse)
+            if (declaredOwner(*f)) comeForward(f->topLevel());
+    }
+    comeForward(&box);
+    box.activateWindow();
+}
+
 // Only when the window system's own activation is followed: tests run without one. The windows
 // that belong to it and an open box stay above it, also where no window manager keeps them there.
+// The windows it belongs to come back beneath it where minimized: a manager stacks a window with
+// the one it is transient for, and with that one minimized it may leave the window, and a box
+// mapped over it, beneath everything (fluxbox).
 void bringToFront(Form& form) {
     if (!state().followUser) return;
+    for (Form* owner : ownersOf(form)) comeBack(owner->topLevel());
     QWidget* w = form.topLevel();
-    w->raise();
+    comeForward(w);
     for (const Entry& e : state().forms)
-        if (e.form->Visible && belongsUnder(*e.form, form)) e.form->topLevel()->raise();
-    if (QWidget* box = QApplication::activeModalWidget()) box->raise();
+        if (e.form->Visible && belongsUnder(*e.form, form)) comeForward(e.form->topLevel());
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        boxComesForward(*box);
+        return;
+    }
     state().expectedBySystem = &form;
     state().expectedSince = scheduler::now();
     w->activateWindow();
@@ -145,11 +193,7 @@ std::vector<Form*> holdersOf(Form& form) {
 // last of them then becomes active.
 void raiseAll(const std::vector<Form*>& windows) {
     if (!state().followUser) return;
-    for (Form* form : windows) {
-        QWidget* w = form->topLevel();
-        if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        w->raise();
-    }
+    for (Form* form : windows) comeForward(form->topLevel());
 }
 
 void activateNow() {
@@ -192,6 +236,36 @@ void choosePendingAfterLeaving(Form& form) {
     detail::schedulePosted();
 }
 
+Form* formOf(const QWidget* top) {
+    for (const Entry& e : state().forms)
+        if (e.form->topLevel() == top) return e.form.get();
+    return nullptr;
+}
+
+// Until the window asked for becomes active, the system's activations are its own steps on the way
+// (the window it had active, a window it focused as another went). A window system answers at once
+// or never (a window manager may keep the focus where it is): one that has not answered within a
+// second has refused, and what it activates from then on is the user's choice.
+bool systemActivationIsUsers(const Form& form) {
+    State& s = state();
+    constexpr std::int64_t kAnswerDueMs = 1000;
+    if (s.expectedBySystem == &form) {
+        s.expectedBySystem = nullptr;
+        return false;
+    }
+    if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return false;
+    s.expectedBySystem = nullptr;
+    return !s.pending;
+}
+
+// The box turned to while the window it speaks over, or one that window belongs to, stays
+// minimized: a window manager may bring back a game and its box alone from the task bar, and hand
+// the focus straight to the box. They come back beneath it.
+void boxActivated(const QWidget& box) {
+    Form* over = spokenOverBy(box);
+    if (over && (minimized(over) || std::ranges::any_of(ownersOf(*over), minimized))) bringToFront(*over);
+}
+
 // The user's own switching between the program's windows: a click into another window, or the
 // system activating one we did not ask for.
 class UserActivation : public QObject {
@@ -202,30 +276,72 @@ public:
         Form* form = formOf(top);
         if (!form) return false;
         if (event->type() == QEvent::MouseButtonPress) detail::userActivated(*form);
-        if (event->type() == QEvent::WindowActivate && watched == top) systemActivated(*form);
+        if (event->type() == QEvent::WindowActivate && watched == top && systemActivationIsUsers(*form))
+            detail::userActivated(*form);
         return false;
     }
+};
 
-private:
-    static Form* formOf(QWidget* top) {
-        for (const Entry& e : state().forms)
-            if (e.form->topLevel() == top) return e.form.get();
-        return nullptr;
+// The user turned to a window an open box blocks: it comes forward with the box over it, or, while
+// it is held disabled, the windows holding it do (the game over the main window, then its box),
+// each back where minimized. Its activation waits for the box's answer.
+void blockedActivated(Form& form) {
+    if (!form.isLoaded() || !form.Visible) return;
+    if (form.Enabled) {
+        bringToFront(form);
+        return;
     }
-    // Until the window asked for becomes active, the system's activations are its own steps on the
-    // way (the window it had active, a window it focused as another went). A window system answers
-    // at once or never (a window manager may keep the focus where it is): one that has not answered
-    // within a second has refused, and what it activates from then on is the user's choice.
-    static void systemActivated(Form& form) {
-        State& s = state();
-        constexpr std::int64_t kAnswerDueMs = 1000;
-        if (s.expectedBySystem == &form) {
-            s.expectedBySystem = nullptr;
-            return;
+    detail::userActivated(form);
+    if (const std::vector<Form*> holders = holdersOf(form); !holders.empty()) bringToFront(*holders.back());
+}
+
+// Qt hears nothing of the user's turning to a window a box blocks: it drops the click, and hands
+// the focus on to the box, doing nothing where the box is minimized with its game. So a click on
+// the locked main window would leave the game and its question minimized and the program looking
+// frozen. What the window system tells is read here instead.
+class BlockedActivation : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !state().followUser) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_NONE;
+        bool byClick = false;
+        switch (event->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+            window = static_cast<const xcb_button_press_event_t*>(message)->event;
+            byClick = true;
+            break;
+        case XCB_FOCUS_IN: {
+            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+            // As Qt does: focus that only follows the pointer is no activation.
+            if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+            window = focus->event;
+            break;
         }
-        if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return;
-        s.expectedBySystem = nullptr;
-        if (!s.pending) detail::userActivated(form);
+        default:
+            return false;
+        }
+        const QWidget* found = QWidget::find(window);
+        const QWidget* box = QApplication::activeModalWidget();
+        if (!found || !box) return false;
+        if (found->window() == box) {
+            // Qt tells no activation of the window already active, as the box is when it comes back.
+            if (!byClick)
+                QMetaObject::invokeMethod(
+                    qApp, [box = QPointer<const QWidget>(box)] { if (box) boxActivated(*box); },
+                    Qt::QueuedConnection);
+            return false;
+        }
+        Form* form = formOf(found->window());
+        if (!form || (!byClick && !systemActivationIsUsers(*form))) return false;
+        // After Qt has done with the event, which may go on to hand the focus to the box.
+        QMetaObject::invokeMethod(
+            qApp,
+            [top = QPointer<const QWidget>(found->window())] {
+                if (Form* f = top ? formOf(top) : nullptr) blockedActivated(*f);
+            },
+            Qt::QueuedConnection);
+        return false;
     }
 };
 
@@ -235,6 +351,8 @@ void watchUserActivation() {
     filter = new UserActivation;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    // Never destroyed, so that it outlives the event dispatcher.
+    if (xConnection()) qApp->installNativeEventFilter(new BlockedActivation);
 }
 
 }  // namespace
@@ -369,7 +487,9 @@ void userActivated(Form& form) {
         if (!holders.empty()) requestActivation(*holders.back());
         return;
     }
-    if (&form != state().active) requestActivation(form);
+    // The active window turned to again may have come back alone, from minimized with the window
+    // it belongs to: that one comes back with it.
+    if (&form != state().active || std::ranges::any_of(ownersOf(form), minimized)) requestActivation(form);
 }
 
 bool followsUserActivation() { return state().followUser; }

@@ -352,6 +352,36 @@ TEST_F(Registry, UnderTheWindowSystemAMinimizedHolderComesBack) {
     EXPECT_EQ(platform::activeForm(), &game);
 }
 
+// A game that belongs to the first window, as every game but Backgammon belongs to the main window.
+class Belonging : public Holding<W1> {
+public:
+    platform::Form* belongsTo() const override { return loaded<W1>(); }
+};
+
+// A window manager minimizes a window with the one it belongs to, and the user may bring it back
+// alone (its own entry in the task bar): the window it belongs to comes back beneath it, as a
+// manager stacks a window with its owner and, with that one minimized, may leave it and a box over
+// it beneath everything.
+TEST_F(Registry, UnderTheWindowSystemAWindowBroughtBackBringsBackTheOneItBelongsTo) {
+    W1& main = open<W1>();
+    Belonging& game = open<Belonging>();
+    platform::setFollowUserActivation(true);
+    for (const bool gameWasActive : {true, false}) {
+        SCOPED_TRACE(gameWasActive ? "the game was the active window" : "another window was");
+        if (!gameWasActive) {
+            platform::userActivate(open<W2>());
+            settle();
+        }
+        main.topLevel()->setWindowState(Qt::WindowMinimized);
+        settle();
+        ASSERT_TRUE(main.topLevel()->isMinimized());
+        platform::userActivate(game);
+        settle();
+        EXPECT_FALSE(main.topLevel()->isMinimized());
+        EXPECT_EQ(platform::activeForm(), &game);
+    }
+}
+
 // The window system may never make active a window the program asked for (a window manager that
 // keeps the focus where it is). Until the answer is overdue, the system's activations are its own
 // steps on the way and change nothing; after that they are the user's again (Alt+Tab).

@@ -453,6 +453,18 @@ public:
     void Form_Unload(int&) override { platform::releaseOwner(*this); }
 };
 
+// A dialog of the main window's, such as the deck chooser, at its left where a game leaves it free.
+class MainDialog : public platform::Form {
+public:
+    MainDialog() {
+        Caption = "Main's dialog";
+        Move(20 * 15, 60 * 15, 170 * 15, 200 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Main>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
 class Owners : public WindowManager {
 protected:
     // Where the window manager has a window: its frame round its inside.
@@ -514,6 +526,69 @@ TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
         EXPECT_GT(after.score, after.game) << "the game came over its score window";
         EXPECT_GT(after.box, after.score) << "the score window came over the box";
     }
+}
+
+// A box blocks every other window of the program, and Qt tells nothing of the user turning to one
+// of them. Turning to the locked main window while the game and its question are minimized, or
+// bringing the game back alone from the task bar while the main window is minimized, shows them
+// all the same: the main window, the game over it, the question over the game.
+TEST_F(Owners, TurningToALockedWindowBringsBackTheMinimizedGameAndItsQuestion) {
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    const auto allShow = [&](xcb_window_t b) { return view.viewable(m) && view.viewable(g) && view.viewable(b); };
+    const auto expectStacked = [&](xcb_window_t b) {
+        EXPECT_TRUE(waitFor([&] { return allShow(b); })) 
+            << "a window stayed minimized (main, game, question showing: " << view.viewable(m) << view.viewable(g)
+            << view.viewable(b) << ')';
+        settle();
+        EXPECT_GT(level(g), level(m)) << "the main window came over the game";
+        EXPECT_GT(level(b), level(g)) << "the game came over its question";
+    };
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const xcb_window_t b = box.winId();
+        EXPECT_TRUE(view.minimize(g));
+        settle();
+        // A manager may refuse (icewm while the question waits), minimize the main window with
+        // them (openbox), or hand the main window the focus, which turns to it (metacity).
+        if (view.viewable(m) && !view.viewable(g)) {
+            SCOPED_TRACE("a click on the main window");
+            EXPECT_TRUE(clickUncovered(main, {})) << "no click on the main window";
+            expectStacked(b);
+        }
+        if (!view.managed()) return;
+        EXPECT_TRUE(view.minimize(m));
+        settle();
+        EXPECT_TRUE(view.activateFromTaskbar(g)) << "xdotool could not bring the game forward";
+        SCOPED_TRACE("the game brought back from the task bar");
+        expectStacked(b);
+    });
+}
+
+// A dialog of the main window's open beside the game (the deck chooser), turned to while the
+// game's question waits, stays beneath the question: the question keeps the front and the focus.
+TEST_F(Owners, AWindowTurnedToWhileAQuestionWaitsStaysBeneathIt) {
+    show<Main>();
+    const MainDialog& dialog = show<MainDialog>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t d = dialog.topLevel()->winId(), g = game.topLevel()->winId();
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const xcb_window_t b = box.winId();
+        const std::pair<std::string, std::function<bool()>> turns[] = {
+            {"a click on the dialog", [&] { return clickUncovered(dialog, {game.topLevel(), &box}); }},
+            {"the dialog brought forward from the task bar",
+             [&] { return !view.managed() || view.activateFromTaskbar(d); }},
+        };
+        for (const auto& [how, turn] : turns) {
+            SCOPED_TRACE(how);
+            EXPECT_TRUE(turn()) << "could not turn to the dialog";
+            settle();
+            EXPECT_TRUE(waitFor([&] { return level(b) > level(d) && level(b) > level(g); }))
+                << "the dialog came over the question";
+            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &box; }))
+                << "the question lost the focus";
+        }
+    });
 }
 
 // A game that locks nothing belongs to nothing (Backgammon): the main window stays usable and

@@ -399,6 +399,18 @@ bool XView::click(int x, int y) {
 
 bool XView::key(const std::string& keys) { return run({"xdotool", "key", keys}); }
 
+bool XView::minimize(xcb_window_t window) { return run({"xdotool", "windowminimize", std::to_string(window)}); }
+
+bool XView::activateFromTaskbar(xcb_window_t window) {
+    return run({"xdotool", "windowactivate", std::to_string(window)});
+}
+
+bool XView::viewable(xcb_window_t window) {
+    const auto attributes =
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 std::vector<std::string> XView::atoms(xcb_window_t window, const char* property) {
     std::vector<std::string> names;
     for (const std::uint32_t atom :

@@ -102,6 +102,14 @@ public:
     [[nodiscard]] bool click(int x, int y);
     // A key pressed and released as the user does (xdotool's names: "alt+Tab").
     [[nodiscard]] bool key(const std::string& keys);
+    // Asks the window manager to minimize a window, as its minimize button does (WM_CHANGE_STATE);
+    // false where the asking failed. A manager may refuse, or minimize others with it.
+    [[nodiscard]] bool minimize(xcb_window_t window);
+    // Asks the window manager to bring a window forward as a task bar does (_NET_ACTIVE_WINDOW from
+    // a pager); false where the asking failed, as with no window manager.
+    [[nodiscard]] bool activateFromTaskbar(xcb_window_t window);
+    // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
+    bool viewable(xcb_window_t window);
     // The names of the atoms a window's property holds ("_NET_WM_WINDOW_TYPE": its kinds,
     // "_NET_WM_STATE": its states); none where it has no such property.
     std::vector<std::string> atoms(xcb_window_t window, const char* property);
