@@ -139,15 +139,15 @@ void boxComesForward(QWidget& box) {
 }
 
 // Only when the window system's own activation is followed: tests run without one. The windows
-// that belong to it and an open box stay above it, also where no window manager keeps them there.
-// The windows it belongs to come back beneath it where minimized: a manager stacks a window with
-// the one it is transient for, and with that one minimized it may leave the window, and a box
-// mapped over it, beneath everything (fluxbox).
+// that belong to it and an open box stay above it, also where no window manager keeps them there,
+// each back where minimized. The windows it belongs to come back beneath it where minimized: a
+// manager stacks a window with the one it is transient for, and with that one minimized it may
+// leave the window, and a box mapped over it, beneath everything (fluxbox).
 void bringToFront(Form& form) {
     if (!state().followUser) return;
     for (Form* owner : ownersOf(form)) comeBack(owner->topLevel());
     QWidget* w = form.topLevel();
-    comeForward(w);
+    w->raise();
     for (const Entry& e : state().forms)
         if (e.form->Visible && belongsUnder(*e.form, form)) comeForward(e.form->topLevel());
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -246,16 +246,16 @@ Form* formOf(const QWidget* top) {
 // (the window it had active, a window it focused as another went). A window system answers at once
 // or never (a window manager may keep the focus where it is): one that has not answered within a
 // second has refused, and what it activates from then on is the user's choice.
-bool systemActivationIsUsers(const Form& form) {
+bool stepOnTheWay(const Form& form) {
     State& s = state();
     constexpr std::int64_t kAnswerDueMs = 1000;
     if (s.expectedBySystem == &form) {
         s.expectedBySystem = nullptr;
-        return false;
+        return true;
     }
-    if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return false;
+    if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return true;
     s.expectedBySystem = nullptr;
-    return !s.pending;
+    return false;
 }
 
 // The box turned to while the window it speaks over, or one that window belongs to, stays
@@ -263,7 +263,9 @@ bool systemActivationIsUsers(const Form& form) {
 // the focus straight to the box. They come back beneath it.
 void boxActivated(const QWidget& box) {
     Form* over = spokenOverBy(box);
-    if (over && (minimized(over) || std::ranges::any_of(ownersOf(*over), minimized))) bringToFront(*over);
+    if (!over || !(minimized(over) || std::ranges::any_of(ownersOf(*over), minimized))) return;
+    comeBack(over->topLevel());
+    bringToFront(*over);
 }
 
 // The user's own switching between the program's windows: a click into another window, or the
@@ -276,7 +278,7 @@ public:
         Form* form = formOf(top);
         if (!form) return false;
         if (event->type() == QEvent::MouseButtonPress) detail::userActivated(*form);
-        if (event->type() == QEvent::WindowActivate && watched == top && systemActivationIsUsers(*form))
+        if (event->type() == QEvent::WindowActivate && watched == top && !stepOnTheWay(*form) && !state().pending)
             detail::userActivated(*form);
         return false;
     }
@@ -284,7 +286,7 @@ public:
 
 // The user turned to a window an open box blocks: it comes forward with the box over it, or, while
 // it is held disabled, the windows holding it do (the game over the main window, then its box),
-// each back where minimized. Its activation waits for the box's answer.
+// each back where minimized; the last of those becomes active once the box is answered.
 void blockedActivated(Form& form) {
     if (!form.isLoaded() || !form.Visible) return;
     if (form.Enabled) {
@@ -295,46 +297,32 @@ void blockedActivated(Form& form) {
     if (const std::vector<Form*> holders = holdersOf(form); !holders.empty()) bringToFront(*holders.back());
 }
 
-// Qt hears nothing of the user's turning to a window a box blocks: it drops the click, and hands
-// the focus on to the box, doing nothing where the box is minimized with its game. So a click on
-// the locked main window would leave the game and its question minimized and the program looking
-// frozen. What the window system tells is read here instead.
+// Qt hears nothing of the user's turning to a window a box blocks (a click, which the window
+// manager answers with the focus, Alt+Tab, the task bar): it hands the focus on to the box, and
+// does nothing where the box is minimized with its game. So a click on the locked main window
+// would leave the game and its question minimized and the program looking frozen. The focus the
+// window system gives is read here instead. An activation waiting for the box's answer does not
+// make it a step on the way: the user may turn to the window again meanwhile.
 class BlockedActivation : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t" || !state().followUser) return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        xcb_window_t window = XCB_NONE;
-        bool byClick = false;
-        switch (event->response_type & 0x7f) {
-        case XCB_BUTTON_PRESS:
-            window = static_cast<const xcb_button_press_event_t*>(message)->event;
-            byClick = true;
-            break;
-        case XCB_FOCUS_IN: {
-            const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-            // As Qt does: focus that only follows the pointer is no activation.
-            if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-            window = focus->event;
-            break;
-        }
-        default:
-            return false;
-        }
-        const QWidget* found = QWidget::find(window);
+        if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_FOCUS_IN) return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        // As Qt does: focus that only follows the pointer is no activation.
+        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
+        const QWidget* found = QWidget::find(focus->event);
         const QWidget* box = QApplication::activeModalWidget();
         if (!found || !box) return false;
         if (found->window() == box) {
             // Qt tells no activation of the window already active, as the box is when it comes back.
-            if (!byClick)
-                QMetaObject::invokeMethod(
-                    qApp, [box = QPointer<const QWidget>(box)] { if (box) boxActivated(*box); },
-                    Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [box = QPointer<const QWidget>(box)] { if (box) boxActivated(*box); }, Qt::QueuedConnection);
             return false;
         }
         Form* form = formOf(found->window());
-        if (!form || (!byClick && !systemActivationIsUsers(*form))) return false;
-        // After Qt has done with the event, which may go on to hand the focus to the box.
+        if (!form || stepOnTheWay(*form)) return false;
+        // After Qt has done with the event, which goes on to hand the focus to the box.
         QMetaObject::invokeMethod(
             qApp,
             [top = QPointer<const QWidget>(found->window())] {
@@ -352,7 +340,11 @@ void watchUserActivation() {
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
     // Never destroyed, so that it outlives the event dispatcher.
-    if (xConnection()) qApp->installNativeEventFilter(new BlockedActivation);
+    static BlockedActivation* blocked = nullptr;
+    if (!blocked && xConnection()) {
+        blocked = new BlockedActivation;
+        qApp->installNativeEventFilter(blocked);
+    }
 }
 
 }  // namespace

@@ -531,37 +531,45 @@ TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
 // A box blocks every other window of the program, and Qt tells nothing of the user turning to one
 // of them. Turning to the locked main window while the game and its question are minimized, or
 // bringing the game back alone from the task bar while the main window is minimized, shows them
-// all the same: the main window, the game over it, the question over the game.
+// all the same, every time: the main window, the game over it, the question over the game.
 TEST_F(Owners, TurningToALockedWindowBringsBackTheMinimizedGameAndItsQuestion) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    const auto allShow = [&](xcb_window_t b) { return view.viewable(m) && view.viewable(g) && view.viewable(b); };
     const auto expectStacked = [&](xcb_window_t b) {
-        EXPECT_TRUE(waitFor([&] { return allShow(b); })) 
+        EXPECT_TRUE(waitFor([&] { return view.viewable(m) && view.viewable(g) && view.viewable(b); }))
             << "a window stayed minimized (main, game, question showing: " << view.viewable(m) << view.viewable(g)
             << view.viewable(b) << ')';
         settle();
         EXPECT_GT(level(g), level(m)) << "the main window came over the game";
         EXPECT_GT(level(b), level(g)) << "the game came over its question";
     };
+    // Asked from a handler, as the program asks every box: what waits for the handler's end (the
+    // game's activation) waits for the answer.
+    const platform::detail::HandlerGuard asking;
     whileABoxAsks("Keep Playing?", [&](QWidget& box) {
         const xcb_window_t b = box.winId();
-        EXPECT_TRUE(view.minimize(g));
-        settle();
-        // A manager may refuse (icewm while the question waits), minimize the main window with
-        // them (openbox), or hand the main window the focus, which turns to it (metacity).
-        if (view.viewable(m) && !view.viewable(g)) {
-            SCOPED_TRACE("a click on the main window");
-            EXPECT_TRUE(clickUncovered(main, {})) << "no click on the main window";
+        for (const int round : {1, 2}) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            EXPECT_TRUE(view.minimize(g));
+            settle();
+            // A manager may refuse (icewm while the question waits), hand the main window the focus
+            // (fluxbox, metacity), or minimize the main window with them (openbox): then nothing
+            // shows to turn to.
+            if (!view.viewable(m)) continue;
+            if (!view.viewable(g)) {
+                EXPECT_TRUE(clickUncovered(main, {})) << "no click on the main window";
+            }
             expectStacked(b);
         }
         if (!view.managed()) return;
-        EXPECT_TRUE(view.minimize(m));
-        settle();
-        EXPECT_TRUE(view.activateFromTaskbar(g)) << "xdotool could not bring the game forward";
-        SCOPED_TRACE("the game brought back from the task bar");
-        expectStacked(b);
+        for (const int round : {1, 2}) {
+            SCOPED_TRACE("the game brought back from the task bar, round " + std::to_string(round));
+            EXPECT_TRUE(view.minimize(m));
+            settle();
+            EXPECT_TRUE(view.activateFromTaskbar(g)) << "xdotool could not bring the game forward";
+            expectStacked(b);
+        }
     });
 }
 
