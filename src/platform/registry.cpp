@@ -127,6 +127,8 @@ Form* spokenOverBy(const QWidget& box) {
 // a window the box blocks. The windows it speaks over come up with it, each above the one it
 // belongs to: a manager that raises a window's whole family in an order of its own (fluxbox) puts
 // the box above the family's other windows (a dialog of the main window's beside the game) only so.
+// The family's head (the main window) stays where it is: raised, it would cover its other windows
+// where no manager keeps them above it.
 void boxComesForward(QWidget& box) {
     if (Form* over = spokenOverBy(box)) {
         std::vector<Form*> chain = ownersOf(*over);
