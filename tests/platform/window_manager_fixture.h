@@ -1,0 +1,291 @@
+#pragma once
+
+#include "platform/boxes.h"
+#include "platform/form.h"
+#include "platform/registry.h"
+#include "support/board_game.h"
+#include "support/mapped_places.h"
+#include "support/plain_place.h"
+#include "support/x_session.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The windows and fixtures of the tests that read back what a real window manager does with the
+// program's windows and boxes: the stacking order, the frames it draws, where the windows lie.
+namespace gp {
+
+inline void PrintTo(const XPoint& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+
+using platform::Control;
+
+using Game = BoardGame;
+
+// Its score window, placed by the program over the right part of the game. It may lock the game,
+// as a game's dialogs do.
+class Score : public platform::Form {
+public:
+    Score() {
+        Caption = "Score";
+        Move(340 * 15, 120 * 15, 200 * 15, 180 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Game>(); }
+    void Form_Load() override {
+        if (locks) platform::lockWindow(*platform::loaded<Game>());
+    }
+    void Form_Unload(int&) override {
+        if (locks) platform::releaseWindow(*platform::loaded<Game>());
+    }
+    static inline bool locks = false;
+};
+
+// A window of the game's at the screen's top-left corner, where its game lies too.
+class Corner : public platform::Form {
+public:
+    Corner() {
+        Caption = "Corner";
+        Move(0, 0, 150 * 15, 100 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Game>(); }
+};
+
+// A game shown maximized, as Backgammon is: its board takes all but the screen's top left corner.
+class Maximized : public platform::Form {
+public:
+    Maximized() {
+        Caption = "Maximized";
+        WindowState = platform::vbMaximized;
+        board.Move(300 * 15, 0, 2000 * 15, 2000 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&board}; }
+
+    platform::Label board{*this};
+};
+
+class WindowManager : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setQuitHook([] {}); }
+    void TearDown() override {
+        platform::unloadAll();
+        platform::setQuitHook({});
+        Score::locks = false;
+        // A test that stopped or killed the manager and failed before it let it go on leaves the
+        // tests after it a manager all the same.
+        if (XSession* session = XSession::current()) {
+            session->resumeWindowManager();
+            session->startWindowManager();
+        }
+        settle();
+    }
+
+    static xcb_connection_t* qtConnection() {
+        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    }
+    // Runs Qt's events until the condition holds, for at most ten seconds.
+    static bool waitFor(const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(10000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QEventLoop turn;
+            QTimer::singleShot(10, &turn, &QEventLoop::quit);
+            turn.exec();
+        }
+        return true;
+    }
+    // What is posted done, what it asked of X sent, and what the window manager made of it done.
+    void settle() {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(view.settle(qtConnection())) << "the window manager never settled";
+        QCoreApplication::processEvents();
+    }
+    // How high the window lies in the stack, from 0 at the bottom; -1 while it is not managed.
+    int level(xcb_window_t window) {
+        const std::vector<xcb_window_t> stack = view.stacking();
+        const auto at = std::ranges::find(stack, window);
+        return at == stack.end() ? -1 : int(at - stack.begin());
+    }
+    template <class T>
+    T& show() {
+        T& w = platform::window<T>();
+        w.Show();
+        const xcb_window_t id = w.topLevel()->winId();
+        EXPECT_TRUE(waitFor([&] { return level(id) >= 0 && w.topLevel()->windowHandle()->isExposed(); }))
+            << w.Caption.get() << " never showed";
+        settle();
+        return w;
+    }
+    // The place the program gives a window as it loads it, before it shows: its frame's top-left.
+    template <class T>
+    static XPoint placeGiven() {
+        const T& w = platform::window<T>();
+        return {int(w.Left / 15), int(w.Top / 15)};
+    }
+    // Where a window's frame lies, as the window manager reports it.
+    XPoint frameAt(xcb_window_t window) {
+        const platform::FrameMargins frame = view.frameOf(window);
+        const XPoint inside = view.insideAt(window);
+        return {inside.x - frame.left, inside.y - frame.top};
+    }
+    // A click on the game where the score window leaves it free.
+    void clickGame(const Game& game) {
+        const XPoint inside = view.insideAt(game.topLevel()->winId());
+        EXPECT_TRUE(view.click(inside.x + 40, inside.y + 200)) << "xdotool could not click";
+    }
+    // Opens a box (a question, or an input box), right after `first` in the same step, and runs
+    // `look` on it once the window manager has it; then closes it.
+    enum class Kind { Message, Input };
+    void whileABoxAsks(const std::string& title, const std::function<void(QWidget&)>& look,
+                       const std::function<void()>& first = {}, Kind kind = Kind::Message) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            const bool managed = waitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed();
+            });
+            EXPECT_TRUE(managed) << "the box never showed";
+            if (managed) {
+                settle();
+                look(*box);
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
+        if (first) first();
+        if (kind == Kind::Input)
+            platform::InputBox("Enter Your Name", title);
+        else
+            platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
+    }
+
+    // A box as the window manager had it: where its inside lay, the frame it drew round it, and how
+    // often the program asked the manager for that frame before mapping it.
+    struct SeenBox {
+        QPoint inside, size;
+        platform::FrameMargins frame;
+        int asked = 0;
+        QRect footprint() const {
+            return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
+                    size.y() + frame.top + frame.bottom};
+        }
+        // Where the plain search puts the frame's top-left of a box this size so framed, within the
+        // room the screen leaves windows.
+        QPoint searched(const std::vector<platform::ScreenRect>& keepVisible) const {
+            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+            const platform::ScreenRect place = plainSearch(
+                (size.x() + frame.left + frame.right) * 15.0, (size.y() + frame.top + frame.bottom) * 15.0,
+                keepVisible, {room.x() * 15.0, room.y() * 15.0, room.width() * 15.0, room.height() * 15.0});
+            return {int(place.left / 15), int(place.top / 15)};
+        }
+    };
+    SeenBox seeBox(const std::string& title, Kind kind = Kind::Message) {
+        SeenBox seen;
+        whileABoxAsks(
+            title,
+            [&](QWidget& box) {
+                const XPoint at = view.insideAt(box.winId());
+                seen = {{at.x, at.y},
+                        {box.width(), box.height()},
+                        view.frameOf(box.winId()),
+                        view.frameRequestsFor(box.winId())};
+            },
+            {}, kind);
+        return seen;
+    }
+    // The program asks a manager for a box's frame, and waits for its answer, only where the
+    // manager answers such requests; never one that does not, nor where none runs.
+    void expectAskedWhereAnswered(const SeenBox& box) {
+        EXPECT_EQ(box.asked, view.answersFrameRequests() ? 1 : 0) << "asked the manager for the box's frame";
+    }
+
+    XView view{qgetenv("DISPLAY").toStdString()};
+};
+
+// The main window, which the games that lock it belong to. It spans the screen's width, so that
+// some of it always shows beside a game.
+class Main : public platform::Form {
+public:
+    Main() {
+        Caption = "Main";
+        Move(0, 0, 640 * 15, 430 * 15);
+    }
+};
+
+// A game as every game but Backgammon is: it belongs to the main window, locks it while it is loaded
+// (again at each activation), and keeps its own entry in the task bar.
+class LockingGame : public Game {
+public:
+    LockingGame() {
+        Caption = "Locking game";
+        ShowInTaskbar = true;
+        Move(200 * 15, 40 * 15, 420 * 15, 300 * 15);
+        board.Move(0, 0, 300 * 15, ScaleHeight());
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Main>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Activate() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
+// Its score window over the right part of it, locking it as a game's dialogs do.
+class LockingScore : public platform::Form {
+public:
+    LockingScore() {
+        Caption = "Locking score";
+        Move(450 * 15, 100 * 15, 160 * 15, 150 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<LockingGame>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
+// A dialog of the main window's, such as the deck chooser, at its left where a game leaves it free.
+class MainDialog : public platform::Form {
+public:
+    MainDialog() {
+        Caption = "Main's dialog";
+        Move(20 * 15, 60 * 15, 170 * 15, 200 * 15);
+    }
+    platform::Form* belongsTo() const override { return platform::loaded<Main>(); }
+    void Form_Load() override { platform::lockOwner(*this); }
+    void Form_Unload(int&) override { platform::releaseOwner(*this); }
+};
+
+class Owners : public WindowManager {
+protected:
+    // Where the window manager has a window: its frame round its inside.
+    QRect footprint(const QWidget& window) {
+        const XPoint inside = view.insideAt(window.winId());
+        const platform::FrameMargins frame = view.frameOf(window.winId());
+        return {inside.x - frame.left, inside.y - frame.top, window.width() + frame.left + frame.right,
+                window.height() + frame.top + frame.bottom};
+    }
+    // A click on the window where none of the others covers it, as the user clicks a window that
+    // shows beside them; false where it is covered everywhere or the click could not be made.
+    bool clickUncovered(const platform::Form& form, const std::vector<const QWidget*>& others) {
+        const XPoint inside = view.insideAt(form.topLevel()->winId());
+        for (int y = 10; y < form.topLevel()->height(); y += 20)
+            for (int x = 10; x < form.topLevel()->width(); x += 20) {
+                const QPoint at(inside.x + x, inside.y + y);
+                if (std::ranges::none_of(others, [&](const QWidget* w) { return footprint(*w).contains(at); }))
+                    return view.click(at.x(), at.y());
+            }
+        return false;
+    }
+};
+
+}  // namespace gp
