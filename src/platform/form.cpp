@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
+#include "platform/stacking_watch.h"
 #include "platform/transient.h"
 
 #include <QIcon>
@@ -129,7 +130,7 @@ void Form::movedByWindowSystem(QPoint at) {
 }
 
 void Form::ZOrder(int position) {
-    if (!detail::followsUserActivation()) return;  // no window system to stack for (tests)
+    if (!detail::windowSystemStacks()) return;
     if (position == 0)
         widget_->raise();
     else

@@ -3,23 +3,18 @@
 
 #include "platform/form.h"
 #include "platform/input.h"
-#include "platform/scheduler.h"
-#include "platform/x11.h"
+#include "platform/stacking_watch.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <ranges>
 #include <unordered_map>
 
 namespace platform {
@@ -42,8 +37,6 @@ struct State {
     std::vector<Form*> recent;            // most recently active first
     Form* active = nullptr;
     Form* pending = nullptr;              // to become active after the current handler
-    Form* expectedBySystem = nullptr;     // the window we last asked Qt to activate
-    std::int64_t expectedSince = 0;       // when we asked, on the platform's clock
     std::vector<Form*> inCharge;          // windows whose handlers run, innermost last
     // A disabled window and the windows that hold it so, in the order they took it.
     std::unordered_map<const Form*, std::vector<Form*>> holders;
@@ -94,73 +87,6 @@ Form* declaredOwner(const Form& form) {
     return owner && owner->isLoaded() ? owner : nullptr;
 }
 
-// The windows `form` belongs to, the nearest first: its owner, the window that one belongs to, and so on.
-std::vector<Form*> ownersOf(const Form& form) { return chainFrom(declaredOwner(form), declaredOwner); }
-
-bool belongsUnder(const Form& form, const Form& owner) {
-    const std::vector<Form*> owners = ownersOf(form);
-    return &form != &owner && std::ranges::find(owners, &owner) != owners.end();
-}
-
-bool minimized(const Form* form) { return form->topLevel()->isMinimized(); }
-
-void comeBack(QWidget* w) {
-    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-}
-
-// A window comes back where the user minimized it, and comes above the others.
-void comeForward(QWidget* w) {
-    comeBack(w);
-    w->raise();
-}
-
-// The window a box speaks over: the one it is transient for.
-Form* spokenOverBy(const QWidget& box) {
-    const QWindow* over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
-    if (!over) return nullptr;
-    for (const Entry& e : state().forms)
-        if (e.form->topLevel()->windowHandle() == over) return e.form.get();
-    return nullptr;
-}
-
-// The open box comes forward, and takes the focus itself: the window system may never give it to
-// a window the box blocks. The windows it speaks over come up with it, each above the one it
-// belongs to: a manager that raises a window's whole family in an order of its own (fluxbox) puts
-// the box above the family's other windows (a dialog of the main window's beside the game) only so.
-// The family's head (the main window) stays where it is: raised, it would cover its other windows
-// where no manager keeps them above it.
-void boxComesForward(QWidget& box) {
-    if (Form* over = spokenOverBy(box)) {
-        std::vector<Form*> chain = ownersOf(*over);
-        chain.insert(chain.begin(), over);
-        for (Form* f : chain | std::views::reverse)
-            if (declaredOwner(*f)) comeForward(f->topLevel());
-    }
-    comeForward(&box);
-    box.activateWindow();
-}
-
-// Only when the window system's own activation is followed: tests run without one. The windows
-// that belong to it and an open box stay above it, also where no window manager keeps them there,
-// each back where minimized. The windows it belongs to come back beneath it where minimized: a
-// manager stacks a window with the one it is transient for, and with that one minimized it may
-// leave the window, and a box mapped over it, beneath everything (fluxbox).
-void bringToFront(Form& form) {
-    if (!state().followUser) return;
-    for (Form* owner : ownersOf(form)) comeBack(owner->topLevel());
-    QWidget* w = form.topLevel();
-    w->raise();
-    for (const Entry& e : state().forms)
-        if (e.form->Visible && belongsUnder(*e.form, form)) comeForward(e.form->topLevel());
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        boxComesForward(*box);
-        return;
-    }
-    state().expectedBySystem = &form;
-    state().expectedSince = scheduler::now();
-    w->activateWindow();
-}
-
 Form* windowInCharge() { return state().inCharge.empty() ? nullptr : state().inCharge.back(); }
 
 void hold(const Form& owner, Form* holder) {
@@ -180,30 +106,12 @@ Form* lastShownHolder(const Form& form) {
     return holder;
 }
 
-// The windows to bring forward, in order, for a disabled one: the last window that took hold of it
-// and shows, and, while that one is held in turn, the window holding it (a game, then its dialog
-// over the main window). Empty when no window that shows holds it.
-std::vector<Form*> holdersOf(Form& form) {
-    std::vector<Form*> chain =
-        chainFrom(&form, [](const Form& f) { return f.Enabled ? nullptr : lastShownHolder(f); });
-    chain.erase(chain.begin());
-    if (chain.empty() || !chain.back()->Enabled) return {};
-    return chain;
-}
-
-// Above the window the window system has just raised, those the user minimized back first; the
-// last of them then becomes active.
-void raiseAll(const std::vector<Form*>& windows) {
-    if (!state().followUser) return;
-    for (Form* form : windows) comeForward(form->topLevel());
-}
-
 void activateNow() {
     State& s = state();
     Form* target = s.pending;
     s.pending = nullptr;
     if (!target || !target->isLoaded() || !target->Visible) return;
-    bringToFront(*target);
+    detail::bringToFront(*target);
     if (target == s.active) return;
     s.active = target;
     forgetRecent(target);
@@ -236,117 +144,6 @@ void choosePendingAfterLeaving(Form& form) {
     if (!s.active && !s.pending) s.pending = mostRecentVisible();
     s.checkEnd = true;
     detail::schedulePosted();
-}
-
-Form* formOf(const QWidget* top) {
-    for (const Entry& e : state().forms)
-        if (e.form->topLevel() == top) return e.form.get();
-    return nullptr;
-}
-
-// Until the window asked for becomes active, the system's activations are its own steps on the way
-// (the window it had active, a window it focused as another went). A window system answers at once
-// or never (a window manager may keep the focus where it is): one that has not answered within a
-// second has refused, and what it activates from then on is the user's choice.
-bool stepOnTheWay(const Form& form) {
-    State& s = state();
-    constexpr std::int64_t kAnswerDueMs = 1000;
-    if (s.expectedBySystem == &form) {
-        s.expectedBySystem = nullptr;
-        return true;
-    }
-    if (s.expectedBySystem && scheduler::now() - s.expectedSince <= kAnswerDueMs) return true;
-    s.expectedBySystem = nullptr;
-    return false;
-}
-
-// The box turned to while the window it speaks over, or one that window belongs to, stays
-// minimized: a window manager may bring back a game and its box alone from the task bar, and hand
-// the focus straight to the box. They come back beneath it.
-void boxActivated(const QWidget& box) {
-    Form* over = spokenOverBy(box);
-    if (!over || !(minimized(over) || std::ranges::any_of(ownersOf(*over), minimized))) return;
-    comeBack(over->topLevel());
-    bringToFront(*over);
-}
-
-// The user's own switching between the program's windows: a click into another window, or the
-// system activating one we did not ask for.
-class UserActivation : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!state().followUser || !watched->isWidgetType()) return false;
-        QWidget* top = static_cast<QWidget*>(watched)->window();
-        Form* form = formOf(top);
-        if (!form) return false;
-        if (event->type() == QEvent::MouseButtonPress) detail::userActivated(*form);
-        if (event->type() == QEvent::WindowActivate && watched == top && !stepOnTheWay(*form) && !state().pending)
-            detail::userActivated(*form);
-        return false;
-    }
-};
-
-// The user turned to a window an open box blocks: it comes forward with the box over it, or, while
-// it is held disabled, the windows holding it do (the game over the main window, then its box),
-// each back where minimized; the last of those becomes active once the box is answered.
-void blockedActivated(Form& form) {
-    if (!form.isLoaded() || !form.Visible) return;
-    if (form.Enabled) {
-        bringToFront(form);
-        return;
-    }
-    detail::userActivated(form);
-    if (const std::vector<Form*> holders = holdersOf(form); !holders.empty()) bringToFront(*holders.back());
-}
-
-// Qt hears nothing of the user's turning to a window a box blocks (a click, which the window
-// manager answers with the focus, Alt+Tab, the task bar): it hands the focus on to the box, and
-// does nothing where the box is minimized with its game. So a click on the locked main window
-// would leave the game and its question minimized and the program looking frozen. The focus the
-// window system gives is read here instead. An activation waiting for the box's answer does not
-// make it a step on the way: the user may turn to the window again meanwhile.
-class BlockedActivation : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t" || !state().followUser) return false;
-        if ((static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_FOCUS_IN) return false;
-        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-        // As Qt does: focus that only follows the pointer is no activation.
-        if (focus->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-        const QWidget* found = QWidget::find(focus->event);
-        const QWidget* box = QApplication::activeModalWidget();
-        if (!found || !box) return false;
-        if (found->window() == box) {
-            // Qt tells no activation of the window already active, as the box is when it comes back.
-            QMetaObject::invokeMethod(
-                qApp, [box = QPointer<const QWidget>(box)] { if (box) boxActivated(*box); }, Qt::QueuedConnection);
-            return false;
-        }
-        Form* form = formOf(found->window());
-        if (!form || stepOnTheWay(*form)) return false;
-        // After Qt has done with the event, which goes on to hand the focus to the box.
-        QMetaObject::invokeMethod(
-            qApp,
-            [top = QPointer<const QWidget>(found->window())] {
-                if (Form* f = top ? formOf(top) : nullptr) blockedActivated(*f);
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-};
-
-void watchUserActivation() {
-    static UserActivation* filter = nullptr;
-    if (filter || !qApp) return;
-    filter = new UserActivation;
-    filter->setParent(qApp);
-    qApp->installEventFilter(filter);
-    // Never destroyed, so that it outlives the event dispatcher.
-    static BlockedActivation* blocked = nullptr;
-    if (!blocked && xConnection()) {
-        blocked = new BlockedActivation;
-        qApp->installNativeEventFilter(blocked);
-    }
 }
 
 }  // namespace
@@ -427,6 +224,32 @@ Form* windowSpokenFor() {
     return mostRecentVisible();
 }
 
+std::vector<Form*> ownersOf(const Form& form) { return chainFrom(declaredOwner(form), declaredOwner); }
+
+std::vector<Form*> holdersOf(Form& form) {
+    std::vector<Form*> chain =
+        chainFrom(&form, [](const Form& f) { return f.Enabled ? nullptr : lastShownHolder(f); });
+    chain.erase(chain.begin());
+    if (chain.empty() || !chain.back()->Enabled) return {};
+    return chain;
+}
+
+Form* formOf(const QWidget* top) {
+    for (const Entry& e : state().forms)
+        if (e.form->topLevel() == top) return e.form.get();
+    return nullptr;
+}
+
+void systemActivated(Form& form) {
+    State& s = state();
+    if (!form.isLoaded() || !form.Visible || !form.Enabled || s.pending || &form == s.active || inHandler()) return;
+    s.active = &form;
+    forgetRecent(&form);
+    s.recent.insert(s.recent.begin(), &form);
+    HandlerGuard guard(&form);
+    form.Form_Activate();
+}
+
 Form* ownerOf(const Form& form) {
     const std::vector<Form*> owners = ownersOf(form);
     if (owners.empty() || std::ranges::find(owners, &form) != owners.end()) return nullptr;
@@ -459,7 +282,6 @@ void formUnloaded(Form& form) {
     s.holders.erase(&form);
     for (auto& [owner, list] : s.holders) std::erase(list, &form);
     forgetRecent(&form);
-    if (s.expectedBySystem == &form) s.expectedBySystem = nullptr;
     choosePendingAfterLeaving(form);
     auto it = std::find_if(s.forms.begin(), s.forms.end(), [&](const Entry& e) { return e.form.get() == &form; });
     if (it == s.forms.end()) return;
@@ -477,12 +299,13 @@ void userActivated(Form& form) {
     if (!form.isLoaded() || !form.Visible) return;
     if (!form.Enabled) {
         const std::vector<Form*> holders = holdersOf(form);
-        raiseAll(holders);
+        bringForward(holders);
         if (!holders.empty()) requestActivation(*holders.back());
         return;
     }
     // The active window turned to again may have come back alone, from minimized with the window
     // it belongs to: that one comes back with it.
+    const auto minimized = [](const Form* f) { return f->topLevel()->isMinimized(); };
     if (&form != state().active || std::ranges::any_of(ownersOf(form), minimized)) requestActivation(form);
 }
 
@@ -490,7 +313,7 @@ bool followsUserActivation() { return state().followUser; }
 
 Form& touch(std::type_index type, std::unique_ptr<Form> (*make)()) {
     if (Form* found = find(type)) return *found;
-    watchUserActivation();
+    watchWindowSystem();
     std::unique_ptr<Form> made = make();
     Form& form = *made;
     state().forms.push_back({type, std::move(made)});
@@ -521,7 +344,7 @@ void unloadAll() {
     s.ending = true;
     while (!s.forms.empty()) Registry::forceUnload(*s.forms.back().form);
     s.ending = false;
-    s.active = s.pending = s.expectedBySystem = nullptr;
+    s.active = s.pending = nullptr;
     s.recent.clear();
     s.holders.clear();
     s.calls.clear();

@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 #include "test_windows.h"
 
+#include "platform/registry.h"
 #include "platform/when_shown.h"
 
 #include <QApplication>
@@ -382,38 +383,35 @@ TEST_F(Registry, UnderTheWindowSystemAWindowBroughtBackBringsBackTheOneItBelongs
     }
 }
 
-// The window system may never make active a window the program asked for (a window manager that
-// keeps the focus where it is). Until the answer is overdue, the system's activations are its own
-// steps on the way and change nothing; after that they are the user's again (Alt+Tab).
-TEST_F(Registry, AnActivationTheWindowSystemNeverMadeIsAwaitedOnlyAWhile) {
+// The window the window system settles its focus on (Alt+Tab, the task bar, a manager that kept
+// the focus where the program did not ask it) is the active window as it is: its activation runs
+// once, and the program asks the system for nothing. While the program's own activation is on its
+// way, inside a handler, or for a window held disabled, it is no activation of the program's.
+TEST_F(Registry, TheWindowTheSystemSettlesOnBecomesActiveAsItIs) {
     W1& w1 = open<W1>();
     W2& w2 = open<W2>();
-    platform::setFollowUserActivation(true);
-    // Installed after the platform's filter, it sees the events first: W1's activation never comes.
-    struct Refusing : QObject {
-        QWidget* refused = nullptr;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            return watched == refused && event->type() == QEvent::WindowActivate;
-        }
-    } refusing;
-    refusing.refused = w1.topLevel();
-    qApp->installEventFilter(&refusing);
-    const auto systemActivates = [&](platform::Form& form) {
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(form.topLevel(), &activate);
-        settle();
-    };
-    platform::userActivate(w1);
-    settle();
-    ASSERT_EQ(platform::activeForm(), &w1);
+    ASSERT_EQ(platform::activeForm(), &w2);
     events().clear();
-    systemActivates(w2);
-    EXPECT_EQ(platform::activeForm(), &w1) << "a step on the way to the window asked for";
-    advance(1001);
-    systemActivates(w2);
-    EXPECT_EQ(platform::activeForm(), &w2) << "the user's switch, once the window system has not answered";
+    platform::detail::systemActivated(w1);
+    platform::detail::systemActivated(w1);
+    EXPECT_EQ(platform::activeForm(), &w1);
+    EXPECT_EQ(events(), std::vector<std::string>{"W1.activate"});
+
+    events().clear();
+    w2.Show();
+    platform::detail::systemActivated(w1);
+    EXPECT_TRUE(events().empty()) << "followed a step on the way to the window the program asked for";
+    settle();
+    EXPECT_EQ(platform::activeForm(), &w2);
+    {
+        const platform::detail::HandlerGuard handling;
+        platform::detail::systemActivated(w1);
+    }
+    w1.Enabled = false;
+    platform::detail::systemActivated(w1);
+    settle();
+    EXPECT_EQ(platform::activeForm(), &w2);
     EXPECT_EQ(events(), std::vector<std::string>{"W2.activate"});
-    qApp->removeEventFilter(&refusing);
 }
 
 TEST_F(Registry, CentredWindowIsPlacedOnTheTestScreenAtItsFirstShow) {

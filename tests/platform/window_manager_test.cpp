@@ -227,6 +227,8 @@ TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
     whileABoxAsks("Keep Playing?", [&](QWidget& box) {
         const auto look = [&](std::string after) {
             settle();
+            // Once the manager is done, the program puts the order right.
+            waitFor([&] { return level(m) < level(g) && level(g) < level(s) && level(s) < level(box.winId()); });
             seen.push_back({std::move(after), level(m), level(g), level(s), level(box.winId())});
         };
         EXPECT_TRUE(clickUncovered(main, {game.topLevel(), score.topLevel(), &box})) << "no click on the main window";
@@ -257,6 +259,7 @@ TEST_F(Owners, TurningToALockedWindowBringsBackTheMinimizedGameAndItsQuestion) {
             << "a window stayed minimized (main, game, question showing: " << view.viewable(m) << view.viewable(g)
             << view.viewable(b) << ')';
         settle();
+        waitFor([&] { return level(m) < level(g) && level(g) < level(b); });
         EXPECT_GT(level(g), level(m)) << "the main window came over the game";
         EXPECT_GT(level(b), level(g)) << "the game came over its question";
     };

@@ -1,0 +1,117 @@
+#include "window_manager_fixture.h"
+
+#include "platform/x11.h"
+
+// The program watches how the window manager stacks and focuses its windows and puts its rules
+// right once for each change the manager makes: a window above the window it belongs to, the
+// windows holding the locked main window above it, a box above all, and the focus on the topmost
+// of what holds a window.
+namespace gp {
+namespace {
+
+// What a window manager does to the program's windows, done by a client of the test's own on the
+// X server: as a manager raises a window over the others, or gives one the focus as the pointer
+// crosses it. With a manager running, a raise is a request the manager may grant or not.
+class ManagerHand {
+public:
+    ManagerHand() : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {}
+    ~ManagerHand() { xcb_disconnect(connection_); }
+    ManagerHand(const ManagerHand&) = delete;
+    ManagerHand& operator=(const ManagerHand&) = delete;
+
+    void raise(xcb_window_t window) {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_flush(connection_);
+    }
+    void focus(xcb_window_t window) {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    xcb_window_t focused() {
+        const auto focus =
+            platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+class Order : public Owners {
+protected:
+    // Runs Qt's events for a while with nothing asked of the window system: what the program does
+    // meanwhile is its own doing.
+    static void letRun(int ms) {
+        QEventLoop turn;
+        QTimer::singleShot(ms, &turn, &QEventLoop::quit);
+        turn.exec();
+    }
+    ManagerHand hand;
+};
+
+// The user clicks the locked main window and turns back with Alt+Tab, with no box open: whatever
+// the manager raises, the game stays above the main window and its score window above the game,
+// and the score window, which holds the game, has the focus. jwm raises the game and leaves its
+// score window beneath the main window, which then looks frozen.
+TEST_F(Order, TheWindowsHoldingTheMainWindowStayAboveItAndTheTopmostHasTheFocus) {
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    LockingScore& score = show<LockingScore>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId(), s = score.topLevel()->winId();
+    const std::pair<std::string, std::function<bool()>> turns[] = {
+        {"a click on the main window", [&] { return clickUncovered(main, {game.topLevel(), score.topLevel()}); }},
+        {"Alt+Tab", [&] { return view.key("alt+Tab"); }},
+        {"Alt+Tab again", [&] { return view.key("alt+Tab"); }},
+    };
+    for (const auto& [how, turn] : turns) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(turn()) << "could not turn";
+        settle();
+        EXPECT_TRUE(waitFor([&] { return level(g) > level(m) && level(s) > level(g); }))
+            << "stacked main " << level(m) << ", game " << level(g) << ", score " << level(s);
+        EXPECT_TRUE(waitFor([&] { return hand.focused() == s; })) << "the score window has not the focus";
+    }
+}
+
+// The focus a manager gives the locked main window as the pointer crosses it (its focus follows the
+// mouse) goes on to the window holding it, which stays where it lies: nothing is raised, so the
+// window of another program over the game stays over it.
+TEST_F(Order, TheFocusOnTheLockedMainWindowGoesOnWithoutRaisingAnything) {
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    Corner& other = show<Corner>();  // another program's window over the game, as far as order goes
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId(), o = other.topLevel()->winId();
+    hand.raise(o);
+    settle();
+    ASSERT_GT(level(o), level(g));
+    const auto order = [&] { return std::vector<int>{level(m), level(g), level(o)}; };
+    const std::vector<int> before = order();
+    hand.focus(m);
+    EXPECT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the focus stayed on the locked main window";
+    settle();
+    EXPECT_EQ(order(), before) << "the focus was handed on by raising";
+}
+
+// A manager that answers the program's correction by undoing it (it raises the main window again
+// at once) is not fought: its answer stands. A later change of its own, once the order has been
+// right again, is put right again.
+TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.raise(m);
+    ASSERT_TRUE(waitFor([&] { return level(g) > level(m); })) << "the game was not put back over the main window";
+    hand.raise(m);
+    letRun(500);
+    EXPECT_GT(level(m), level(g)) << "the manager's answer was fought";
+    hand.raise(g);
+    settle();
+    letRun(200);
+    hand.raise(m);
+    EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a later change was not put right";
+}
+
+}  // namespace
+}  // namespace gp
