@@ -3,11 +3,19 @@
 #include "platform/when_shown.h"
 #include "shell/form1.h"
 #include "shell/form6.h"
+#include "shell/window_system.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <vector>
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Qt keeps them, and takes out what it reads, for as long as the program runs.
+    std::vector<char*> arguments =
+        shell::qtArguments(argc, argv, std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"));
+    int count = static_cast<int>(arguments.size()) - 1;
+    QApplication app(count, arguments.data());
     // The program ends when its last visible window goes, not when Qt's last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
 

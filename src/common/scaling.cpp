@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
+#include "platform/title_bar.h"
 
 #include <algorithm>
 
@@ -47,6 +48,14 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
     choice.scale = fitted.scale;
     choice.added = {fitted.addedWidth, fitted.addedHeight};
     return choice;
+}
+
+void keeptitle(platform::Form& window, double before) {
+    const double needed =
+        platform::titleWidth(window.Caption.get()) * platform::kTwipsPerPixel + platform::kFrameWidthTwips;
+    const platform::ScreenRoom room = platform::screenRoom();
+    const double width = std::min({before, needed, room.area.width - room.beyondWidth});
+    if (window.Width < width) window.Width = width;
 }
 
 void holdclient(platform::Form& window, double right, double bottom) {

@@ -3,6 +3,7 @@
 #include "core/scaling.h"
 
 #include <string>
+#include <type_traits>
 
 namespace platform {
 class Form;
@@ -22,13 +23,20 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
 // window before it is made.
 core::ScaleChoice screenchoice(const core::ScaleFactors& factors);
 
-// `scaleit` on a window or a control: Height, Width, Top and Left, in that order, times scale.
+// A window scaled down from `before` (twips) keeps the width its title needs, as a box does, up to
+// that width and as far as the room holds it: narrower, it showed its title cut short.
+void keeptitle(platform::Form& window, double before);
+
+// `scaleit` on a window or a control: Height, Width, Top and Left, in that order, times scale; a
+// window then keeps its title whole.
 template <class Object>
 void scaleit(Object& object, float scale) {
+    const double before = object.Width;
     object.Height = object.Height * double(scale);
     object.Width = object.Width * double(scale);
     object.Top = object.Top * double(scale);
     object.Left = object.Left * double(scale);
+    if constexpr (std::is_base_of_v<platform::Form, Object>) keeptitle(object, before);
 }
 
 // The frame allowance does not shrink with a scaled window, so its client area can end up short of

@@ -8,7 +8,6 @@
 #include "platform/transient.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -163,22 +162,15 @@ private:
     std::optional<FrameTold> frameTold_;
 };
 
-// A window manager writes a title in its own font, as a rule bold, beside the frame's icon and
-// buttons; a box narrower than that shows its title cut short. Never wider than the screen.
-int titleWidth(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return std::min(QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoomPixels, screenSize().widthPx);
-}
-
 // A box sizes itself to its text and buttons when it shows; a spacer across its whole layout,
-// added once the box is made up, makes it as wide as its title too.
+// added once the box is made up, makes it as wide as its title too: a box narrower than that shows
+// its title cut short.
 void widenForTitle(QDialog& box) {
     QLayout* layout = box.layout();
     if (!layout) return;
     const QMargins margins = layout->contentsMargins();
-    auto* spacer = new QSpacerItem(titleWidth(box.windowTitle()) - margins.left() - margins.right(), 0,
-                                   QSizePolicy::Fixed, QSizePolicy::Minimum);
+    const int width = titleWidth(box.windowTitle().toStdString()) - margins.left() - margins.right();
+    auto* spacer = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     if (auto* grid = qobject_cast<QGridLayout*>(layout))
         grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
     else

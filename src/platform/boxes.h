@@ -2,6 +2,7 @@
 
 #include "platform/screen_fit.h"
 #include "platform/services.h"
+#include "platform/title_bar.h"
 
 #include <functional>
 #include <string>
@@ -22,11 +23,6 @@ inline constexpr int vbOK = 1;
 inline constexpr int vbCancel = 2;
 inline constexpr int vbYes = 6;
 inline constexpr int vbNo = 7;
-
-// Room a window manager takes in a box's title bar beside the title itself: the window's icon, up
-// to three buttons and the margins. A box is at least as wide as its title in a bold title font
-// plus this much, so that the title shows whole.
-inline constexpr int kTitleBarRoomPixels = 120;
 
 // Shows a box and returns vbOK, vbYes or vbNo. An untitled box shows the program's title.
 // Timers are held while it is open. Every box, this one and the input box, goes where it leaves in

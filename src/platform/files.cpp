@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <unordered_map>
@@ -221,6 +222,19 @@ int writeAll(int fd, std::string_view bytes, const fs::path& target) {
     return 0;
 }
 
+// What a save keeps of the file it replaces: its permission bits, none where there is no file yet.
+// A file read-only to the user is refused (0 or why), though its folder would let a rename replace
+// it: read-only where the system refuses the user a write, or where its owner may not write it, the
+// mark a user sets (chmod a-w) and which the system passes over for root.
+int keptMode(const fs::path& path, std::optional<mode_t>& mode) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return errno == ENOENT ? 0 : errno;
+    if (::access(path.c_str(), W_OK) != 0) return errno;
+    if ((file.st_mode & S_IWUSR) == 0) return EACCES;
+    mode = file.st_mode & 0777;
+    return 0;
+}
+
 // The rename itself is kept only once the folder is synced; a folder that cannot be synced (some
 // file systems refuse) still holds the new file.
 void syncFolder(const fs::path& folder) {
@@ -330,10 +344,13 @@ void setLockFaults(std::function<int(LockStep, const fs::path&)> fault) { faults
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
+    std::optional<mode_t> mode;
+    if (const int refused = keptMode(path, mode)) return failed(path, "write", refused);
     Temporary temp;
     int error = createTemporary(path, temp);
     if (error) return failed(path, "create", error);
     error = writeAll(temp.fd, bytes, path);
+    if (!error && mode && ::fchmod(temp.fd, *mode) != 0) error = errno;
     // The data reaches the disk before the name points at it: a power loss never leaves an empty file.
     if (!error) error = injected(WriteStep::Sync, path);
     if (!error && ::fsync(temp.fd) != 0) error = errno;

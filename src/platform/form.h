@@ -98,6 +98,8 @@ public:
     // window forward. The program places it all the same.
     virtual Form* belongsTo() const { return nullptr; }
     bool isLoaded() const { return loaded_; }
+    // Whether it last showed as a dialog of the window it belongs to, with no entry of its own.
+    bool isDialog() const { return dialog_; }
     // Whether the window has taken its place on the screen, when it was first shown.
     bool isPlaced() const { return placed_; }
 

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
@@ -82,6 +83,21 @@ void FormWidget::showOutline(const QRectF& twips) {
 void FormWidget::closeEvent(QCloseEvent* event) {
     // The window decides for itself whether and when it goes away.
     event->ignore();
+    closeBoxPressed();
+}
+
+// Escape closes a dialog as on any desktop, by the way of its close box, which a window that stays
+// until it is answered refuses alike: where no window manager draws a close box, it is the only
+// way out of a score window. A game and the main window stay.
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Cancel) || !form_.isDialog()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    closeBoxPressed();
+}
+
+void FormWidget::closeBoxPressed() {
     detail::HandlerGuard guard(&form_);
     form_.closeBox();
 }

@@ -24,12 +24,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
+    void closeBoxPressed();
     Form& form_;
     ContainerWidget* canvas_;
     QMenuBar* menu_ = nullptr;

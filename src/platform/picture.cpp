@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QPixmap>
+#include <QPoint>
 
 #include <algorithm>
 #include <deque>
@@ -17,6 +18,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -236,12 +238,45 @@ void setPictureAtSize(PictureAtSize own) {
     sharedCopies().clear();
 }
 
+namespace {
+
+// The pixels of a picture's plain ground: where its four corners share one colour (an opaque picture
+// painted on its window's colour, as a rounded button saved without transparency is), those of that
+// colour joined to the corners; none otherwise, nor in a picture of one colour.
+std::vector<bool> plainGround(const QImage& image) {
+    const int width = image.width(), height = image.height();
+    std::vector<bool> ground(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), false);
+    const QRgb colour = image.pixel(0, 0);
+    const QPoint corners[] = {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
+    if (std::ranges::any_of(corners, [&](QPoint p) { return image.pixel(p) != colour; })) return ground;
+    std::vector<QPoint> next(std::begin(corners), std::end(corners));
+    while (!next.empty()) {
+        const QPoint p = next.back();
+        next.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) continue;
+        const std::size_t at = static_cast<std::size_t>(p.y()) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x());
+        if (ground[at] || image.pixel(p) != colour) continue;
+        ground[at] = true;
+        next.insert(next.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
+    // A picture of one colour is all picture.
+    if (std::ranges::all_of(ground, [](bool g) { return g; })) ground.assign(ground.size(), false);
+    return ground;
+}
+
+}  // namespace
+
+// Only the picture itself greys: a plain ground it was painted on keeps its colour, the window's,
+// as it does around the picture in colour. Greyed too, it showed as pale square corners behind a
+// rounded button.
 Picture greyed(const Picture& picture) {
-    if (!picture) return {};
+    if (!picture || picture.image().isNull()) return {};
     QImage image = picture.image().convertToFormat(QImage::Format_ARGB32);
+    const std::vector<bool> ground = plainGround(image);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            if (ground[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(x)]) continue;
             const int pale = 128 + qGray(line[x]) / 2;
             line[x] = qRgba(pale, pale, pale, qAlpha(line[x]));
         }

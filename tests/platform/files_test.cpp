@@ -117,6 +117,36 @@ TEST_F(SettingFiles, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
 }
 
+TEST_F(SettingFiles, ASaveKeepsTheFilesPermissionBits) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::group_write | fs::perms::others_read | fs::perms::others_write}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        put("Data/x.dat", "OLD\r\n");
+        fs::permissions(folder / "Data/x.dat", mode);
+        ASSERT_TRUE(writeSetting("\\Data\\x.dat", "NEW"));
+        EXPECT_EQ(raw("Data/x.dat"), "NEW\r\n");
+        EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), mode);
+    }
+}
+
+// Read-only by its mode, whoever the user is: root, whom the system lets write any file, is refused
+// it alike.
+TEST_F(SettingFiles, AFileMadeReadOnlyIsNotReplaced) {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    put("Data/x.dat", "OLD\r\n");
+    fs::permissions(folder / "Data/x.dat", readOnly);
+    testing::internal::CaptureStderr();
+    const bool written = writeSetting("\\Data\\x.dat", "NEW");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(raw("Data/x.dat"), "OLD\r\n");
+    EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), readOnly);
+    EXPECT_NE(said.find(std::strerror(EACCES)), std::string::npos) << said;
+    EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
 TEST_F(SettingFiles, WriteSyncsTheDataBeforeTheRenameAndTheFolderAfter) {
     std::vector<WriteStep> steps;
     setWriteFaults([&](WriteStep step, const fs::path&) {

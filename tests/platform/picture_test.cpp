@@ -3,7 +3,9 @@
 #include "platform/files.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 
 #include <algorithm>
 #include <filesystem>
@@ -307,6 +309,30 @@ TEST(GreyedPicture, KeepsSizeAndTransparencyInPaleGreys) {
     EXPECT_LT(qRed(out.pixel(0, 0)), qRed(out.pixel(1, 0)));
     EXPECT_EQ(qAlpha(out.pixel(2, 0)), 0);
     EXPECT_FALSE(platform::greyed(platform::Picture{}));
+}
+
+// A picture painted on a plain ground (a rounded button saved without transparency) greys only
+// itself: the ground joined to its corners keeps its colour, while that colour within the picture
+// greys; a picture of one colour greys whole.
+TEST(GreyedPicture, APlainGroundKeepsItsColour) {
+    const QColor ground(192, 192, 255);
+    QImage image(9, 9, QImage::Format_RGB32);
+    image.fill(ground);
+    for (int y = 2; y <= 6; ++y)
+        for (int x = 1; x <= 7; ++x) image.setPixelColor(x, y, QColor(40, 60, 200));
+    image.setPixelColor(4, 4, ground);
+    const QImage out = platform::greyed(platform::Picture(image)).image().convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint p : {QPoint(0, 0), QPoint(8, 0), QPoint(0, 8), QPoint(8, 8), QPoint(4, 1), QPoint(0, 4)})
+        EXPECT_EQ(out.pixelColor(p), ground) << p.x() << "," << p.y();
+    for (const QPoint p : {QPoint(1, 2), QPoint(4, 4), QPoint(7, 6)}) {
+        const QColor c = out.pixelColor(p);
+        EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue() && c.red() >= 128) << p.x() << "," << p.y();
+    }
+    QImage plain(4, 4, QImage::Format_RGB32);
+    plain.fill(ground);
+    const QColor greyedPlain = platform::greyed(platform::Picture(plain)).image().pixelColor(2, 2);
+    EXPECT_NE(greyedPlain, ground);
+    EXPECT_EQ(greyedPlain.red(), greyedPlain.blue());
 }
 
 }  // namespace gp

@@ -245,17 +245,32 @@ void playEuchreRoundOne(BoxPlaces& t, euchre& e) {
 const std::vector<std::string> kEuchreRoundOne = {"Do you accept this card for Trump Suit?",
                                                   "Trump Suit is now diamonds", "Do you wish to play alone?"};
 
+// Both rounds of making trump, the turned card declined: where Pick Suit shows, the user answers it
+// with the control `pick` gives (the Pass label or a suit); else the last seat names hearts.
+void playEuchreRoundTwo(BoxPlaces& t, euchre& e, platform::Control& (*pick)(euchre&)) {
+    for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) {
+        t.advance(1000);
+        if (e.Frame1.Visible) t.click(pick(e));
+    }
+}
+
+std::vector<std::string> euchreRoundTwo(const char* suit) {
+    return {"Do you accept this card for Trump Suit?", std::string("Trump Suit is now ") + suit,
+            "Do you wish to play alone?"};
+}
+
 Controls partnersCards(const euchre& e) {
     Controls cards;
     for (int slot = 1; slot <= 5; ++slot) cards.push_back(&e.compcard[slot]);
     return cards;
 }
 
-// The hand, the turned card, the trump picture and the partner's cards, name and remark.
+// The hand, the turned card, the trump picture, the Pick Suit frame and the partner's cards, name
+// and remark.
 Controls euchreLooks() {
     const euchre* e = loaded<euchre>();
     Controls looks = partnersCards(*e);
-    looks.insert(looks.end(), {&e->Image3, &e->Image4, &e->Label12, &e->Label6});
+    looks.insert(looks.end(), {&e->Image3, &e->Image4, &e->Frame1, &e->Label12, &e->Label6});
     for (int slot = 1; slot <= 5; ++slot) looks.push_back(&e->Image1[slot]);
     return looks;
 }
@@ -449,6 +464,21 @@ const Row kRows[] = {
          playEuchreRoundOne(t, e);
      },
      euchreLooks, {"Do you accept this card for Trump Suit?"}},
+    {"EuchreRoundTwoNamedByAComputer", euchreRoundTwo("Hearts"),
+     [](BoxPlaces& t) {
+         playEuchreRoundTwo(t, dealEuchre(t), [](euchre& e) -> platform::Control& { return e.Label10; });
+     },
+     euchreLooks},
+    {"EuchreRoundTwoPickedBesideTheFrame", euchreRoundTwo("Clubs"),
+     [](BoxPlaces& t) {
+         playEuchreRoundTwo(t, dealEuchre(t), [](euchre& e) -> platform::Control& { return e.Image8; });
+     },
+     euchreLooks},
+    {"EuchreRoundTwoPickedTheFrameGone", euchreRoundTwo("Diamonds"),
+     [](BoxPlaces& t) {
+         playEuchreRoundTwo(t, dealEuchre(t), [](euchre& e) -> platform::Control& { return e.Image7; });
+     },
+     euchreLooks},
     {"Crazy8sEights", {"The Suit is now clubs", "The suit is now diamonds"},
      [](BoxPlaces& t) {
          crazy8s& c = dealCrazy8s(t, "8C 8D 2S 3S 4S 5S 6S", "8S 4D 5D 6D 7D 9D KC");

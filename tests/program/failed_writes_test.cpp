@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,7 +180,7 @@ const Writer kWriters[] = {
 
 struct Failure {
     const char* what;
-    platform::WriteStep step;
+    std::optional<platform::WriteStep> step;  // the step that fails; none: the user made the file read-only
     int error;
     bool everywhere;           // every write of the program fails, not only the row's file
 };
@@ -189,6 +190,7 @@ const Failure kFailures[] = {
     {"a temporary file taken away before the rename", platform::WriteStep::Rename, ENOENT, false},
     {"a full disk", platform::WriteStep::Write, ENOSPC, false},
     {"a read-only program folder", platform::WriteStep::Create, EROFS, true},
+    {"a file made read-only in a folder the user may write", std::nullopt, EACCES, false},
 };
 
 TEST_P(FailedWrites, KeepTheOldFileSaySoOnceAndShowWhatItHolds) {
@@ -199,7 +201,10 @@ TEST_P(FailedWrites, KeepTheOldFileSaySoOnceAndShowWhatItHolds) {
         SetUp();
         const std::filesystem::path path = platform::resolve(row.file);
         ASSERT_TRUE(platform::writeFileAtomic(path, row.old));
-        platform::setWriteFaults([&](platform::WriteStep step, const std::filesystem::path& target) {
+        namespace fs = std::filesystem;
+        if (!failure.step)
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        platform::setWriteFaults([&](platform::WriteStep step, const fs::path& target) {
             return step == failure.step && (failure.everywhere || target == path) ? failure.error : 0;
         });
         boxes.allow(platform::kWriteFailureTitle, platform::vbOK);

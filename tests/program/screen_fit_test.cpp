@@ -19,9 +19,17 @@
 #include "platform/frame.h"
 #include "platform/screen_fit.h"
 #include "platform/services.h"
+#include "platform/title_bar.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -54,6 +62,14 @@ platform::ScreenRoom roomOf(const Screen& screen) {
     }
     return room;
 }
+// What a window manager needs beside a title, in pixels: the title in a bold title font and the
+// frame's icon, buttons and margins.
+int titleRoom(const std::string& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(title)) + platform::kTitleBarRoomPixels;
+}
+
 // A window manager's frame: a 22-pixel title bar, a 4-pixel bottom border, 1-pixel sides.
 constexpr platform::FrameMargins kFramed{1, 22, 1, 4};
 // No window manager: nothing around a window's inside.
@@ -77,6 +93,17 @@ protected:
             if (window.type == std::type_index(typeid(form))) return window.name;
         return typeid(form).name();
     }
+    // How wide each window's inside is at 1024 x 768, where none is scaled, in pixels; the program
+    // is then started afresh.
+    std::map<std::string, int> unscaledWidths() {
+        setScreen(1024, 768);
+        openEveryWindow();
+        std::map<std::string, int> widths;
+        for (const platform::Form* form : platform::loadedForms()) widths[nameOf(*form)] = form->topLevel()->width();
+        TearDown();
+        SetUp();
+        return widths;
+    }
 };
 
 class ScreenFitAt : public ScreenFit, public ::testing::WithParamInterface<Screen> {};
@@ -84,6 +111,7 @@ class ScreenFitAt : public ScreenFit, public ::testing::WithParamInterface<Scree
 TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
     const Screen& screen = GetParam();
     const int width = screen.width, height = screen.height;
+    const std::map<std::string, int> unscaled = unscaledWidths();
     setScreen(width, height, screen.available, screen.frame);
     openEveryWindow();
     const platform::ScreenRoom room = roomOf(screen);
@@ -101,6 +129,11 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
         EXPECT_TRUE(platform::fitsOnScreen(outer, room))
             << nameOf(*form) << " at " << screen.name << ": left " << outer.left << ", top " << outer.top << ", "
             << outer.width << " x " << outer.height << " twips";
+        // Scaled down, a window still shows its whole title where the room holds it.
+        const int roomInside = int((room.area.width - room.beyondWidth - platform::kFrameWidthTwips) / 15);
+        EXPECT_GE(form->topLevel()->width(),
+                  std::min({titleRoom(form->Caption), roomInside, unscaled.at(nameOf(*form))}))
+            << nameOf(*form) << " at " << screen.name << ": \"" << form->Caption.get() << "\"";
     }
     EXPECT_EQ(shown.size(), gp::playedWindows().size() - 1) << "every window but the start-up window is shown";
 }

@@ -7,9 +7,12 @@
 #include "platform/services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 #include <QWindow>
@@ -217,6 +220,18 @@ void WindowTest::clickNode(platform::TreeView& tree, std::string_view text) {
 void WindowTest::keyUp(platform::TreeView& tree, int keyCode) {
     if (!usable(tree.form(), "key on " + name(&tree))) return;
     if (tree.takesPointer()) tree.userKeyUp(keyCode);
+    settle();
+}
+
+void WindowTest::pressKey(Form& form, Qt::Key key) {
+    if (!usable(form, "key in a window")) return;
+    QWidget* window = form.topLevel();
+    // A window closed by the press goes only once the key's handling has returned.
+    const QPointer<QWidget> focused = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (focused) QApplication::sendEvent(focused, &release);
     settle();
 }
 

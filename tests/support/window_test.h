@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -69,6 +71,9 @@ protected:
     void doubleClick(platform::ListBox& list);
     void clickNode(platform::TreeView& tree, std::string_view text);
     void keyUp(platform::TreeView& tree, int keyCode);
+    // A key pressed and released while the window has the focus: to its focused control, and on to
+    // the window where the control leaves the key, as Qt hands on a real key.
+    void pressKey(platform::Form& form, Qt::Key key);
     // The window system moves the window's frame to (x, y), screen pixels, by itself, as when the
     // user drags it by its title bar, and reports the new place.
     void windowSystemMoves(platform::Form& form, int x, int y);

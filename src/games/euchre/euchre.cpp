@@ -382,7 +382,7 @@ void euchre::rainman() { euchrerules::rainman(table); }
 
 std::vector<const Control*> euchre::watched() const {
     std::vector<const Control*> controls =
-        controlsOf({&Image3, &Image4, &Label12, &Label6, &Label7, &Label8, &Label5}, Image1);
+        controlsOf({&Image3, &Image4, &Frame1, &Label12, &Label6, &Label7, &Label8, &Label5}, Image1);
     for (int slot = 1; slot <= 5; ++slot) controls.push_back(&compcard[slot]);  // the partner's
     return controls;
 }
@@ -397,13 +397,21 @@ void euchre::useraccepts() {
     makeTrump(table, *turned, kUser);
     const std::string word(core::suitword(*turned));
     MsgBox("Trump Suit is now " + word, kInformation, word);
-    Image4.Picture = LoadPicture(trumpfile(*turned));
+    showtrump(*turned);
     gamestart();
+}
+
+// The trump picture shows as trump is made, so that the message naming the trump lies beside it.
+// It lies behind the turned card, which hides it until the card goes, and behind the Pick Suit
+// frame while that shows.
+void euchre::showtrump(Suit suit) {
+    Image4.Picture = LoadPicture(trumpfile(suit));
+    Image4.Visible = true;
 }
 
 // A computer seat makes trump; its message holds every timer of the program while it is open.
 void euchre::maketrump(Suit suit, int seat, std::string_view title) {
-    Image4.Picture = LoadPicture(trumpfile(suit));
+    showtrump(suit);
     MsgBox("Trump Suit is now " + capitalised(suit), kInformation, title);
     makeTrump(table, suit, seat);
     gamestart();
@@ -470,7 +478,7 @@ void euchre::Timer2_Timer() {
 
 void euchre::picksuit(Suit suit, bool hideFirst) {
     if (hideFirst) Frame1.Visible = false;
-    Image4.Picture = LoadPicture(trumpfile(suit));
+    showtrump(suit);
     MsgBox("Trump Suit is now " + capitalised(suit), kInformation, capitalised(suit));
     Frame1.Visible = false;
     makeTrump(table, suit, kUser);

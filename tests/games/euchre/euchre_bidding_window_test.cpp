@@ -167,9 +167,10 @@ TEST_F(EuchreBidding, NoCardPlaysWhileTrumpIsBeingMade) {
 }
 
 // What the user decides trump on, where it shows on the screen: the hand, the turned card while it
-// lies on the table, the trump picture once it shows, and the partner's cards, name and remark.
+// lies on the table, the trump picture once it shows, the Pick Suit frame while it shows, and the
+// partner's cards, name and remark.
 std::vector<platform::ScreenRect> decidedOn(const euchre& e) {
-    std::vector<const platform::Control*> parts{&e.Image3, &e.Image4, &e.Label12, &e.Label6};
+    std::vector<const platform::Control*> parts{&e.Image3, &e.Image4, &e.Frame1, &e.Label12, &e.Label6};
     for (int slot = 1; slot <= 5; ++slot) parts.insert(parts.end(), {&e.Image1[slot], &e.compcard[slot]});
     std::vector<platform::ScreenRect> areas;
     for (const platform::Control* part : parts)
@@ -184,15 +185,18 @@ std::vector<std::size_t> coveredOf(const platform::BoxRequest& box, const euchre
 
 // Every box of making trump leaves in sight what the user decides on. At every screen size,
 // whichever way trump is made, the box at its real size placed as it places itself covers none of
-// it; the accepted card stays on the table until its message is closed.
+// it; the accepted card stays on the table until its message is closed. The message naming the
+// trump lies beside the place of the trump picture, which shows with it where nothing else lies
+// there (round two), and the play-alone question beside the picture.
 TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
     const platform::ScreenSize screens[] = {{640, 480}, {800, 600}, {1024, 768}};
-    enum class Way { AcceptedAtOnce, AcceptedAfterSeat2, NamedByAComputer, PickedByTheUser };
+    enum class Way { AcceptedAtOnce, AcceptedAfterSeat2, NamedByAComputer, PickedByTheUser, PickedFrameGoneFirst };
     const struct { Way way; const char* name; int dealer; } ways[] = {
         {Way::AcceptedAtOnce, "accepted as the hand starts", 2},
         {Way::AcceptedAfterSeat2, "accepted once seat 2 has passed", 1},
         {Way::NamedByAComputer, "named by a computer seat in round two", 1},
         {Way::PickedByTheUser, "picked by the user in round two", 2},
+        {Way::PickedFrameGoneFirst, "picked by the user in round two, the frame gone before the message", 2},
     };
     for (const auto [width, height] : screens) {
         for (const auto& w : ways) {
@@ -204,26 +208,40 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
                 const euchre* e = platform::loaded<euchre>();
                 const platform::BoxRequest& box = script.shown().back();
                 EXPECT_EQ(coveredOf(box, *e), std::vector<std::size_t>{}) << box.prompt;
-                seen.push_back(box.title + (e->Image3.Visible ? " over the card" : ""));
+                seen.push_back(box.title + (e->Image3.Visible ? " over the card" : "") +
+                               (e->Frame1.Visible ? " over the frame" : ""));
+            };
+            const auto lookBesideTrump = [&] {
+                look();
+                const euchre* e = platform::loaded<euchre>();
+                const platform::BoxRequest& box = script.shown().back();
+                EXPECT_EQ(gp::coveredParts(box, {gp::shownArea(e->Image4)}), std::vector<std::size_t>{})
+                    << box.prompt << " covers the trump picture's place";
+                if (!e->Image3.Visible && !e->Frame1.Visible) {
+                    EXPECT_TRUE(e->Image4.Visible) << "the trump picture shows with " << box.prompt;
+                }
             };
             const bool accepts = w.way == Way::AcceptedAtOnce || w.way == Way::AcceptedAfterSeat2;
             script.expect("Make Trump Suit?", accepts ? vbYes : vbNo, look);
-            script.expect("Trump Suit is now", vbOK, look);
-            script.expect("Do you wish to play alone?", vbNo, look);
+            script.expect("Trump Suit is now", vbOK, lookBesideTrump);
+            script.expect("Do you wish to play alone?", vbNo, lookBesideTrump);
             euchre& e = openDealt(w.dealer, kQuietDeal);
             for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) {
                 advance(1000);
                 if (!e.Frame1.Visible) continue;
                 if (w.way == Way::PickedByTheUser)
                     click(e.Image9);
+                else if (w.way == Way::PickedFrameGoneFirst)
+                    click(e.Image7);
                 else
                     click(e.Label10);
             }
             ASSERT_TRUE(e.handinplay());
             script.verifyAllUsed();
-            const std::string trumpTitle = accepts                           ? "diamonds over the card"
-                                           : w.way == Way::NamedByAComputer ? "Trump Suit"
-                                                                             : "Hearts";
+            const std::string trumpTitle = accepts                                ? "diamonds over the card"
+                                           : w.way == Way::NamedByAComputer      ? "Trump Suit"
+                                           : w.way == Way::PickedFrameGoneFirst  ? "Diamonds"
+                                                                                  : "Hearts over the frame";
             EXPECT_EQ(seen, (std::vector<std::string>{"Make Trump Suit? over the card", trumpTitle,
                                                       "Do you wish to play alone?"}));
             EXPECT_FALSE(e.Image3.Visible) << "the turned card goes once trump is made";

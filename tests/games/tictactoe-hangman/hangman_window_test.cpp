@@ -2,8 +2,15 @@
 
 #include "platform/files.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -180,6 +187,40 @@ TEST_F(HangmanTest, NoToTheWinQuestionOffersTheScoreAndEndsThePuzzle) {
     chooseMenu(w.startnewgame);
     EXPECT_EQ(w.Label2.Caption.get(), "Score: 0");
     EXPECT_EQ(letters(w), buttons(""));
+}
+
+// A letter that does nothing greys its rounded face only: at its corners the window's own colour
+// shows, as around a letter that takes clicks, at every screen size; greyed with its face, the
+// ground showed pale grey corners (228, 228, 228 on 192, 192, 255).
+TEST_F(HangmanTest, AGreyedLetterShowsTheWindowsColourAtItsCorners) {
+    for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        setScreen(width, height);
+        hangman& w = openHangman("kite");
+        guess(w, "kit");
+        boxes.expect(kWon, vbNo);
+        guess(w, "e");
+        ASSERT_EQ(letters(w), buttons("kite", false));
+        const QImage shown = w.canvas()->grab().toImage();
+        const QColor window = w.BackColor->toQColor();
+        for (const char letter : {'a', 'z'}) {
+            const platform::Image& button = w.Command1[letter - 'a' + 1];
+            const QRect at(int(button.windowX() / 15), int(button.windowY() / 15), int(button.Width / 15),
+                           int(button.Height / 15));
+            for (const QPoint corner : {at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight()}) {
+                // Within what scaling the picture down blends in of its face's edge.
+                const QColor seen = shown.pixelColor(corner);
+                EXPECT_LE(std::abs(seen.red() - window.red()) + std::abs(seen.green() - window.green()) +
+                              std::abs(seen.blue() - window.blue()),
+                          12)
+                    << letter << " at " << corner.x() << ", " << corner.y() << ": " << seen.name().toStdString();
+            }
+            const QColor face = shown.pixelColor(at.center());
+            EXPECT_TRUE(face.red() == face.green() && face.green() == face.blue()) << letter << " greys";
+        }
+        chooseMenu(w.exit);
+        settle();
+    }
 }
 
 // Both end-of-puzzle questions leave the whole answer and the score in sight at every screen size.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// The title bar a window manager draws over every window and box.
+namespace platform {
+
+// Room a window manager takes in a title bar beside the title itself: the window's icon, up to
+// three buttons and the margins.
+inline constexpr int kTitleBarRoomPixels = 120;
+
+// How wide, in pixels, the inside of a window or box must be for its title to show whole: the title
+// in a bold title font, as window managers write it as a rule, and the room beside it. Never wider
+// than the screen.
+int titleWidth(std::string_view title);
+
+}  // namespace platform
