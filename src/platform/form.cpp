@@ -203,13 +203,17 @@ namespace {
 
 // Whether a control shows: visible in a showing container and at least partly within its window's
 // client area (a card moved out of the window shows nowhere).
-bool shows(const Control& control) {
-    if (!control.Visible || !control.container() || !control.container()->showing()) return false;
+// Whether a control's place is in sight: in a showing container, at least partly within its
+// window's client area.
+bool liesInSight(const Control& control) {
+    if (!control.container() || !control.container()->showing()) return false;
     const Form& form = control.form();
     const double left = control.windowX(), top = control.windowY();
     return left < form.ScaleWidth() && left + control.Width > 0 && top < form.ScaleHeight() &&
            top + control.Height > 0;
 }
+
+bool shows(const Control& control) { return control.Visible && liesInSight(control); }
 
 }  // namespace
 
@@ -217,6 +221,8 @@ std::vector<ScreenRect> Form::watchedAreas() const {
     std::vector<ScreenRect> areas;
     for (const Control* control : watched())
         if (shows(*control)) areas.push_back(control->form().screenArea(*control));
+    for (const Control* control : watchedPlaces())
+        if (liesInSight(*control)) areas.push_back(control->form().screenArea(*control));
     return areas;
 }
 

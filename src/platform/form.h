@@ -87,8 +87,12 @@ public:
     // those that show in sight where the screen has room, and covers the least of them where it has
     // not. A dialog that acts for its game may name the game's.
     virtual std::vector<const Control*> watched() const { return {}; }
-    // Where on the screen the watched controls that show now lie, as screenArea gives them: those
-    // visible in a showing container and at least partly within their window's client area.
+    // The controls whose place the player watches whether or not they show now: where a picture
+    // appears once the box is answered (Euchre's trump picture, shown as its message is closed).
+    virtual std::vector<const Control*> watchedPlaces() const { return {}; }
+    // Where on the screen the watched controls that show now lie, and the watched places, as
+    // screenArea gives them: those in a showing container and at least partly within their
+    // window's client area.
     std::vector<ScreenRect> watchedAreas() const;
     // The window this one belongs to while that one is loaded, null for a window of its own: a
     // game's score window, top three, suit choice or settings belong to the game; the log-in

@@ -387,6 +387,8 @@ std::vector<const Control*> euchre::watched() const {
     return controls;
 }
 
+std::vector<const Control*> euchre::watchedPlaces() const { return {&Image4}; }
+
 bool euchre::acceptsturned() {
     return MsgBox("Do you accept this card for Trump Suit?", kQuestion, "Make Trump Suit?") == vbYes;
 }
@@ -397,21 +399,13 @@ void euchre::useraccepts() {
     makeTrump(table, *turned, kUser);
     const std::string word(core::suitword(*turned));
     MsgBox("Trump Suit is now " + word, kInformation, word);
-    showtrump(*turned);
+    Image4.Picture = LoadPicture(trumpfile(*turned));
     gamestart();
-}
-
-// The trump picture shows as trump is made, so that the message naming the trump lies beside it.
-// It lies behind the turned card, which hides it until the card goes, and behind the Pick Suit
-// frame while that shows.
-void euchre::showtrump(Suit suit) {
-    Image4.Picture = LoadPicture(trumpfile(suit));
-    Image4.Visible = true;
 }
 
 // A computer seat makes trump; its message holds every timer of the program while it is open.
 void euchre::maketrump(Suit suit, int seat, std::string_view title) {
-    showtrump(suit);
+    Image4.Picture = LoadPicture(trumpfile(suit));
     MsgBox("Trump Suit is now " + capitalised(suit), kInformation, title);
     makeTrump(table, suit, seat);
     gamestart();
@@ -478,7 +472,7 @@ void euchre::Timer2_Timer() {
 
 void euchre::picksuit(Suit suit, bool hideFirst) {
     if (hideFirst) Frame1.Visible = false;
-    showtrump(suit);
+    Image4.Picture = LoadPicture(trumpfile(suit));
     MsgBox("Trump Suit is now " + capitalised(suit), kInformation, capitalised(suit));
     Frame1.Visible = false;
     makeTrump(table, suit, kUser);

@@ -50,6 +50,8 @@ public:
     // The cards on the table, the turned card, the trump picture, the Pick Suit frame, the partner's
     // cards and name and every seat's remark: what the user decides trump on and plays by.
     std::vector<const platform::Control*> watched() const override;
+    // The trump picture's place, where the picture appears once the message naming trump is closed.
+    std::vector<const platform::Control*> watchedPlaces() const override;
 
     // What only the window keeps between its events.
     struct Marks {
@@ -67,8 +69,8 @@ public:
 
     platform::ControlArray<platform::Image> Image1{*this, 0, 24};
     platform::ControlArray<platform::Image> compcard{*this, 1, 15};
-    platform::Image Image4{*this};  // the trump picture, behind the turned card
     platform::Image Image3{*this};  // the turned-up card
+    platform::Image Image4{*this};  // the trump picture
     platform::Image Image5{*this};  // the turn arrow, never shown
     platform::Image Image2{*this};  // the dealer marker, never shown
     platform::Label Label11{*this}, Label12{*this}, Label13{*this}, Label14{*this};  // user, seats 1, 2, 4
@@ -111,7 +113,6 @@ private:
     void askuser();
     bool acceptsturned();
     void useraccepts();
-    void showtrump(euchrerules::Suit suit);
     void maketrump(euchrerules::Suit suit, int seat, std::string_view title);
     void picksuit(euchrerules::Suit suit, bool hideFirst);
     void showplayed(const euchrerules::PlayTurn& play);

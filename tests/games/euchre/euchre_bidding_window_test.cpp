@@ -186,8 +186,8 @@ std::vector<std::size_t> coveredOf(const platform::BoxRequest& box, const euchre
 // Every box of making trump leaves in sight what the user decides on. At every screen size,
 // whichever way trump is made, the box at its real size placed as it places itself covers none of
 // it; the accepted card stays on the table until its message is closed. The message naming the
-// trump lies beside the place of the trump picture, which shows with it where nothing else lies
-// there (round two), and the play-alone question beside the picture.
+// trump lies beside the place of the trump picture, which shows once it is closed, and the
+// play-alone question beside the picture.
 TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
     const platform::ScreenSize screens[] = {{640, 480}, {800, 600}, {1024, 768}};
     enum class Way { AcceptedAtOnce, AcceptedAfterSeat2, NamedByAComputer, PickedByTheUser, PickedFrameGoneFirst };
@@ -211,20 +211,20 @@ TEST_F(EuchreBidding, TheBoxesOfMakingTrumpLeaveTheHandAndTheCardsInSight) {
                 seen.push_back(box.title + (e->Image3.Visible ? " over the card" : "") +
                                (e->Frame1.Visible ? " over the frame" : ""));
             };
-            const auto lookBesideTrump = [&] {
+            // The trump picture shows once the message naming trump is closed, where that message
+            // leaves it room.
+            const auto lookBesideTrump = [&](bool pictureShows) {
                 look();
                 const euchre* e = platform::loaded<euchre>();
                 const platform::BoxRequest& box = script.shown().back();
                 EXPECT_EQ(gp::coveredParts(box, {gp::shownArea(e->Image4)}), std::vector<std::size_t>{})
                     << box.prompt << " covers the trump picture's place";
-                if (!e->Image3.Visible && !e->Frame1.Visible) {
-                    EXPECT_TRUE(e->Image4.Visible) << "the trump picture shows with " << box.prompt;
-                }
+                EXPECT_EQ(e->Image4.Visible.get(), pictureShows) << box.prompt;
             };
             const bool accepts = w.way == Way::AcceptedAtOnce || w.way == Way::AcceptedAfterSeat2;
             script.expect("Make Trump Suit?", accepts ? vbYes : vbNo, look);
-            script.expect("Trump Suit is now", vbOK, lookBesideTrump);
-            script.expect("Do you wish to play alone?", vbNo, lookBesideTrump);
+            script.expect("Trump Suit is now", vbOK, [&] { lookBesideTrump(false); });
+            script.expect("Do you wish to play alone?", vbNo, [&] { lookBesideTrump(true); });
             euchre& e = openDealt(w.dealer, kQuietDeal);
             for (int tick = 0; tick < 12 && !e.handinplay(); ++tick) {
                 advance(1000);
