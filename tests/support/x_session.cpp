@@ -169,6 +169,10 @@ ManagerCommand commandFor(const std::string& manager) {
     // xfwm4 reads its settings over a session bus (xfconf) and does not start without one; its
     // compositor and its session-manager client have nothing to do on a test's server.
     if (manager == "xfwm4") return {{"xfwm4", "--compositor=off", "--sm-client-disable"}, true};
+    // wmaker runs the manager proper under a monitor, which shows a dialog holding the X server
+    // until the user answers where the manager ended by a signal soon after it started: the
+    // manager itself runs here (its script still lays out its settings folder).
+    if (manager == "wmaker") return {{"wmaker", "--for-real"}};
     return {{manager}};
 }
 
@@ -234,7 +238,8 @@ XSession::~XSession() {
 }
 
 void XSession::startWindowManager() {
-    if (managerName_ == kNoWindowManager || manager_ > 0) return;
+    if (managerName_ == kNoWindowManager || (manager_ > 0 && !ended(manager_))) return;
+    stop(manager_);
     const std::vector<std::string> args = commandFor(managerName_).args;
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);

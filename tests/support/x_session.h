@@ -42,8 +42,8 @@ public:
     // Kills the window manager at once, as a crash does (every process it started with it): it
     // leaves its marks on the root window.
     void killWindowManager();
-    // Starts the session's window manager anew once it was killed, and waits until it has taken
-    // the screen; a new manager, with a check window of its own.
+    // Starts the session's window manager anew once it was killed or ended by itself, and waits
+    // until it has taken the screen; a new manager, with a check window of its own.
     void startWindowManager();
     // Stops the window manager where it is, as a manager that hangs, and lets it go on.
     void pauseWindowManager();
@@ -62,8 +62,8 @@ private:
     std::string busAddress_;
     pid_t server_ = -1;
     pid_t bus_ = -1;
-    // The manager's process, which leads a process group of its own: a manager may start as a
-    // launcher that runs the manager proper as its child (wmaker).
+    // The manager's process, which leads a process group of its own, with the helpers it starts
+    // (wmaker's and fluxbox's background setters).
     pid_t manager_ = -1;
 };
 
