@@ -338,9 +338,8 @@ protected:
         for (int y = 10; y < form.topLevel()->height(); y += 20)
             for (int x = 10; x < form.topLevel()->width(); x += 20) {
                 const XPoint at{inside.x + x, inside.y + y};
-                if (std::ranges::none_of(others, [&](const QWidget* w) { return footprint(*w).contains(at.x, at.y); }) &&
-                    view.showsAt(window, at))
-                    return view.click(at.x, at.y);
+                const auto covers = [&](const QWidget* w) { return footprint(*w).contains(at.x, at.y); };
+                if (std::ranges::none_of(others, covers) && view.showsAt(window, at)) return view.click(at.x, at.y);
             }
         return false;
     }

@@ -249,7 +249,7 @@ void XSession::startWindowManager() {
 
 // The test's environment, with the manager's own home and settings folders, and its own bus.
 std::vector<std::string> XSession::managerEnvironment() const {
-    std::map<std::string, std::string> own{
+    std::map<std::string, std::string> ours{
         {"HOME", home_.string()},
         {"XDG_CONFIG_HOME", (home_ / ".config").string()},
         {"XDG_DATA_HOME", (home_ / ".local/share").string()},
@@ -258,13 +258,13 @@ std::vector<std::string> XSession::managerEnvironment() const {
         // A GTK manager (metacity, xfwm4) would otherwise start an accessibility bus of its own.
         {"NO_AT_BRIDGE", "1"},
     };
-    if (!busAddress_.empty()) own["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
+    if (!busAddress_.empty()) ours["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
     std::vector<std::string> environment;
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry = *variable;
-        if (!own.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+        if (!ours.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
     }
-    for (const auto& [name, value] : own) environment.push_back(name + '=' + value);
+    for (const auto& [name, value] : ours) environment.push_back(name + '=' + value);
     return environment;
 }
 
@@ -505,7 +505,8 @@ bool XView::showsAt(xcb_window_t window, XPoint point) {
     for (const xcb_window_t w : shown) asked.push_back(xcb_get_geometry(connection_, w));
     std::optional<xcb_window_t> top;
     for (std::size_t k = 0; k < shown.size(); ++k)
-        if (geometryOf(own(xcb_get_geometry_reply(connection_, asked[k], nullptr)).get()).contains(point)) top = shown[k];
+        if (geometryOf(own(xcb_get_geometry_reply(connection_, asked[k], nullptr)).get()).contains(point))
+            top = shown[k];
     return top == onRoot(window);
 }
 
@@ -534,10 +535,8 @@ std::vector<std::uint32_t> XView::cardinals(xcb_window_t window, const char* pro
 }
 
 std::uint32_t XView::wmState(xcb_window_t window) {
-    return stateOf(own(xcb_get_property_reply(connection_,
-                                              xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2), nullptr))
-                       .get(),
-                   wmState_);
+    const xcb_get_property_cookie_t asked = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
+    return stateOf(own(xcb_get_property_reply(connection_, asked, nullptr)).get(), wmState_);
 }
 
 bool XView::minimized(xcb_window_t window) { return wmState(window) == kIconic; }
@@ -731,7 +730,8 @@ bool XView::key(const std::string& keys) {
     std::vector<std::pair<std::uint8_t, std::uint8_t>> tapped, released;
     for (const xcb_keycode_t code : pressed) tapped.emplace_back(XCB_KEY_PRESS, code);
     tapped.emplace_back(XCB_KEY_RELEASE, pressed.back());
-    for (auto code = pressed.rbegin() + 1; code != pressed.rend(); ++code) released.emplace_back(XCB_KEY_RELEASE, *code);
+    for (auto code = pressed.rbegin() + 1; code != pressed.rend(); ++code)
+        released.emplace_back(XCB_KEY_RELEASE, *code);
     if (!input(tapped)) return false;
     if (released.empty()) return true;
     // A manager that cycles through the windows while the modifier is held may read nothing but

@@ -2,14 +2,15 @@
 // its own so the built one stays as built) on an X server of its own under a real window manager,
 // played by a stream of the user's gestures drawn from a seed: clicks and drags on the program's
 // windows, Alt+Tab, the task bar (as a pager asks), minimizing and bringing back, games opened
-// through the main window's menu and the chooser, boxes answered (Return, Escape, a click), a window
-// closed (Alt+F4). After every step, once the manager has settled, it checks from the X server what
-// must always hold: the program runs (a crash fails the run; an end the user asked for starts it
-// again); every shown window transient for another lies above it; a box the program holds modal
-// lies above every other window of the program; the focus is not left on a window that a shown box
-// or window of the program blocks; and something of the program shows or waits minimized. A rule
-// broken, and still broken two seconds on, ends the run: it prints the step, the seed, the steps
-// before, the stacking with each window's properties and the focus, saves a screenshot and exits 1.
+// through the main window's menu and the chooser, menu items chosen, boxes answered (Return,
+// Escape, a click), a window closed (Alt+F4). After every step, once the manager has settled, it
+// checks from the X server what must always hold: the program runs (a crash fails the run; an end
+// the user asked for starts it again); every shown window transient for another lies above it; a
+// box the program holds modal lies above every other window of the program; the focus is not left
+// on a window that a shown box or window of the program blocks; and something of the program
+// shows, rolled up or minimized at least. A rule broken, and still broken two seconds on, ends the
+// run: it prints the step, the seed, the steps before, the stacking with each window's properties
+// and the focus, saves a screenshot and exits 1.
 //
 //   gesture_run [--wm=openbox] [--seed=1] [--steps=200] [--size=1024x768] [--shots=.] [--trace] [--go-on]
 //
@@ -402,8 +403,9 @@ private:
         std::cerr << "  the steps, up to it:\n";
         for (const std::string& line : steps_) std::cerr << "    " << line << '\n';
         std::cerr << report(scene) << unmanaged();
-        const fs::path shot = options_.shots / ("gesture-run-" + options_.manager + "-seed" +
-                                                std::to_string(options_.seed) + "-step" + std::to_string(step_) + ".png");
+        const std::string name = "gesture-run-" + options_.manager + "-seed" + std::to_string(options_.seed) + "-step" +
+                                 std::to_string(step_) + ".png";
+        const fs::path shot = options_.shots / name;
         if (view_.screenshot(shot.string()))
             std::cerr << "  screenshot: " << fs::absolute(shot).lexically_normal().string() << '\n';
         std::cerr << "  the program's last words:\n" << program_.tail();
@@ -433,9 +435,10 @@ private:
             Gesture act;
         };
         const Weighted gestures[] = {
-            {30, &Run::clickWindow}, {10, &Run::dragWindow},       {10, &Run::altTab},
-            {10, &Run::fromTaskbar}, {8, &Run::minimizeWindow},    {box ? 30 : 0, &Run::answerBox},
-            {10, &Run::openGame},    {3, &Run::closeWithAltF4},   {4, &Run::pressKey},
+            {30, &Run::clickWindow}, {10, &Run::dragWindow},     {10, &Run::altTab},
+            {10, &Run::fromTaskbar}, {8, &Run::minimizeWindow},  {box ? 30 : 0, &Run::answerBox},
+            {10, &Run::openGame},    {12, &Run::chooseMenu},     {3, &Run::closeWithAltF4},
+            {4, &Run::pressKey},
         };
         std::vector<int> weights;
         for (const Weighted& g : gestures) weights.push_back(g.weight);
@@ -551,6 +554,23 @@ private:
         return "Alt+F4" + (focus ? " on " + describe(*focus) : std::string());
     }
 
+    // A menu of a shown window's menu bar opened with a click, and one of its items chosen with
+    // another: dialogs and boxes come mostly this way.
+    std::string chooseMenu() {
+        const Scene scene = look();
+        const Window* w = anyOf(scene.shown());
+        if (!w) return "a menu of no window (none shows)";
+        const gp::XPoint bar{w->inside.x + std::uniform_int_distribution<int>(8, 220)(generator_), w->inside.y + 8};
+        if (!gp::XRect{0, 0, options_.width, options_.height}.contains(bar))
+            return "the menu bar of " + describe(*w) + ", off the screen";
+        (void)view_.click(bar.x, bar.y);
+        const std::optional<gp::XRect> menu = awaitMenu();
+        if (!menu) return "a click on the menu bar of " + describe(*w) + " at " + at(bar) + "; no menu came";
+        const gp::XPoint item = pointIn(generator_, *menu);
+        (void)view_.click(item.x, item.y);
+        return "a menu of " + describe(*w) + " opened at " + at(bar) + ", its item at " + at(item) + " chosen";
+    }
+
     // File > Select Game on the main window, a game chosen in the chooser's tree with the keys, and
     // its picture clicked. The chooser lays its tree out at its left and the picture at the upper
     // middle of its right half, at every scale.
@@ -561,7 +581,8 @@ private:
         const std::optional<gp::XRect> menu = awaitMenu();
         if (!menu) return "a click on the main window's File menu; no menu came";
         (void)view_.click(menu->x + menu->width / 2, menu->y + 12);
-        const std::optional<Window> chooser = shownNamed("Select Game (Click Picture to Play Game)", std::chrono::seconds(5));
+        const std::optional<Window> chooser =
+            shownNamed("Select Game (Click Picture to Play Game)", std::chrono::seconds(5));
         if (!chooser) return "File > Select Game; no chooser came";
         const gp::XRect tree = chooser->inside;
         (void)view_.click(tree.x + tree.width * 18 / 100, tree.y + tree.height * 11 / 100);
@@ -613,8 +634,8 @@ private:
 int main(int argc, char* argv[]) {
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: gesture_run [--wm=openbox] [--seed=1] [--steps=200] [--size=1024x768] [--shots=.] [--trace] "
-                     "[--go-on]\n";
+        std::cerr << "usage: gesture_run [--wm=openbox] [--seed=1] [--steps=200] [--size=1024x768] [--shots=.] "
+                     "[--trace] [--go-on]\n";
         return 2;
     }
     try {
