@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -688,13 +689,23 @@ bool XView::drag(XPoint from, XPoint to) {
 
 namespace {
 
-// The keys the tests press, by X's names for them.
+// A key by X's name for it: a letter or digit by itself, F1 to F12, and the others the tests press.
 std::optional<xcb_keysym_t> keysymNamed(const std::string& name) {
     static const std::map<std::string, xcb_keysym_t> named{
-        {"alt", XK_Alt_L},   {"shift", XK_Shift_L}, {"ctrl", XK_Control_L}, {"Tab", XK_Tab},
-        {"Return", XK_Return}, {"Escape", XK_Escape}, {"space", XK_space},    {"Down", XK_Down},
-        {"Up", XK_Up},       {"F4", XK_F4},
+        {"alt", XK_Alt_L},     {"shift", XK_Shift_L},   {"ctrl", XK_Control_L}, {"super", XK_Super_L},
+        {"Tab", XK_Tab},       {"Return", XK_Return},   {"Escape", XK_Escape},  {"space", XK_space},
+        {"BackSpace", XK_BackSpace}, {"Delete", XK_Delete}, {"Home", XK_Home},  {"End", XK_End},
+        {"Left", XK_Left},     {"Right", XK_Right},     {"Up", XK_Up},          {"Down", XK_Down},
     };
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return xcb_keysym_t(std::tolower(static_cast<unsigned char>(name[0])));
+    const bool digits = name.size() > 1 && std::all_of(name.begin() + 1, name.end(), [](unsigned char c) {
+        return std::isdigit(c);
+    });
+    if (name[0] == 'F' && digits && name.size() <= 3) {
+        const int function = std::stoi(name.substr(1));
+        if (function >= 1 && function <= 12) return xcb_keysym_t(XK_F1 + function - 1);
+    }
     const auto known = named.find(name);
     if (known == named.end()) return std::nullopt;
     return known->second;

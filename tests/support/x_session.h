@@ -159,10 +159,10 @@ public:
     // A press of the left button at one point and its release at another, the pointer moved
     // between, as the user drags; false where it could not be made.
     [[nodiscard]] bool drag(XPoint from, XPoint to);
-    // Keys pressed together and released as the user does: modifiers and a key joined by '+', by
-    // the names of X's keys ("alt+Tab", "Return", "Escape", "Down", "space", "alt+F4"); false where
-    // a name is not known or no key of the keyboard makes it. The modifiers are held until the
-    // manager has taken the key in.
+    // Keys pressed together and released as the user does: modifiers (alt, shift, ctrl, super) and
+    // a key joined by '+', by X's names for them ("alt+Tab", "ctrl+w", "Return", "Escape", "Down",
+    // "space", "alt+F4"); false where a name is not known or no key of the keyboard makes it. The
+    // modifiers are held until the manager has taken the key in.
     [[nodiscard]] bool key(const std::string& keys);
     // Asks the window manager to minimize a window, as its minimize button does (WM_CHANGE_STATE);
     // false where the asking failed. A manager may refuse, or minimize others with it.
