@@ -3,11 +3,13 @@
 #include "platform/boxes.h"
 #include "platform/form.h"
 #include "platform/registry.h"
+#include "platform/x11.h"
 #include "support/board_game.h"
 #include "support/mapped_places.h"
 #include "support/plain_place.h"
 #include "support/x_session.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -78,6 +81,67 @@ public:
     platform::Label board{*this};
 };
 
+inline xcb_connection_t* qtConnection() {
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The program's turn: Qt has handled every event the X server sent it and what they posted, and
+// the server every request Qt sent. A note Qt sends itself through the server comes back behind
+// all of them.
+class ProgramTurn : public QAbstractNativeEventFilter {
+public:
+    ProgramTurn()
+        : connection_(qtConnection()), window_(platform::unmappedWindow(connection_)),
+          note_(platform::internAtom(connection_, "_GP_TEST_TURN")) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ProgramTurn() override {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ProgramTurn(const ProgramTurn&) = delete;
+    ProgramTurn& operator=(const ProgramTurn&) = delete;
+
+    // False where the note never came back.
+    bool operator()() {
+        QCoreApplication::processEvents();
+        xcb_client_message_event_t note{};
+        note.response_type = XCB_CLIENT_MESSAGE;
+        note.format = 32;
+        note.window = window_;
+        note.type = note_;
+        note.data.data32[0] = ++sent_;
+        xcb_send_event(connection_, 0, window_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&note));
+        xcb_flush(connection_);
+        QEventLoop back;
+        waiting_ = &back;
+        QTimer::singleShot(10000, &back, &QEventLoop::quit);
+        if (seen_ != sent_) back.exec();
+        waiting_ = nullptr;
+        QCoreApplication::processEvents();
+        return seen_ == sent_;
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* note = static_cast<const xcb_client_message_event_t*>(message);
+        if (note->window != window_ || note->type != note_) return false;
+        seen_ = note->data.data32[0];
+        if (seen_ == sent_ && waiting_) waiting_->quit();
+        return true;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t note_;
+    std::uint32_t sent_ = 0, seen_ = 0;
+    QEventLoop* waiting_ = nullptr;
+};
+
 class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override { platform::setQuitHook([] {}); }
@@ -94,32 +158,25 @@ protected:
         settle();
     }
 
-    static xcb_connection_t* qtConnection() {
-        return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    }
-    // Runs Qt's events until the condition holds, for at most ten seconds.
+    // Runs Qt's events until the condition holds, for at most ten seconds: looked at again after
+    // each event of Qt's, and each hundredth of a second for what shows only on the X server (the
+    // stacking).
     static bool waitFor(const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10000);
+        QTimer tick;
+        tick.start(10);
         while (!done()) {
             if (deadline.hasExpired()) return false;
-            QEventLoop turn;
-            QTimer::singleShot(10, &turn, &QEventLoop::quit);
-            turn.exec();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;
     }
-    // What is posted done, what it asked of X sent, and what the window manager made of it done.
-    void settle() {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(view.settle(qtConnection())) << "the window manager never settled";
-        QCoreApplication::processEvents();
-    }
-    // How high the window lies in the stack, from 0 at the bottom; -1 while it is not managed.
-    int level(xcb_window_t window) {
-        const std::vector<xcb_window_t> stack = view.stacking();
-        const auto at = std::ranges::find(stack, window);
-        return at == stack.end() ? -1 : int(at - stack.begin());
-    }
+    // The program and the window manager have both done what was asked of them, and what each
+    // asked of the other in turn.
+    void settle() { EXPECT_TRUE(view.settle([this] { return programTurn(); })) << "the window manager never settled"; }
+    // How high the window lies in the stack, higher above: only the order of two windows' levels
+    // tells anything; -1 while it is not managed.
+    int level(xcb_window_t window) { return view.level(window); }
     template <class T>
     T& show() {
         T& w = platform::window<T>();
@@ -213,6 +270,7 @@ protected:
     }
 
     XView view{qgetenv("DISPLAY").toStdString()};
+    ProgramTurn programTurn;
 };
 
 // The main window, which the games that lock it belong to. It spans the screen's width, so that
@@ -269,20 +327,20 @@ class Owners : public WindowManager {
 protected:
     // Where the window manager has a window: its frame round its inside.
     QRect footprint(const QWidget& window) {
-        const XPoint inside = view.insideAt(window.winId());
-        const platform::FrameMargins frame = view.frameOf(window.winId());
-        return {inside.x - frame.left, inside.y - frame.top, window.width() + frame.left + frame.right,
-                window.height() + frame.top + frame.bottom};
+        const XRect at = view.footprint(window.winId());
+        return {at.x, at.y, at.width, at.height};
     }
-    // A click on the window where none of the others covers it, as the user clicks a window that
-    // shows beside them; false where it is covered everywhere or the click could not be made.
+    // A click on the window where none of the others covers it, nor anything of the manager's (a
+    // dock), as the user clicks a window that shows beside them; false where it is covered
+    // everywhere or the click could not be made.
     bool clickUncovered(const platform::Form& form, const std::vector<const QWidget*>& others) {
-        const XPoint inside = view.insideAt(form.topLevel()->winId());
+        const xcb_window_t window = form.topLevel()->winId();
+        const XPoint inside = view.insideAt(window);
         for (int y = 10; y < form.topLevel()->height(); y += 20)
             for (int x = 10; x < form.topLevel()->width(); x += 20) {
-                const QPoint at(inside.x + x, inside.y + y);
-                if (std::ranges::none_of(others, [&](const QWidget* w) { return footprint(*w).contains(at); }))
-                    return view.click(at.x(), at.y());
+                const XPoint at{inside.x + x, inside.y + y};
+                const auto covers = [&](const QWidget* w) { return footprint(*w).contains(at.x, at.y); };
+                if (std::ranges::none_of(others, covers) && view.showsAt(window, at)) return view.click(at.x, at.y);
             }
         return false;
     }

@@ -247,9 +247,10 @@ TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
 }
 
 // A box blocks every other window of the program, and Qt tells nothing of the user turning to one
-// of them. Turning to the locked main window while the game and its question are minimized, or
-// bringing the game back alone from the task bar while the main window is minimized, shows them
-// all the same, every time: the main window, the game over it, the question over the game.
+// of them. Turning to the locked main window while the game and its question are minimized (a
+// click on it, or the task bar where it went minimized with them), or bringing the game back alone
+// from the task bar while the main window is minimized, shows them all the same, every time: the
+// main window, the game over it, the question over the game.
 TEST_F(Owners, TurningToALockedWindowBringsBackTheMinimizedGameAndItsQuestion) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
@@ -272,11 +273,12 @@ TEST_F(Owners, TurningToALockedWindowBringsBackTheMinimizedGameAndItsQuestion) {
             SCOPED_TRACE("round " + std::to_string(round));
             EXPECT_TRUE(view.minimize(g));
             settle();
-            // A manager may refuse (icewm while the question waits), hand the main window the focus
-            // (fluxbox, metacity), or minimize the main window with them (openbox): then nothing
-            // shows to turn to.
-            if (!view.viewable(m)) continue;
-            if (!view.viewable(g)) {
+            // A manager may refuse (icewm while the question waits), or hand the main window the
+            // focus (fluxbox, metacity), which the user then clicks; one that minimizes the main
+            // window with them (openbox) leaves the task bar to turn to it from.
+            if (!view.viewable(m)) {
+                EXPECT_TRUE(view.activateFromTaskbar(m)) << "xdotool could not bring the main window forward";
+            } else if (!view.viewable(g)) {
                 EXPECT_TRUE(clickUncovered(main, {})) << "no click on the main window";
             }
             expectStacked(b);

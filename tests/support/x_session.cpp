@@ -2,6 +2,9 @@
 
 #include "platform/x11.h"
 
+#include <X11/keysym.h>
+#include <xcb/xtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,15 +13,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <map>
-#include <utility>
+#include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -29,17 +35,22 @@ using Clock = std::chrono::steady_clock;
 using platform::internAtom;
 using platform::own;
 
-std::vector<char*> argvOf(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    return argv;
+std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
-// Starts a program that lives as long as the session, with its output thrown away; the child keeps
-// `keepOpen` across the exec. It is killed when the test process ends, however it ends.
-pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1) {
-    std::vector<char*> argv = argvOf(args);
+// Starts a program that lives as long as the session, with its output thrown away, leading a
+// process group of its own, so that whatever it starts can be stopped with it; the child keeps
+// `keepOpen` across the exec, and runs in `environment` (the test's own where empty). It is killed
+// when the test process ends, however it ends.
+pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1,
+                 const std::vector<std::string>& environment = {}) {
+    std::vector<char*> argv = pointersTo(args);
+    std::vector<char*> envp = pointersTo(environment);
+    char** childEnvironment = environment.empty() ? environ : envp.data();
     // The child reports a failed exec through this pipe, which a successful exec closes unwritten.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) throw std::runtime_error("no pipe to start " + args[0]);
@@ -50,15 +61,18 @@ pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1) {
         // Only calls safe between fork and exec from here on.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
+        setpgid(0, 0);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
-        execvp(argv[0], argv.data());
+        execvpe(argv[0], argv.data(), childEnvironment);
         const int error = errno;
         (void)!write(report[1], &error, sizeof error);
         _exit(127);
     }
+    // Also here, so that the group is there before the child has run.
+    setpgid(pid, pid);
     close(report[1]);
     int error = 0;
     const ssize_t told = read(report[0], &error, sizeof error);
@@ -72,26 +86,28 @@ pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1) {
 
 // Runs a short command to its end; false where it could not run or failed.
 bool run(const std::vector<std::string>& args) {
-    std::vector<char*> argv = argvOf(args);
+    std::vector<char*> argv = pointersTo(args);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Asks the child to end, and kills it where it has not within a few seconds.
+// Whether the child has ended, leaving it to be reaped (its number, the group's, stays taken).
+bool ended(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// Asks the child's process group to end, kills the group where the child has not within a few
+// seconds, and what is left of the group once it has.
 void stop(pid_t& pid) {
     if (pid <= 0) return;
-    kill(pid, SIGTERM);
+    kill(-pid, SIGTERM);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    while (!ended(pid) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
     pid = -1;
 }
 
@@ -107,8 +123,8 @@ std::vector<int> displayNumbers() {
     return numbers;
 }
 
-// What the server writes on its display descriptor once it listens: its display number, or
-// nothing when it could not start.
+// A line a child writes on a descriptor once it is ready, or nothing when it wrote none by the
+// deadline.
 std::string readLine(int fd, Clock::time_point deadline) {
     std::string line;
     while (line.empty() || line.back() != '\n') {
@@ -123,10 +139,49 @@ std::string readLine(int fd, Clock::time_point deadline) {
     return line;
 }
 
+// Starts a child that tells one line once it is ready (where it listens) on a descriptor handed to
+// it, whose number `command` puts in its arguments; the line, or nothing, the child then stopped,
+// where it told none within twenty seconds.
+std::string spawnTelling(const std::function<std::vector<std::string>(const std::string& fd)>& command, pid_t& child,
+                         const std::vector<std::string>& environment = {}) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for a child to tell where it listens");
+    child = spawnChild(command(std::to_string(ends[1])), ends[1], environment);
+    close(ends[1]);
+    const std::string told = readLine(ends[0], Clock::now() + std::chrono::seconds(20));
+    close(ends[0]);
+    if (told.empty()) stop(child);
+    return told;
+}
+
 std::string displayName(const std::string& number) {
     std::string name(1, ':');
     name += number;
     return name;
+}
+
+// How a window manager is started, where it needs more than its name.
+struct ManagerCommand {
+    std::vector<std::string> args;
+    bool needsBus = false;
+};
+
+ManagerCommand commandFor(const std::string& manager) {
+    // xfwm4 reads its settings over a session bus (xfconf) and does not start without one; its
+    // compositor and its session-manager client have nothing to do on a test's server.
+    if (manager == "xfwm4") return {{"xfwm4", "--compositor=off", "--sm-client-disable"}, true};
+    // wmaker runs the manager proper under a monitor, which shows a dialog holding the X server
+    // until the user answers where the manager ended by a signal soon after it started: the
+    // manager itself runs here (its script still lays out its settings folder).
+    if (manager == "wmaker") return {{"wmaker", "--for-real"}};
+    return {{manager}};
+}
+
+// A new folder in the temporary folder.
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gp-window-manager-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no folder for the window manager's home");
+    return pattern;
 }
 
 // Waits for the next event that `wanted` takes, until the deadline.
@@ -142,21 +197,9 @@ bool awaitEvent(xcb_connection_t* connection, Clock::time_point deadline, Wanted
     }
 }
 
-// Asks for the frame of a window never mapped and waits for the answer, reading events with
-// `await` (awaitEvent or one that notes what it reads).
-template <class Await>
-bool probeAnswered(xcb_connection_t* connection, Clock::duration within, Await await) {
-    const xcb_window_t probe = platform::unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE);
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    platform::requestFrameExtents(connection, probe);
-    const bool answered = await(Clock::now() + within, [&](const xcb_generic_event_t& e) {
-        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
-        return changed.window == probe && changed.atom == extents;
-    });
-    xcb_destroy_window(connection, probe);
-    xcb_flush(connection);
-    return answered;
+// The server has handled every request the connection sent before.
+void sync(xcb_connection_t* connection) {
+    own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
@@ -165,12 +208,23 @@ bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
     return reply && reply->type != XCB_ATOM_NONE;
 }
 
+// A window's text property, of whatever type; empty where it has none.
+std::string text(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const auto reply = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 256), nullptr));
+    if (!reply || reply->format != 8) return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            std::size_t(xcb_get_property_value_length(reply.get()))};
+}
+
 }  // namespace
 
 XSession::XSession(const std::string& windowManager, int widthPx, int heightPx) : managerName_(windowManager) {
     try {
+        home_ = freshFolder();
         startServer(widthPx, heightPx);
         setenv("DISPLAY", display_.c_str(), 1);
+        if (commandFor(managerName_).needsBus) startBus();
         startWindowManager();
     } catch (...) {
         stopAll();
@@ -184,78 +238,84 @@ XSession::~XSession() {
     stopAll();
 }
 
-// A window manager has taken the screen once it names itself on the root window and tells the
-// area windows may cover, which a manager writes as its start-up ends; a manager that died leaves
-// that behind, so it goes first.
 void XSession::startWindowManager() {
-    if (managerName_ == kNoWindowManager || manager_ > 0) return;
-    xcb_connection_t* connection = xcb_connect(display_.c_str(), nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        throw std::runtime_error("cannot reach the X server " + display_);
-    }
-    const xcb_window_t root = platform::rootWindow(connection);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t workarea = internAtom(connection, "_NET_WORKAREA");
-    xcb_delete_property(connection, root, workarea);
-    own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    manager_ = spawnChild({managerName_});
-    const auto ready = [&] { return platform::runningManager(connection) && hasProperty(connection, root, workarea); };
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    bool taken = ready();
-    while (!taken && awaitEvent(connection, deadline, [](const xcb_generic_event_t& e) {
-               return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-           }))
-        taken = ready();
-    // A manager may pass over requests made as it starts (openbox): one that answers them has
-    // done starting once it answers one; one that answers none is given a second.
-    const auto await = [connection](Clock::time_point until, const auto& wanted) {
-        return awaitEvent(connection, until, wanted);
+    if (managerName_ == kNoWindowManager || (manager_ > 0 && !ended(manager_))) return;
+    stop(manager_);
+    const std::vector<std::string> args = commandFor(managerName_).args;
+    const std::vector<std::string> environment = managerEnvironment();
+    XView view(display_);
+    if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30)))
+        throw std::runtime_error("the window manager did not take the screen");
+}
+
+// The test's environment, with the manager's own home and settings folders, and its own bus.
+std::vector<std::string> XSession::managerEnvironment() const {
+    std::map<std::string, std::string> ours{
+        {"HOME", home_.string()},
+        {"XDG_CONFIG_HOME", (home_ / ".config").string()},
+        {"XDG_DATA_HOME", (home_ / ".local/share").string()},
+        {"XDG_STATE_HOME", (home_ / ".local/state").string()},
+        {"XDG_CACHE_HOME", (home_ / ".cache").string()},
+        // A GTK manager (metacity, xfwm4) would otherwise start an accessibility bus of its own.
+        {"NO_AT_BRIDGE", "1"},
     };
-    for (int round = 0; taken && round < 10; ++round)
-        if (probeAnswered(connection, std::chrono::milliseconds(100), await)) break;
-    xcb_disconnect(connection);
-    if (!taken) throw std::runtime_error("the window manager did not take the screen");
+    if (!busAddress_.empty()) ours["DBUS_SESSION_BUS_ADDRESS"] = busAddress_;
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        if (!ours.contains(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+    }
+    for (const auto& [name, value] : ours) environment.push_back(name + '=' + value);
+    return environment;
+}
+
+void XSession::startBus() {
+    busAddress_ = spawnTelling(
+        [](const std::string& fd) -> std::vector<std::string> {
+            return {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=" + fd};
+        },
+        bus_, managerEnvironment());
+    if (busAddress_.empty()) throw std::runtime_error("no session bus could start");
 }
 
 void XSession::stopAll() {
     stop(manager_);
+    stop(bus_);
     stop(server_);
+    std::error_code ignored;
+    if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }
 
 void XSession::killWindowManager() {
     if (manager_ <= 0) return;
-    kill(manager_, SIGKILL);
+    kill(-manager_, SIGKILL);
     waitpid(manager_, nullptr, 0);
     manager_ = -1;
 }
 
 void XSession::pauseWindowManager() {
-    if (manager_ > 0) kill(manager_, SIGSTOP);
+    if (manager_ > 0) kill(-manager_, SIGSTOP);
 }
 
 void XSession::resumeWindowManager() {
-    if (manager_ > 0) kill(manager_, SIGCONT);
+    if (manager_ > 0) kill(-manager_, SIGCONT);
 }
 
 void XSession::startServer(int widthPx, int heightPx) {
     const std::string screen = std::to_string(widthPx) + "x" + std::to_string(heightPx) + "x24";
     for (const int number : displayNumbers()) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the X server");
-        std::vector<std::string> args{"Xvfb"};
-        if (number >= 0) args.push_back(displayName(std::to_string(number)));
-        args.insert(args.end(), {"-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten", "tcp"});
-        server_ = spawnChild(args, ends[1]);
-        close(ends[1]);
-        const std::string listening = readLine(ends[0], Clock::now() + std::chrono::seconds(20));
-        close(ends[0]);
+        const std::string listening = spawnTelling(
+            [&](const std::string& fd) {
+                std::vector<std::string> args{"Xvfb"};
+                if (number >= 0) args.push_back(displayName(std::to_string(number)));
+                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"});
+                return args;
+            },
+            server_);
         if (!listening.empty()) {
             display_ = displayName(listening);
             return;
         }
-        stop(server_);
     }
     throw std::runtime_error("no X server could start");
 }
@@ -267,13 +327,36 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
     }
     root_ = platform::rootWindow(connection_);
     frameRequest_ = internAtom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
-    // What the windows on the root do, for telling when a manager has gone quiet.
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    frameExtents_ = internAtom(connection_, "_NET_FRAME_EXTENTS");
+    workArea_ = internAtom(connection_, "_NET_WORKAREA");
+    wmState_ = internAtom(connection_, "WM_STATE");
+    probe_ = platform::unmappedWindow(connection_, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
+    // What the windows on the root do, for telling when something has changed, and who holds the
+    // keyboard.
+    const uint32_t mask =
+        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection_);
 }
 
 XView::~XView() { xcb_disconnect(connection_); }
+
+bool XView::startManager(const std::function<void()>& start, std::chrono::seconds within) {
+    const auto deadline = Clock::now() + within;
+    xcb_delete_property(connection_, root_, workArea_);
+    sync(connection_);
+    start();
+    // Looked at again at every change on the root's windows, and each tenth of a second besides,
+    // as the check window names itself apart from them.
+    while (!managed() || !hasProperty(connection_, root_, workArea_)) {
+        if (Clock::now() >= deadline) return false;
+        await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
+              [](const xcb_generic_event_t&) { return true; });
+    }
+    bool moved = false;
+    if (!managerTurn(deadline, moved)) return false;
+    return !answersFrameRequests() || probeAnswered(deadline);
+}
 
 bool XView::managed() { return platform::runningManager(connection_).has_value(); }
 
@@ -289,36 +372,78 @@ struct Tree {
     xcb_window_t parent = XCB_WINDOW_NONE;
 };
 
-Tree treeOf(xcb_connection_t* connection, xcb_window_t window) {
-    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+Tree treeOf(xcb_query_tree_reply_t* tree) {
     if (!tree) return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    return {{children, children + xcb_query_tree_children_length(tree.get())}, tree->parent};
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    return {{children, children + xcb_query_tree_children_length(tree)}, tree->parent};
 }
+
+Tree treeOf(xcb_connection_t* connection, xcb_window_t window) {
+    return treeOf(own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr)).get());
+}
+
+// The states of WM_STATE that ICCCM names.
+constexpr std::uint32_t kWithdrawn = 0, kNormal = 1, kIconic = 3;
+
+std::uint32_t stateOf(xcb_get_property_reply_t* state, xcb_atom_t wmState) {
+    if (!state || state->type != wmState || state->format != 32 || xcb_get_property_value_length(state) < 4)
+        return kWithdrawn;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(state));
+}
+
+// Whether the window manager keeps the window, shown or minimized (not withdrawn).
+bool kept(std::uint32_t state) { return state == kNormal || state == kIconic; }
 
 }  // namespace
 
-// The order the windows show in: that of their frames on the root. A manager's own list
-// (_NET_CLIENT_LIST_STACKING) may not follow its restacking (fluxbox keeps it in mapping order).
+// The order the windows show in: that of their frames on the root. A manager's own lists
+// (_NET_CLIENT_LIST, _NET_CLIENT_LIST_STACKING) may not follow its restacking (fluxbox keeps it in
+// mapping order) nor name a window it has just framed (pekwm).
 std::vector<xcb_window_t> XView::stacking() {
     // With no window manager the windows are the root's children, stacked in that order.
-    const std::vector<xcb_window_t> onRoot = treeOf(connection_, root_).children;
-    if (!managed()) return onRoot;
-    const std::vector<std::uint32_t> clients =
-        platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    std::vector<std::pair<std::ptrdiff_t, xcb_window_t>> placed;
-    for (const xcb_window_t client : clients) {
-        xcb_window_t frame = client;
-        for (Tree up = treeOf(connection_, frame); up.parent != XCB_WINDOW_NONE && up.parent != root_;
-             up = treeOf(connection_, frame))
-            frame = up.parent;
-        const auto at = std::ranges::find(onRoot, frame);
-        if (at != onRoot.end()) placed.emplace_back(at - onRoot.begin(), client);
-    }
-    std::ranges::stable_sort(placed, {}, &std::pair<std::ptrdiff_t, xcb_window_t>::first);
+    const std::vector<xcb_window_t> all = onTheRoot(false);
+    if (!managed()) return all;
     std::vector<xcb_window_t> stack;
-    for (const auto& [depth, client] : placed) stack.push_back(client);
+    for (const std::optional<xcb_window_t>& client : clientsIn(all))
+        if (client) stack.push_back(*client);
     return stack;
+}
+
+// The client window each frame holds, where it holds one: the highest in its tree that the manager
+// keeps. Looked for a level of the trees at a time, the requests of a level sent together.
+std::vector<std::optional<xcb_window_t>> XView::clientsIn(const std::vector<xcb_window_t>& frames) {
+    std::vector<std::optional<xcb_window_t>> clients(frames.size());
+    std::vector<std::pair<std::size_t, xcb_window_t>> level;
+    for (std::size_t k = 0; k < frames.size(); ++k) level.emplace_back(k, frames[k]);
+    while (!level.empty()) {
+        std::vector<xcb_get_property_cookie_t> states;
+        std::vector<xcb_query_tree_cookie_t> trees;
+        for (const auto& [frame, window] : level) {
+            states.push_back(xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2));
+            trees.push_back(xcb_query_tree(connection_, window));
+        }
+        std::vector<std::pair<std::size_t, xcb_window_t>> below;
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            const auto state = own(xcb_get_property_reply(connection_, states[i], nullptr));
+            const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, trees[i], nullptr)).get());
+            const auto [frame, window] = level[i];
+            if (clients[frame]) continue;
+            if (kept(stateOf(state.get(), wmState_))) {
+                clients[frame] = window;
+                continue;
+            }
+            for (const xcb_window_t child : tree.children) below.emplace_back(frame, child);
+        }
+        level = std::move(below);
+    }
+    return clients;
+}
+
+int XView::level(xcb_window_t window) {
+    if (managed() && !kept(wmState(window))) return -1;
+    const std::vector<xcb_window_t> all = onTheRoot(false);
+    const auto at = std::ranges::find(all, onRoot(window));
+    return at == all.end() ? -1 : int(at - all.begin());
 }
 
 std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
@@ -328,8 +453,62 @@ std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
     return owner.front();
 }
 
+namespace {
+
+XRect geometryOf(xcb_get_geometry_reply_t* geometry) {
+    if (!geometry) return {};
+    return {geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+            geometry->height + 2 * geometry->border_width};
+}
+
+XRect geometryOf(xcb_connection_t* connection, xcb_window_t window) {
+    return geometryOf(own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)).get());
+}
+
+}  // namespace
+
+// The window on the root that holds the window: its frame, or itself where none holds it.
+xcb_window_t XView::onRoot(xcb_window_t window) {
+    for (Tree up = treeOf(connection_, window); up.parent != XCB_WINDOW_NONE && up.parent != root_;
+         up = treeOf(connection_, window))
+        window = up.parent;
+    return window;
+}
+
 platform::FrameMargins XView::frameOf(xcb_window_t window) {
-    return platform::frameExtents(connection_, window).value_or(platform::FrameMargins{});
+    if (const std::optional<platform::FrameMargins> told = platform::frameExtents(connection_, window)) return *told;
+    const xcb_window_t frame = onRoot(window);
+    if (frame == window) return {};
+    const XRect outer = geometryOf(connection_, frame);
+    const auto size = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!size) return {};
+    const XPoint inside = insideAt(window);
+    return {inside.x - outer.x, inside.y - outer.y, outer.x + outer.width - inside.x - size->width,
+            outer.y + outer.height - inside.y - size->height};
+}
+
+std::vector<xcb_window_t> XView::onTheRoot(bool shownOnly) {
+    const std::vector<xcb_window_t> all = treeOf(connection_, root_).children;
+    if (!shownOnly) return all;
+    std::vector<xcb_get_window_attributes_cookie_t> asked;
+    for (const xcb_window_t w : all) asked.push_back(xcb_get_window_attributes(connection_, w));
+    std::vector<xcb_window_t> shown;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const auto attributes = own(xcb_get_window_attributes_reply(connection_, asked[k], nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown.push_back(all[k]);
+    }
+    return shown;
+}
+
+bool XView::showsAt(xcb_window_t window, XPoint point) {
+    const std::vector<xcb_window_t> shown = onTheRoot();
+    std::vector<xcb_get_geometry_cookie_t> asked;
+    for (const xcb_window_t w : shown) asked.push_back(xcb_get_geometry(connection_, w));
+    std::optional<xcb_window_t> top;
+    for (std::size_t k = 0; k < shown.size(); ++k)
+        if (geometryOf(own(xcb_get_geometry_reply(connection_, asked[k], nullptr)).get()).contains(point))
+            top = shown[k];
+    return top == onRoot(window);
 }
 
 XPoint XView::insideAt(xcb_window_t window) {
@@ -338,71 +517,266 @@ XPoint XView::insideAt(xcb_window_t window) {
     return reply ? XPoint{reply->dst_x, reply->dst_y} : XPoint{};
 }
 
+XRect XView::footprint(xcb_window_t window) {
+    const auto geometry = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    if (!geometry) return {};
+    const XPoint inside = insideAt(window);
+    const platform::FrameMargins frame = frameOf(window);
+    return {inside.x - frame.left, inside.y - frame.top, geometry->width + frame.left + frame.right,
+            geometry->height + frame.top + frame.bottom};
+}
+
+std::string XView::name(xcb_window_t window) {
+    const std::string named = text(connection_, window, internAtom(connection_, "_NET_WM_NAME"));
+    return named.empty() ? text(connection_, window, XCB_ATOM_WM_NAME) : named;
+}
+
+std::vector<std::uint32_t> XView::cardinals(xcb_window_t window, const char* property) {
+    return platform::property32(connection_, window, internAtom(connection_, property), XCB_ATOM_CARDINAL);
+}
+
+std::uint32_t XView::wmState(xcb_window_t window) {
+    const xcb_get_property_cookie_t asked = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
+    return stateOf(own(xcb_get_property_reply(connection_, asked, nullptr)).get(), wmState_);
+}
+
+bool XView::minimized(xcb_window_t window) { return wmState(window) == kIconic; }
+
+std::optional<xcb_window_t> XView::focused() {
+    const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_)
+        return std::nullopt;
+    const xcb_window_t frame = onRoot(focus->focus);
+    if (!managed()) return frame;
+    return clientsIn({frame}).front();
+}
+
 int XView::frameRequestsFor(xcb_window_t window) {
-    own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    sync(connection_);
     await(Clock::now(), [](const xcb_generic_event_t&) { return false; });
     const auto asked = frameRequests_.find(window);
     return asked == frameRequests_.end() ? 0 : asked->second;
 }
 
-// Learned once a run for each manager: one that answers takes milliseconds, one that does not
-// would cost the wait at every test.
 bool XView::answersFrameRequests() {
-    static std::map<xcb_window_t, bool> answering;
     const std::optional<xcb_window_t> manager = platform::runningManager(connection_);
     if (!manager) return false;
-    const auto known = answering.find(*manager);
+    static std::map<std::string, bool> answering;
+    const std::string name = text(connection_, *manager, internAtom(connection_, "_NET_WM_NAME"));
+    const auto known = answering.find(name);
     if (known != answering.end()) return known->second;
-    return answering[*manager] = probeAnswered(std::chrono::seconds(2));
+    return answering[name] = probeAnswered(Clock::now() + std::chrono::seconds(2));
 }
 
-// Every event read passes here, so that no request for frame extents goes unseen.
+// Every event read passes here, so that no request for frame extents goes unseen, nor a grab of
+// the keyboard (a grab moves the focus to the grabbing window and back, in grab and ungrab mode).
 bool XView::await(Clock::time_point deadline, const std::function<bool(const xcb_generic_event_t&)>& wanted) {
     return awaitEvent(connection_, deadline, [&](const xcb_generic_event_t& e) {
-        if ((e.response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+        const std::uint8_t type = e.response_type & 0x7f;
+        if (type == XCB_CLIENT_MESSAGE) {
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(e);
             if (message.type == frameRequest_) ++frameRequests_[message.window];
+        }
+        if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+            const auto& focus = reinterpret_cast<const xcb_focus_in_event_t&>(e);
+            if (focus.mode == XCB_NOTIFY_MODE_GRAB) keyboardHeld_ = true;
+            if (focus.mode == XCB_NOTIFY_MODE_UNGRAB) keyboardHeld_ = false;
         }
         return wanted(e);
     });
 }
 
-bool XView::probeAnswered(Clock::duration within) {
-    return gp::probeAnswered(connection_, within, [this](Clock::time_point until, const auto& wanted) {
-        return await(until, wanted);
-    });
+bool XView::aboutProbe(const xcb_generic_event_t& e) const {
+    switch (e.response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        return reinterpret_cast<const xcb_configure_notify_event_t&>(e).window == probe_;
+    case XCB_PROPERTY_NOTIFY:
+        return reinterpret_cast<const xcb_property_notify_event_t&>(e).window == probe_;
+    case XCB_CLIENT_MESSAGE:
+        return reinterpret_cast<const xcb_client_message_event_t&>(e).window == probe_;
+    default:
+        return false;
+    }
 }
 
-// No event on the root's windows for a tenth of a second: the manager has done what it was given.
-bool XView::quiet() {
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < deadline)
-        if (!await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
-                   [](const xcb_generic_event_t&) { return true; }))
-            return true;
-    return false;
+// The manager's turn: a request to resize the view's own window, which the manager takes over
+// (it redirects the requests for the root's windows) and, the window not being one it frames,
+// carries out as asked, in its turn; with no manager the server carries it out at once. Asked
+// again each tenth of a second, as a manager may pass over a request made as it starts (openbox).
+// Notes in `moved` whether anything else on the root's windows changed meanwhile.
+// Ends early where `orElse` comes to hold.
+bool XView::managerTurn(Clock::time_point deadline, bool& moved, const std::function<bool()>& orElse) {
+    probeWidth_ = probeWidth_ == 1 ? 2 : 1;
+    const std::uint32_t width = probeWidth_;
+    const auto carriedOut = [&](const xcb_generic_event_t& e) {
+        if (orElse && orElse()) return true;
+        if (!aboutProbe(e)) {
+            moved = true;
+            return false;
+        }
+        if ((e.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
+        const auto& configured = reinterpret_cast<const xcb_configure_notify_event_t&>(e);
+        return configured.event == probe_ && configured.width == width;
+    };
+    for (;;) {
+        xcb_configure_window(connection_, probe_, XCB_CONFIG_WINDOW_WIDTH, &width);
+        if (await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)), carriedOut)) return true;
+        if (Clock::now() >= deadline) return false;
+    }
+}
+
+// Asks the manager for the frame it would draw round the view's own window, again each tenth of a
+// second (a manager may pass over a request made as it starts), until it answers.
+bool XView::probeAnswered(Clock::time_point deadline) {
+    for (;;) {
+        platform::requestFrameExtents(connection_, probe_);
+        const bool answered = await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
+                                    [&](const xcb_generic_event_t& e) {
+                                        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+                                        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+                                        return changed.window == probe_ && changed.atom == frameExtents_;
+                                    });
+        if (answered) return true;
+        if (Clock::now() >= deadline) return false;
+    }
+}
+
+bool XView::settle(const std::function<bool()>& programTurn) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    for (bool first = true;; first = false) {
+        if (!programTurn()) return false;
+        bool moved = false;
+        if (!managerTurn(deadline, moved) || Clock::now() > deadline) return false;
+        if (!first && !moved) return true;
+    }
 }
 
 bool XView::settle(xcb_connection_t* other) {
-    if (other) own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-    if (!managed()) {
-        own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return settle([other] {
+        if (other) sync(other);
         return true;
+    });
+}
+
+// The user's input, made through the X server's test extension: the window manager sees it as it
+// sees the user's. Each event at the point given; done once the server has handled it all.
+bool XView::input(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& events, XPoint at) {
+    for (const auto& [type, detail] : events) {
+        const xcb_void_cookie_t made = xcb_test_fake_input_checked(connection_, type, detail, XCB_CURRENT_TIME, root_,
+                                                                   std::int16_t(at.x), std::int16_t(at.y), 0);
+        if (own(xcb_request_check(connection_, made))) return false;
     }
-    if (answersFrameRequests()) return probeAnswered(std::chrono::seconds(10));
-    return quiet();
+    return true;
 }
 
-bool XView::click(int x, int y) {
-    return run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+// The pointer moved along the path, the left button pressed at its first point where `pressed`,
+// and released at its last.
+bool XView::pointer(const std::vector<XPoint>& path, bool pressed) {
+    for (std::size_t k = 0; k < path.size(); ++k) {
+        std::vector<std::pair<std::uint8_t, std::uint8_t>> events{{XCB_MOTION_NOTIFY, 0}};
+        if (pressed && k == 0) events.emplace_back(XCB_BUTTON_PRESS, 1);
+        if (pressed && k + 1 == path.size()) events.emplace_back(XCB_BUTTON_RELEASE, 1);
+        if (!input(events, path[k])) return false;
+    }
+    return true;
 }
 
-bool XView::key(const std::string& keys) { return run({"xdotool", "key", keys}); }
+bool XView::click(int x, int y) { return pointer({{x, y}}, true); }
 
-bool XView::minimize(xcb_window_t window) { return run({"xdotool", "windowminimize", std::to_string(window)}); }
+bool XView::drag(XPoint from, XPoint to) {
+    return pointer({from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, to}, true);
+}
 
+namespace {
+
+// A key by X's name for it: a letter or digit by itself, F1 to F12, and the others the tests press.
+std::optional<xcb_keysym_t> keysymNamed(const std::string& name) {
+    static const std::map<std::string, xcb_keysym_t> named{
+        {"alt", XK_Alt_L},     {"shift", XK_Shift_L},   {"ctrl", XK_Control_L}, {"super", XK_Super_L},
+        {"Tab", XK_Tab},       {"Return", XK_Return},   {"Escape", XK_Escape},  {"space", XK_space},
+        {"BackSpace", XK_BackSpace}, {"Delete", XK_Delete}, {"Home", XK_Home},  {"End", XK_End},
+        {"Left", XK_Left},     {"Right", XK_Right},     {"Up", XK_Up},          {"Down", XK_Down},
+    };
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return xcb_keysym_t(std::tolower(static_cast<unsigned char>(name[0])));
+    const bool digits = name.size() > 1 && std::all_of(name.begin() + 1, name.end(), [](unsigned char c) {
+        return std::isdigit(c);
+    });
+    if (name[0] == 'F' && digits && name.size() <= 3) {
+        const int function = std::stoi(name.substr(1));
+        if (function >= 1 && function <= 12) return xcb_keysym_t(XK_F1 + function - 1);
+    }
+    const auto known = named.find(name);
+    if (known == named.end()) return std::nullopt;
+    return known->second;
+}
+
+// The key of the keyboard that makes the symbol, where one does.
+std::optional<xcb_keycode_t> keycodeOf(xcb_connection_t* connection, xcb_keysym_t symbol) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const auto map = own(xcb_get_keyboard_mapping_reply(
+        connection,
+        xcb_get_keyboard_mapping(connection, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
+        nullptr));
+    if (!map) return std::nullopt;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int count = xcb_get_keyboard_mapping_keysyms_length(map.get());
+    for (int k = 0; k < count; ++k)
+        if (symbols[k] == symbol) return xcb_keycode_t(setup->min_keycode + k / map->keysyms_per_keycode);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool XView::key(const std::string& keys) {
+    std::vector<xcb_keycode_t> pressed;
+    std::istringstream names(keys);
+    for (std::string name; std::getline(names, name, '+');) {
+        const std::optional<xcb_keysym_t> symbol = keysymNamed(name);
+        const std::optional<xcb_keycode_t> code = symbol ? keycodeOf(connection_, *symbol) : std::nullopt;
+        if (!code) return false;
+        pressed.push_back(*code);
+    }
+    if (pressed.empty()) return false;
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> tapped, released;
+    for (const xcb_keycode_t code : pressed) tapped.emplace_back(XCB_KEY_PRESS, code);
+    tapped.emplace_back(XCB_KEY_RELEASE, pressed.back());
+    for (auto code = pressed.rbegin() + 1; code != pressed.rend(); ++code)
+        released.emplace_back(XCB_KEY_RELEASE, *code);
+    if (!input(tapped)) return false;
+    if (released.empty()) return true;
+    // A manager that cycles through the windows while the modifier is held may read nothing but
+    // keys meanwhile, from a grab taken as it handles the key (pekwm): the modifier is let go once
+    // the manager has handled the key in its turn, or holds the keyboard.
+    await(Clock::now(), [](const xcb_generic_event_t&) { return false; });
+    bool moved = false;
+    const bool taken = keyboardHeld_ || managerTurn(Clock::now() + std::chrono::seconds(10), moved,
+                                                    [this] { return keyboardHeld_; });
+    return input(released) && taken;
+}
+
+// A message about a window to the window manager, sent to the root window as EWMH and ICCCM ask.
+bool XView::tellRoot(xcb_window_t about, const char* message, std::uint32_t first, std::uint32_t second) {
+    xcb_client_message_event_t told{};
+    told.response_type = XCB_CLIENT_MESSAGE;
+    told.format = 32;
+    told.window = about;
+    told.type = internAtom(connection_, message);
+    told.data.data32[0] = first;
+    told.data.data32[1] = second;
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&told));
+    return !own(xcb_request_check(connection_, sent));
+}
+
+// The iconic state of ICCCM's WM_CHANGE_STATE.
+bool XView::minimize(xcb_window_t window) { return tellRoot(window, "WM_CHANGE_STATE", kIconic); }
+
+// As a pager asks it (source 2), at no time in particular.
 bool XView::activateFromTaskbar(xcb_window_t window) {
-    return run({"xdotool", "windowactivate", std::to_string(window)});
+    if (!managed() || !platform::managerSupports(connection_, "_NET_ACTIVE_WINDOW")) return false;
+    return tellRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
 }
 
 bool XView::viewable(xcb_window_t window) {
@@ -410,6 +784,14 @@ bool XView::viewable(xcb_window_t window) {
         own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
+
+bool XView::overrideRedirect(xcb_window_t window) {
+    const auto attributes =
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->override_redirect;
+}
+
+bool XView::screenshot(const std::string& file) { return run({"import", "-window", "root", file}); }
 
 std::vector<std::string> XView::atoms(xcb_window_t window, const char* property) {
     std::vector<std::string> names;

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,7 +23,9 @@ inline constexpr const char* kNoWindowManager = "none";
 // Starts Xvfb on a free display and the window manager on it, and waits until the manager has
 // taken the screen; stops both when it goes. Both die with the test however it ends, a crash
 // included. GP_TEST_DISPLAYS ("20-39") keeps it to those display numbers; otherwise the server
-// takes the first free one.
+// takes the first free one. The manager runs with a home and settings folders of its own, made
+// afresh (so no user's settings and no first-run question change what it does), and, where it
+// needs one, a session bus of its own (xfwm4 reads its settings over one).
 class XSession {
 public:
     XSession(const std::string& windowManager, int widthPx, int heightPx);
@@ -34,10 +37,13 @@ public:
     static XSession* current() { return current_; }
     // ":N", for DISPLAY.
     const std::string& display() const { return display_; }
-    // Kills the window manager at once, as a crash does: it leaves its marks on the root window.
+    // The window manager's name, as the session was asked for it ("none" for none).
+    const std::string& windowManager() const { return managerName_; }
+    // Kills the window manager at once, as a crash does (every process it started with it): it
+    // leaves its marks on the root window.
     void killWindowManager();
-    // Starts the session's window manager anew once it was killed, and waits until it has taken
-    // the screen; a new manager, with a check window of its own.
+    // Starts the session's window manager anew once it was killed or ended by itself, and waits
+    // until it has taken the screen; a new manager, with a check window of its own.
     void startWindowManager();
     // Stops the window manager where it is, as a manager that hangs, and lets it go on.
     void pauseWindowManager();
@@ -45,12 +51,19 @@ public:
 
 private:
     void startServer(int widthPx, int heightPx);
+    void startBus();
+    std::vector<std::string> managerEnvironment() const;
     void stopAll();
 
     static inline XSession* current_ = nullptr;
     std::string managerName_;
     std::string display_;
+    std::filesystem::path home_;
+    std::string busAddress_;
     pid_t server_ = -1;
+    pid_t bus_ = -1;
+    // The manager's process, which leads a process group of its own, with the helpers it starts
+    // (wmaker's and fluxbox's background setters).
     pid_t manager_ = -1;
 };
 
@@ -62,6 +75,11 @@ struct XPoint {
     bool operator==(const XPoint&) const = default;
 };
 
+struct XRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool contains(XPoint p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
 class XView {
 public:
     explicit XView(const std::string& display);
@@ -69,38 +87,82 @@ public:
     XView(const XView&) = delete;
     XView& operator=(const XView&) = delete;
 
+    // Runs `start`, which starts a window manager, and returns once the manager has taken the
+    // screen: it names itself on the root window and tells the area windows may cover, which a
+    // manager writes as its start-up ends (a manager that died leaves that behind, so it goes
+    // first); it handles what clients ask in turn; and, where it is known to answer requests for
+    // frame extents, it answers one (a manager may pass over requests made as it starts: openbox).
+    // False where it has not within the time given.
+    [[nodiscard]] bool startManager(const std::function<void()>& start, std::chrono::seconds within);
     // Whether a window manager runs: the window it names on the root window exists and names
     // itself (a manager killed leaves the root's mark behind).
     bool managed();
     // Whether the root window names a window manager's check window, running or not.
     bool markedManaged();
-    // The managed windows from the bottom of the stack to its top, as their frames lie on the root;
-    // with no window manager, the windows on the root.
+    // The managed windows from the bottom of the stack to its top, as their frames lie on the root
+    // (the windows the manager keeps the state of, WM_STATE, normal or minimized); with no window
+    // manager, the windows on the root.
     std::vector<xcb_window_t> stacking();
+    // The windows on the root, from the bottom of the stack to its top: the manager's frames and its
+    // own windows, windows no manager frames (a menu, a tooltip), and with no manager every window;
+    // those that show, or all.
+    std::vector<xcb_window_t> onTheRoot(bool shownOnly = true);
+    // How high the window lies in the stack: the place among the root's windows of the one that
+    // holds it (its frame), from 0 at the bottom; -1 while the manager does not keep it. Only the
+    // order of two windows' levels tells anything.
+    int level(xcb_window_t window);
     // The window a window is transient for (WM_TRANSIENT_FOR), none when it names none.
     std::optional<xcb_window_t> transientFor(xcb_window_t window);
-    // The frame the manager has drawn round a window (_NET_FRAME_EXTENTS): nothing before it has,
-    // nor with no window manager.
+    // The frame the manager has drawn round a window, as it tells it (_NET_FRAME_EXTENTS) or, where
+    // it tells none (pekwm), as the window on the root that holds the window shows it: nothing before
+    // it has framed it, nor with no window manager.
     platform::FrameMargins frameOf(xcb_window_t window);
     // Where a window's inside lies on the screen.
     XPoint insideAt(xcb_window_t window);
+    // Where a window lies on the screen with the frame the manager drew round it.
+    XRect footprint(xcb_window_t window);
+    // Whether a click at the point would reach the window or its frame: nothing shows above it there,
+    // neither another window nor anything of the manager's (a dock, a panel).
+    bool showsAt(xcb_window_t window, XPoint point);
+    // The window's title (_NET_WM_NAME, else WM_NAME).
+    std::string name(xcb_window_t window);
+    // The numbers a window's property of type CARDINAL holds (_NET_WM_PID: the process that shows
+    // it); none where it has no such property.
+    std::vector<std::uint32_t> cardinals(xcb_window_t window, const char* property);
+    // Whether the manager keeps the window minimized (WM_STATE iconic).
+    bool minimized(xcb_window_t window);
+    // The window the input focus lies in: the managed window of the frame that holds it (with no
+    // manager, the window on the root that holds it); none where the focus lies on no window.
+    std::optional<xcb_window_t> focused();
     // How often a client has asked the window manager for the frame it would draw round the window
     // (_NET_REQUEST_FRAME_EXTENTS, which the X server sends to every client watching the root's
     // windows), up to what the server has handled of this connection's requests; read after
     // settle(), which also takes the requests of Qt's connection.
     int frameRequestsFor(xcb_window_t window);
-    // Whether the window manager that runs answers requests for frame extents, learned once for
-    // each manager.
+    // Whether the window manager that runs answers requests for frame extents: learned once a run
+    // for each manager, by the name it gives itself, as one that answers none is known only by
+    // waiting (two seconds) for an answer that never comes.
     bool answersFrameRequests();
-    // Returns once the manager has handled everything sent to it so far, the requests of `other`
-    // (Qt's connection) included: one that answers a request for frame extents answers it in turn;
-    // of one that answers none, once it has been quiet a moment. With no window manager, once the
-    // server has handled them. False where the manager never settled.
+    // Returns once the program and the window manager have both done what was asked of them, and
+    // each what the other's doing asked in turn: `programTurn` is the program's turn (it has
+    // handled every event sent to it and the X server every request it sent; false where it never
+    // could), the manager's turn a request that passes through the manager, which handles what
+    // clients ask in turn (with no manager, through the server). Rounds of both go on until one
+    // after the first changes nothing on the root's windows. False where they never settled.
+    [[nodiscard]] bool settle(const std::function<bool()>& programTurn);
+    // The same, where the program's turn is only that the server has handled the requests of
+    // `other` (a connection of the program's).
     [[nodiscard]] bool settle(xcb_connection_t* other);
     // A click of the left button at a point of the screen, as the user makes it; false where it
     // could not be made.
     [[nodiscard]] bool click(int x, int y);
-    // A key pressed and released as the user does (xdotool's names: "alt+Tab").
+    // A press of the left button at one point and its release at another, the pointer moved
+    // between, as the user drags; false where it could not be made.
+    [[nodiscard]] bool drag(XPoint from, XPoint to);
+    // Keys pressed together and released as the user does: modifiers (alt, shift, ctrl, super) and
+    // a key joined by '+', by X's names for them ("alt+Tab", "ctrl+w", "Return", "Escape", "Down",
+    // "space", "alt+F4"); false where a name is not known or no key of the keyboard makes it. The
+    // modifiers are held until the manager has taken the key in.
     [[nodiscard]] bool key(const std::string& keys);
     // Asks the window manager to minimize a window, as its minimize button does (WM_CHANGE_STATE);
     // false where the asking failed. A manager may refuse, or minimize others with it.
@@ -110,20 +172,38 @@ public:
     [[nodiscard]] bool activateFromTaskbar(xcb_window_t window);
     // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
     bool viewable(xcb_window_t window);
+    // Whether a window keeps every manager off (override-redirect: a menu, a tooltip).
+    bool overrideRedirect(xcb_window_t window);
     // The names of the atoms a window's property holds ("_NET_WM_WINDOW_TYPE": its kinds,
     // "_NET_WM_STATE": its states); none where it has no such property.
     std::vector<std::string> atoms(xcb_window_t window, const char* property);
+    // The screen as it shows, saved as a picture (imagemagick's import); false where it was not.
+    [[nodiscard]] bool screenshot(const std::string& file);
 
 private:
     bool await(std::chrono::steady_clock::time_point deadline,
                const std::function<bool(const xcb_generic_event_t&)>& wanted);
-    bool probeAnswered(std::chrono::steady_clock::duration within);
-    bool quiet();
+    bool managerTurn(std::chrono::steady_clock::time_point deadline, bool& moved,
+                     const std::function<bool()>& orElse = {});
+    bool probeAnswered(std::chrono::steady_clock::time_point deadline);
+    bool aboutProbe(const xcb_generic_event_t& event) const;
+    std::uint32_t wmState(xcb_window_t window);
+    xcb_window_t onRoot(xcb_window_t window);
+    bool input(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& events, XPoint at = {});
+    bool pointer(const std::vector<XPoint>& path, bool pressed);
+    bool tellRoot(xcb_window_t about, const char* message, std::uint32_t first, std::uint32_t second = 0);
+    std::vector<std::optional<xcb_window_t>> clientsIn(const std::vector<xcb_window_t>& frames);
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    xcb_atom_t frameRequest_;
+    // A window of the view's own, never mapped: configured through the manager for its turn, and
+    // asked about for its frame.
+    xcb_window_t probe_;
+    std::uint16_t probeWidth_ = 1;
+    xcb_atom_t frameRequest_, frameExtents_, workArea_, wmState_;
     std::map<xcb_window_t, int> frameRequests_;
+    // Whether a client (the manager) holds the keyboard, as the root's focus events tell.
+    bool keyboardHeld_ = false;
 };
 
 }  // namespace gp
