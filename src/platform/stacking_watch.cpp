@@ -259,6 +259,8 @@ void focusQuietly(QWidget& window) {
 void apply(const stacking::Correction& c, const Reading& reading, bool firmly) {
     for (const stacking::WindowId id : c.restore) comeBack(reading.tops[id]);
     for (const stacking::WindowId id : c.raise) raise(reading.tops[id]);
+    // Sent now: Qt sends what it was asked only once its event loop would wait.
+    xcb_flush(xConnection());
     if (!c.focus) return;
     QWidget& target = *reading.tops[*c.focus];
     if (firmly || !c.raise.empty() || !c.restore.empty() || reading.xFocus == target.winId())
@@ -270,10 +272,9 @@ void apply(const stacking::Correction& c, const Reading& reading, bool firmly) {
 // Watches what the window system does with the program's windows, and puts the rules right once
 // for each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. An order met again before
-// the rules have held once more, with no key or button pressed since, is the manager's own answer
-// (it put back what was corrected, or goes round a few orders of its own): the focus it took back
-// from a quiet hand-over is handed on once more through it, and then the answer stands. So the
-// program never fights a manager that insists.
+// the rules have held once more, with no key or button pressed since, is the manager's own doing:
+// a step it took late, which one more correction (through the manager) puts right, or its answer to
+// the correction, which then stands. So the program never fights a manager that insists.
 // The program follows the window the system settles the focus on as its active window, once an
 // activation it asked for has been answered (it may pass through other windows on its way).
 class Watch : public QAbstractNativeEventFilter {
@@ -380,7 +381,7 @@ private:
         if (seen == corrected_.end()) {
             corrected_.push_back({reading.seen, false});
             apply(correction, reading, false);
-        } else if (!std::exchange(seen->firmly, true)) {
+        } else if (!std::exchange(seen->again, true)) {
             apply(correction, reading, true);
         }
     }
@@ -403,7 +404,7 @@ private:
 
     struct Corrected {
         stacking::Seen seen;
-        bool firmly;  // handed the focus on through the manager
+        bool again;  // corrected once more, through the manager
     };
 
     xcb_connection_t* connection_;

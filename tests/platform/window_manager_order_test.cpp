@@ -93,18 +93,25 @@ TEST_F(Order, TheFocusOnTheLockedMainWindowGoesOnWithoutRaisingAnything) {
     EXPECT_EQ(order(), before) << "the focus was handed on by raising";
 }
 
-// A manager that answers the program's correction by undoing it (it raises the main window again
-// at once) is not fought: its answer stands. A later change of its own, once the order has been
-// right again, is put right again.
+// A manager that answers every correction of the program's by undoing it at once (it raises the
+// main window again) is not fought: the program corrects its change, and once more where the
+// change comes back (a step taken late), and then lets its answer stand. A later change of its
+// own, once the order has been right again, is put right again.
 TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
     hand.raise(m);
-    ASSERT_TRUE(waitFor([&] { return level(g) > level(m); })) << "the game was not put back over the main window";
-    hand.raise(m);
-    letRun(500);
+    int undone = 0;
+    for (const QDeadlineTimer second(1000); !second.hasExpired();) {
+        letRun(10);
+        if (level(g) < level(m)) continue;
+        hand.raise(m);
+        ++undone;
+    }
+    EXPECT_GE(undone, 1) << "the game was never put back over the main window";
+    EXPECT_LE(undone, 2) << "the manager was fought";
     EXPECT_GT(level(m), level(g)) << "the manager's answer was fought";
     hand.raise(g);
     settle();
