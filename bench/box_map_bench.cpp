@@ -42,7 +42,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr const char* kManagers[] = {gp::kNoWindowManager, "openbox", "icewm", "metacity", "fluxbox"};
+constexpr const char* kManagers[] = {gp::kNoWindowManager, "openbox", "icewm",  "metacity", "fluxbox",
+                                     "jwm",                  "xfwm4",   "pekwm", "wmaker"};
 
 xcb_connection_t* qtConnection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 

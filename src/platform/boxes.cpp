@@ -6,6 +6,7 @@
 #include "platform/scheduler.h"
 #include "platform/services.h"
 #include "platform/transient.h"
+#include "platform/x11.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -101,7 +102,7 @@ private:
 
 // A box takes its place as it shows, once it has taken its size and before the window system maps
 // it, so that it shows there from its first frame: where it lies wholly within the room windows
-// may cover and, when asked, clear of what it must leave in sight. It is placed by its inside, the
+// may cover and, when asked, clear of what it must leave in sight. Its footprint is its inside and the
 // frame the window system foresees for it (`frameForeseen`: none where no window manager runs, the
 // frame a manager that answers says it will draw, else the one it drew round the last box of this
 // kind or round the program's window most like it), else the frame it is taken to get; where the
@@ -120,6 +121,7 @@ protected:
         const QWidget* owner = owner_ && owner_->isLoaded() ? owner_->topLevel() : nullptr;
         if (owner) setTransientFor(*this, owner);
         frame_ = frameForeseen(*window, owner ? owner->windowHandle() : nullptr, drawnFrames_).value_or(boxFrame());
+        room_ = screenRoom().area;
         place();
         window->installEventFilter(this);
     }
@@ -129,29 +131,50 @@ protected:
         if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
             // A manager may tell the frame it drew only after the box is first exposed.
-            if (!takeFrameDrawn()) frameTold_.emplace(*window, [this] { takeFrameDrawn(); });
+            if (!takeFrameDrawn()) frameTold_.emplace(*window, [this] { return !takeFrameDrawn(); });
         }
         return Dialog::eventFilter(watched, event);
     }
 
 private:
-    // The frame drawn, once the window system tells it: the box moves to the place it gives where
-    // it was placed by another. False while it tells none.
+    // The frame drawn, once the window system tells it: the box moves once to the place that frame
+    // gives where it was placed by another, or where the manager put it elsewhere than asked (xfwm4
+    // centres a dialog asked at the screen's very corner). False while it tells none.
     bool takeFrameDrawn() {
         const std::optional<FrameMargins> drawn = frameDrawn(*this->windowHandle());
         if (!drawn) return false;
         drawnFrames_.remember(*drawn);
-        if (*drawn != frame_) {
+        const PixelRect inside = windowPlace(*this).inside;
+        const bool whereAsked = QPoint(inside.left - drawn->left, inside.top - drawn->top) == asked_;
+        if (*drawn != frame_ || !whereAsked) {
             frame_ = *drawn;
             place();
         }
         return true;
     }
 
+    // By its frame's corner, as the program's windows are placed, which every window manager puts
+    // where asked (north-west gravity). A box placed by its inside asks the manager to leave the
+    // inside where it lies and draw the frame round it (static gravity), which wmaker does not do:
+    // it drew the frame where the inside was asked, and the box went a title bar lower, over what it
+    // speaks of. Qt takes a place given to a widget whose window it has made as its inside's, so the
+    // window is given the place, at the widget's size, as its frame's: Qt then maps it so. Once
+    // mapped, the corner alone is asked of X (through Qt the request names the size too, and wmaker
+    // then moves the box by its border).
     void place() {
-        const ScreenRect at = boxPlace(keepVisible_, this->width(), this->height(), frame_);
-        const QPoint inside(int(at.left / kTwipsPerPixel) + frame_.left, int(at.top / kTwipsPerPixel) + frame_.top);
-        this->setGeometry(QRect(inside, this->size()));
+        const ScreenRect at = boxPlace(keepVisible_, this->width(), this->height(), frame_, room_);
+        const QPoint corner(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
+        asked_ = corner;
+        QWindow* window = this->windowHandle();
+        xcb_connection_t* connection = xConnection();
+        if (window->isVisible() && connection) {
+            moveFrame(connection, static_cast<xcb_window_t>(window->winId()), corner.x(), corner.y());
+            return;
+        }
+        this->move(corner);
+        if (window->isVisible()) return;
+        window->resize(this->size());
+        window->setFramePosition(corner);
     }
 
     // One for each kind of box: a message box and an input box may be framed otherwise.
@@ -159,6 +182,9 @@ private:
     std::vector<ScreenRect> keepVisible_;
     const Form* owner_;
     FrameMargins frame_;
+    // The room as the box first took its place: it moves for its frame alone.
+    ScreenRect room_;
+    QPoint asked_;  // its frame's corner, as last asked
     std::optional<FrameTold> frameTold_;
 };
 
@@ -216,18 +242,20 @@ std::string showInput(const BoxRequest& request) {
     return dialog.textValue().toStdString();
 }
 
-// Where a window lies on the screen, its frame included: as the window system has framed it, else
-// framed as a box is taken to be (it was shown in the handler that opens the box).
+// Where a window lies on the screen now, its frame included: as the window system has framed it,
+// else framed as a box is taken to be round where its frame will be (it was shown in the handler
+// that opens the box).
 ScreenRect framedArea(const Form& form) {
     const QWidget& widget = *form.topLevel();
-    const QWindow* window = widget.windowHandle();
-    QRect outer = widget.frameGeometry();
-    if (!window || window->frameMargins().isNull()) {
-        const FrameMargins frame = boxFrame();
-        outer = QRect(widget.pos(), widget.size()).adjusted(0, 0, frame.left + frame.right, frame.top + frame.bottom);
-    }
-    return {outer.x() * double(kTwipsPerPixel), outer.y() * double(kTwipsPerPixel),
-            outer.width() * double(kTwipsPerPixel), outer.height() * double(kTwipsPerPixel)};
+    const WindowPlace place = windowPlace(widget);
+    const QMargins drawn = place.framed ? widget.windowHandle()->frameMargins() : QMargins();
+    const FrameMargins frame =
+        place.framed ? FrameMargins{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()} : boxFrame();
+    const QPoint corner = place.framed ? QPoint(place.inside.left - frame.left, place.inside.top - frame.top)
+                                       : QPoint(place.inside.left, place.inside.top);
+    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+    return {twips(corner.x()), twips(corner.y()), twips(place.inside.width + frame.left + frame.right),
+            twips(place.inside.height + frame.top + frame.bottom)};
 }
 
 // What the box leaves in sight: what the player watches in the window it speaks for, and the window
@@ -268,9 +296,10 @@ FrameMargins boxFrame() {
     return frameToCome().value_or(FrameMargins{0, int(kTitleAllowanceTwips / kTwipsPerPixel), 0, 0});
 }
 
-ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame) {
+ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame,
+                    const ScreenRect& room) {
     return besideOf((widthPx + frame.left + frame.right) * kTwipsPerPixel,
-                    (heightPx + frame.top + frame.bottom) * kTwipsPerPixel, keepVisible, screenRoom().area);
+                    (heightPx + frame.top + frame.bottom) * kTwipsPerPixel, keepVisible, room);
 }
 
 void setBoxHook(std::function<BoxReply(const BoxRequest&)> hook) { boxHook() = std::move(hook); }

@@ -59,8 +59,10 @@ BoxPixels messageBoxSize(const BoxRequest& request);
 // around the program's windows (`frameToCome`), else a title bar of kTitleAllowanceTwips.
 FrameMargins boxFrame();
 // Where a box whose inside is widthPx x heightPx pixels goes, framed so, to leave the parts in
-// sight: its whole footprint on the screen, frame included, in twips.
-ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame);
+// sight within the room windows may cover (by default the room as the screen has it now): its
+// whole footprint on the screen, frame included, in twips.
+ScreenRect boxPlace(const std::vector<ScreenRect>& keepVisible, int widthPx, int heightPx, const FrameMargins& frame,
+                    const ScreenRect& room = screenRoom().area);
 // Whether a box can be shown: a test hook answers, or the program has its windows (a tool or a
 // test without them has no one to ask).
 bool boxesAvailable();

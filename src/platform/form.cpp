@@ -2,6 +2,7 @@
 
 #include "platform/container_widget.h"
 #include "platform/form_widget.h"
+#include "platform/frame_request.h"
 #include "platform/input.h"
 #include "platform/registry.h"
 #include "platform/scheduler.h"
@@ -97,6 +98,7 @@ bool Form::unload(bool mayRefuse) {
     loaded_ = false;
     killTimers();
     Visible.setQuietly(false);
+    frameTold_.reset();
     widget_->hide();
     detail::formUnloaded(*this);  // may destroy this window: nothing of it is touched after
     return true;
@@ -159,26 +161,23 @@ void Form::setClientSize(double width, double height) {
     Height = Height + (height - ScaleHeight());
 }
 
-namespace {
-
-// Where a window's client area lies on the screen, in pixels, as the window system has it: inside
-// the frame it has drawn (none without a window manager), where the user moved the window. A window
-// manager frames a window only once it has mapped it, after the handler that showed it returns;
-// until then the client area is reported where the frame will be, and the window is taken to be
-// framed as the program's other windows are, maximized ones too (a game shown maximized, its score
-// window just shown).
-QPoint clientOnScreen(const QWidget& topLevel, const QWidget& canvas) {
-    const QPoint client = canvas.mapToGlobal(QPoint(0, 0));
-    const QWindow* window = topLevel.windowHandle();
+// Where the window's client area lies on the screen, in pixels, as the window system has it now:
+// inside the frame it has drawn (none without a window manager), where the user or a manager moved
+// the window. A window manager frames a window only once it has mapped it, after the handler that
+// showed it returns; until then its inside lies where its frame will, and it is taken to be framed
+// as the program's other windows are, maximized ones too (a game shown maximized, its score window
+// just shown).
+QPoint Form::clientOnScreen() const {
+    const WindowPlace place = windowPlace(*widget_);
+    const QPoint client = QPoint(place.inside.left, place.inside.top) + canvas()->mapTo(widget_.get(), QPoint(0, 0));
     const std::optional<FrameMargins> others = frameToCome();
-    if (!window || !window->frameMargins().isNull() || !others) return client;
+    if (place.framed || !others) return client;
     return client + QPoint(others->left, others->top);
 }
 
-}  // namespace
+ScreenRect Form::screenArea(const Control& control) const { return areaOnScreen(control, clientOnScreen()); }
 
-ScreenRect Form::screenArea(const Control& control) const {
-    const QPoint client = clientOnScreen(*widget_, *canvas());
+ScreenRect Form::areaOnScreen(const Control& control, QPoint client) const {
     // Only what shows: a frame shows nothing of what it holds beyond its edges as Qt places it, nor
     // the window beyond its client area, and a box may cover what they cut off.
     double left = control.windowX(), top = control.windowY();
@@ -218,11 +217,19 @@ bool shows(const Control& control) { return control.Visible && liesInSight(contr
 }  // namespace
 
 std::vector<ScreenRect> Form::watchedAreas() const {
+    // Where each window's client area lies is asked of the window system once.
+    std::vector<std::pair<const Form*, QPoint>> clients;
     std::vector<ScreenRect> areas;
+    const auto add = [&](const Control& control) {
+        const Form& form = control.form();
+        auto client = std::ranges::find(clients, &form, &std::pair<const Form*, QPoint>::first);
+        if (client == clients.end()) client = clients.insert(clients.end(), {&form, form.clientOnScreen()});
+        areas.push_back(form.areaOnScreen(control, client->second));
+    };
     for (const Control* control : watched())
-        if (shows(*control)) areas.push_back(control->form().screenArea(*control));
+        if (shows(*control)) add(*control);
     for (const Control* control : watchedPlaces())
-        if (liesInSight(*control)) areas.push_back(control->form().screenArea(*control));
+        if (liesInSight(*control)) add(*control);
     return areas;
 }
 
@@ -271,12 +278,17 @@ void Form::moveWidget() {
         widget_->move(place);
         return;
     }
+    expectReport(place);
+    widget_->move(place);
+}
+
+// A place asked of the window system while the window shows, whose report is to come.
+void Form::expectReport(QPoint place) {
     // Kept short all the same: a window system that left places unreported must not make it grow.
     constexpr std::size_t kMostAsked = 16;
     forgetOverdueReports();
     if (asked_.size() == kMostAsked) asked_.erase(asked_.begin());
     asked_.push_back({place, scheduler::now()});
-    widget_->move(place);
 }
 
 // A window system reports a move it makes at once, within a few frames even when it animates it.
@@ -324,6 +336,19 @@ void Form::windowShown() {
     const Form* owner = detail::ownerOf(*this);
     setTransientFor(*widget_, owner ? owner->widget_.get() : nullptr);
     tellDependents(true);
+    // Its native window may be new at every show.
+    exposed_ = false;
+    if (const QWindow* window = widget_->windowHandle())
+        frameTold_ = std::make_unique<FrameTold>(*window, [this] {
+            fitToFrame();
+            return true;
+        });
+}
+
+void Form::windowExposed() {
+    tellDependents(true);
+    exposed_ = true;
+    fitToFrame();
 }
 
 // The windows that belong to this one and show are transient for its window while it shows: told
@@ -345,16 +370,7 @@ void Form::placeAtFirstShow() {
     if (placed_) return;
     placed_ = true;
     if (WindowState == vbMaximized) {
-        const PixelRect area = availableArea();
-        Left.setQuietly(area.left * kTwipsPerPixel);
-        Top.setQuietly(area.top * kTwipsPerPixel);
-        Width.setQuietly(area.width * kTwipsPerPixel);
-        Height.setQuietly(area.height * kTwipsPerPixel);
-        // Its frame covers that room, even where no window manager maximizes it (none draws no
-        // frame); its inside is what the frame to come leaves.
-        setWidgetGeometry();
-        const FrameMargins frame = frameToCome().value_or(FrameMargins{});
-        widget_->resize(area.width - frame.left - frame.right, area.height - frame.top - frame.bottom);
+        coverRoom(availableArea(), frameToCome().value_or(FrameMargins{}));
         return;
     }
     const ScreenRoom room = screenRoom();
@@ -365,6 +381,17 @@ void Form::placeAtFirstShow() {
     if (fitsOnScreen(here, room)) return;
     const ScreenRect moved = movedOnScreen(here, room);
     Move(moved.left, moved.top);
+}
+
+// A maximized window's frame covers the room, even where no window manager maximizes it (none draws
+// no frame), or one maximizes it only across (wmaker); its inside is what the frame leaves.
+void Form::coverRoom(const PixelRect& area, const FrameMargins& frame) {
+    Left.setQuietly(area.left * kTwipsPerPixel);
+    Top.setQuietly(area.top * kTwipsPerPixel);
+    Width.setQuietly(area.width * kTwipsPerPixel);
+    Height.setQuietly(area.height * kTwipsPerPixel);
+    setWidgetGeometry();
+    widget_->resize(area.width - frame.left - frame.right, area.height - frame.top - frame.bottom);
 }
 
 void Form::showNow() {
@@ -379,6 +406,8 @@ void Form::showNow() {
 }
 
 void Form::hideNow() {
+    frameTold_.reset();
+    fittedFor_.reset();
     widget_->hide();
     tellDependents(false);
     input::forget(this);

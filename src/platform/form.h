@@ -3,10 +3,12 @@
 #include "platform/control.h"
 #include "platform/controls.h"
 #include "platform/screen_fit.h"
+#include "platform/services.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -29,6 +31,7 @@ class QWidget;
 namespace platform {
 
 class FormWidget;
+class FrameTold;
 
 class Form : public Container, public PropertyOwner {
 public:
@@ -143,8 +146,9 @@ public:
     // Its window is about to be mapped: it is made transient for its owner, and the windows that
     // belong to it and show for it, whose native window may be new.
     void windowShown();
-    // Its window has been mapped and shows: the windows that belong to it and show are told so again.
-    void windowExposed() { tellDependents(true); }
+    // Its window has been mapped and shows: the windows that belong to it and show are told so again,
+    // and it is fitted to the room once its frame is known.
+    void windowExposed();
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -167,6 +171,12 @@ private:
     void takeOwnersKind();
     void showWidget();
     void placeAtFirstShow();
+    void coverRoom(const PixelRect& area, const FrameMargins& frame);
+    void fitToFrame();
+    void takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame);
+    void expectReport(QPoint place);
+    QPoint clientOnScreen() const;
+    ScreenRect areaOnScreen(const Control& control, QPoint client) const;
     void tellDependents(bool shown);
     void showNow();
     void hideNow();
@@ -187,6 +197,11 @@ private:
     double givenLeft_ = 0;
     double givenTop_ = 0;
     double roomBelow_ = 0;
+    // Heard while the window shows: the frames the window system tells for it.
+    std::unique_ptr<FrameTold> frameTold_;
+    // The frame it was last fitted to the room for, while it shows.
+    std::optional<FrameMargins> fittedFor_;
+    bool exposed_ = false;
     bool loaded_ = false;
     bool unloading_ = false;
     bool placed_ = false;

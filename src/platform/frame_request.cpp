@@ -6,25 +6,29 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <chrono>
-#include <thread>
 #include <tuple>
 #include <utility>
 
 namespace platform {
 namespace {
 
-// A manager that has answered a request answers the next in a few milliseconds; one that takes
-// longer than this leaves the box to what its other windows tell, and is not asked again.
+using Clock = std::chrono::steady_clock;
+
+// A manager that answers answers a box's request in a few milliseconds; one that has not within this
+// leaves the box to what its other windows tell, and is not waited on again until it has answered
+// a request asked after.
 constexpr std::chrono::milliseconds kAnswerDue{250};
 
 // The window manager as the program has learned it so far.
 struct Manager {
-    enum class Answers { NotYet, Yes, Never };
     xcb_window_t check = XCB_NONE;  // the one this is about, by its check window
-    xcb_window_t probe = XCB_NONE;  // the window never mapped it was asked about, until it answers
-    Answers answers = Answers::NotYet;
-    std::uint64_t learning = 0;  // which of the managers learned this run it is, from 1
+    xcb_window_t probe = XCB_NONE;  // a window never mapped, asked about while the manager is not waited on
+    bool answers = false;           // it answered the probe's last request: a box's request is awaited
+    std::uint64_t learning = 0;     // which of the managers learned this run it is, from 1
 };
 
 Manager& known() {
@@ -38,28 +42,45 @@ void forget(xcb_connection_t* connection) {
     manager = {};
 }
 
-// Forgets the manager learned as its check window goes: the manager started after it may name a
-// window of the same number, and is learned afresh all the same.
-class ManagerGone : public QAbstractNativeEventFilter {
+// Whether the event is the answer to a request about the window.
+bool answerFor(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t extents) {
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return changed.window == window && changed.atom == extents && changed.state == XCB_PROPERTY_NEW_VALUE;
+}
+
+// What the window manager tells of itself as the program goes on: the probe's answer, however late
+// it comes, and the end of the check window, as the manager goes (the manager started after it may
+// name a window of the same number, and is learned afresh all the same).
+class ManagerHeard : public QAbstractNativeEventFilter {
 public:
+    explicit ManagerHeard(xcb_connection_t* connection)
+        : connection_(connection), extents_(internAtom(connection, "_NET_FRAME_EXTENTS")) {}
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t") return false;
+        Manager& manager = known();
+        if (eventType != "xcb_generic_event_t" || manager.check == XCB_NONE) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (destroyed->window == known().check && known().check != XCB_NONE)
-            if (xcb_connection_t* connection = xConnection()) forget(connection);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY && destroyed->window == manager.check)
+            forget(connection_);
+        else if (answerFor(*event, manager.probe, extents_))
+            manager.answers = true;
         return false;
     }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_atom_t extents_;
 };
 
 // Hears of the check window's end; false where it has gone already.
 bool watchCheckWindow(xcb_connection_t* connection, xcb_window_t check) {
     // Heard for the rest of the run; never destroyed, so that it outlives the event dispatcher.
-    static ManagerGone* gone = nullptr;
-    if (!gone) {
-        gone = new ManagerGone;
-        QCoreApplication::instance()->installNativeEventFilter(gone);
+    static ManagerHeard* heard = nullptr;
+    if (!heard) {
+        heard = new ManagerHeard(connection);
+        QCoreApplication::instance()->installNativeEventFilter(heard);
     }
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     const xcb_void_cookie_t asked = xcb_change_window_attributes_checked(connection, check, XCB_CW_EVENT_MASK, &mask);
@@ -67,7 +88,7 @@ bool watchCheckWindow(xcb_connection_t* connection, xcb_window_t check) {
 }
 
 // The manager that runs now, learned as far as it can be without waiting: one not met before is
-// asked about a window never mapped, and whether it has answered is read.
+// asked about a window never mapped, whose answer is heard when it comes.
 std::optional<xcb_window_t> learned(xcb_connection_t* connection) {
     const std::optional<xcb_window_t> running = runningManager(connection);
     if (!running || *running != known().check) forget(connection);
@@ -76,27 +97,47 @@ std::optional<xcb_window_t> learned(xcb_connection_t* connection) {
     if (manager.check == XCB_NONE) {
         static std::uint64_t learnings = 0;
         if (!watchCheckWindow(connection, *running)) return std::nullopt;
-        manager = {*running, unmappedWindow(connection), Manager::Answers::NotYet, ++learnings};
+        manager = {*running, unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE), false, ++learnings};
         requestFrameExtents(connection, manager.probe);
-    } else if (manager.probe != XCB_NONE && frameExtents(connection, manager.probe)) {
-        manager.answers = Manager::Answers::Yes;
-        xcb_destroy_window(connection, std::exchange(manager.probe, XCB_NONE));
-        xcb_flush(connection);
     }
     return running;
 }
 
-// The manager's answer for a window about to be mapped, awaited a moment.
-std::optional<FrameMargins> requested(xcb_connection_t* connection, xcb_window_t window) {
+// Waits on the connection until its events bring the window's answer, or until the deadline.
+bool answerHeard(xcb_connection_t* connection, xcb_window_t window, Clock::time_point deadline) {
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    for (;;) {
+        while (const auto event = own(xcb_poll_for_event(connection)))
+            if (answerFor(*event, window, extents)) return true;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(connection)) return false;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        const int ready = poll(&readable, 1, int(left));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
+    }
+}
+
+// The manager's answer for a window about to be mapped, awaited a moment on the program's own
+// connection: Qt reads its own connection's events on a thread of its own, and the wait sleeps
+// until the answer, or the deadline, comes.
+std::optional<FrameMargins> requested(xcb_connection_t* qt, xcb_window_t window) {
+    xcb_connection_t* connection = ownConnection();
+    if (!connection) return std::nullopt;
+    // The window exists at the server before the other connection names it.
+    own(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+    // Left over from a wait before: none of them is an answer to this request.
+    while (own(xcb_poll_for_event(connection))) {
+    }
+    const std::uint32_t heard = XCB_EVENT_MASK_PROPERTY_CHANGE, none = 0;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &heard);
     // What a window manager wrote before is no answer to this request.
     xcb_delete_property(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"));
     requestFrameExtents(connection, window);
-    const auto due = std::chrono::steady_clock::now() + kAnswerDue;
-    for (;;) {
-        if (const std::optional<FrameMargins> told = frameExtents(connection, window)) return told;
-        if (std::chrono::steady_clock::now() > due) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool answered = answerHeard(connection, window, Clock::now() + kAnswerDue);
+    const std::optional<FrameMargins> told = answered ? frameExtents(connection, window) : std::nullopt;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
+    xcb_flush(connection);
+    return told;
 }
 
 bool resizable(const QWindow& window) { return window.minimumSize() != window.maximumSize(); }
@@ -149,19 +190,29 @@ std::optional<FrameMargins> frameForeseen(const QWindow& box, const QWindow* own
     xcb_connection_t* connection = xConnection();
     if (!connection) return std::nullopt;
     if (!learned(connection)) return FrameMargins{};
-    if (known().answers == Manager::Answers::Yes) {
+    Manager& manager = known();
+    if (manager.answers) {
         if (const std::optional<FrameMargins> told = requested(connection, static_cast<xcb_window_t>(box.winId())))
             return told;
-        known().answers = Manager::Answers::Never;
+        manager.answers = false;
     }
+    // Asked again, never awaited: its answer, however late, makes it awaited for the boxes after.
+    requestFrameExtents(connection, manager.probe);
     if (const std::optional<FrameMargins> before = sameKind.recalled()) return before;
     return frameOfTheLikest(connection, box, owner);
 }
 
-FrameTold::FrameTold(const QWindow& window, std::function<void()> told)
-    : window_(static_cast<std::uint32_t>(window.winId())), told_(std::move(told)) {
+bool managerAnswers() {
     xcb_connection_t* connection = xConnection();
-    extents_ = connection ? internAtom(connection, "_NET_FRAME_EXTENTS") : xcb_atom_t(XCB_ATOM_NONE);
+    return connection && learned(connection) && known().answers;
+}
+
+FrameTold::FrameTold(const QWindow& window, std::function<bool()> told)
+    : window_(static_cast<std::uint32_t>(window.winId())), told_(std::move(told)) {
+    if (xcb_connection_t* connection = xConnection()) {
+        root_ = rootWindow(connection);
+        extents_ = internAtom(connection, "_NET_FRAME_EXTENTS");
+    }
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -170,12 +221,11 @@ FrameTold::~FrameTold() { QCoreApplication::instance()->removeNativeEventFilter(
 bool FrameTold::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (!told_ || eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
-    if (changed->window != window_ || changed->atom != extents_ || changed->state != XCB_PROPERTY_NEW_VALUE)
-        return false;
-    // Once: the call may end the watch.
-    std::exchange(told_, {})();
+    const std::uint8_t kind = event->response_type & 0x7f;
+    const auto* moved = static_cast<const xcb_reparent_notify_event_t*>(message);
+    const bool toTheRoot = kind == XCB_REPARENT_NOTIFY && moved->window == window_ && moved->parent == root_;
+    if (!toTheRoot && !answerFor(*event, window_, extents_)) return false;
+    if (!told_()) told_ = {};
     return false;
 }
 

@@ -15,8 +15,9 @@ class QWindow;
 // manager that has not shown it answers: a manager counts only while it runs (its check window
 // names itself), and one is asked of a box's frame only once it has answered a request about a
 // window of the program's that is never mapped, asked as the program starts or as a box first
-// finds it, and read, never awaited, as a box asks. One that leaves a box's request unanswered is
-// not asked again, and a new manager (a new check window) is learned afresh.
+// finds it, and heard whenever the answer comes. One that leaves a box's request unanswered a moment
+// is not waited on again until it has answered that window again, asked at every box meanwhile; a
+// new manager (a new check window) is learned afresh.
 namespace platform {
 
 // The frames a window manager has drawn round windows of one kind (message boxes, input boxes):
@@ -39,11 +40,17 @@ private:
 // where nothing tells (the platform is not X, or no window of the program is framed yet).
 std::optional<FrameMargins> frameForeseen(const QWindow& box, const QWindow* owner, const DrawnFrames& sameKind);
 
-// Calls back once the window manager tells a frame for the window (_NET_FRAME_EXTENTS written),
-// for as long as it lives.
+// Whether the window manager that runs is asked of a box's frame and its answer awaited: it answered
+// the request last asked of it about a window never mapped, however late.
+bool managerAnswers();
+
+// Calls back each time the window system tells a frame for the window, for as long as it lives: the
+// window manager writes the frame it drew (_NET_FRAME_EXTENTS), or the window comes back to the
+// root, where nothing frames it (its manager went). The call returns whether to go on hearing; it
+// must not end the watch itself.
 class FrameTold : public QAbstractNativeEventFilter {
 public:
-    FrameTold(const QWindow& window, std::function<void()> told);
+    FrameTold(const QWindow& window, std::function<bool()> told);
     ~FrameTold() override;
     FrameTold(const FrameTold&) = delete;
     FrameTold& operator=(const FrameTold&) = delete;
@@ -52,8 +59,9 @@ public:
 
 private:
     std::uint32_t window_;
-    std::uint32_t extents_;
-    std::function<void()> told_;
+    std::uint32_t root_ = 0;
+    std::uint32_t extents_ = 0;
+    std::function<bool()> told_;
 };
 
 }  // namespace platform

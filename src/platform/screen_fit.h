@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <vector>
 
 // Keeping windows and boxes wholly on the screen: plain arithmetic in twips, apart from any window.
@@ -49,6 +51,15 @@ struct Fitted {
 // only a window whose table alone is too large takes a smaller factor, the largest in whole
 // hundredths that fits, and then adds nothing but what its table needs.
 Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, const ScreenRoom& room);
+// Where a window whose frame is known goes to lie wholly within the area windows may cover (its
+// footprint, the frame included, in pixels): where it lies wherever it does; else a window that
+// covers the room (maximized) takes the whole area, and any other moves as little as it must, one
+// too large for the area to its top or left edge.
+PixelRect fittedInto(const PixelRect& footprint, const PixelRect& area, bool coversRoom);
+// The largest part of an area that none of the given rectangles covers (a dock in a corner takes the
+// strip beside it, along whichever side leaves more of the area), the area itself where none covers
+// any of it; of parts alike in size, the first found, from the left and the top.
+PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering);
 // Where a box of the given size, its frame included, goes within the area windows may cover (the
 // screen less its panels), so that it leaves the parts in `keepVisible` in sight: centred where that covers none of
 // them, else at the place nearest the centre that covers none, and where every place covers some,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QWidget;
 class QWindow;
 
 // Sound, the system browser and the screen, each with a seam for tests.
@@ -41,7 +42,10 @@ void setBrowserHook(std::function<bool(const std::string&)> hook);
 inline constexpr int kTwipsPerPixel = 15;
 struct ScreenSize { int widthPx; int heightPx; };
 // Screen pixels: a rectangle, and the frame the window system draws around a window's inside.
-struct PixelRect { int left = 0, top = 0, width = 0, height = 0; };
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
 struct FrameMargins {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const FrameMargins&) const = default;
@@ -59,8 +63,19 @@ std::optional<FrameMargins> windowFrame();
 std::optional<FrameMargins> frameToCome();
 // The frame the window system has drawn around a window it has mapped, as it reports it: a window
 // manager that tells its frames (EWMH's _NET_FRAME_EXTENTS) reports none until it has told this
-// one; a test's screen reports the frame it was given, none by default.
+// one, and where no window manager runs the frame is one of nothing; a test's screen reports the
+// frame it was given, none by default.
 std::optional<FrameMargins> frameDrawn(const QWindow& window);
+// Where a window lies on the screen now, as the window system has it: at X the server's own record
+// (Qt's may lag behind it: a window manager that goes puts windows back unheard), elsewhere Qt's.
+struct WindowPlace {
+    PixelRect inside;
+    // Whether the inside stays where it lies: a window manager has framed the window, or none runs
+    // to frame it. A window just shown is framed once the manager has mapped it, which moves its
+    // inside within the frame.
+    bool framed = false;
+};
+WindowPlace windowPlace(const QWidget& window);
 // Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
 // system reports (by default none, as before any window shows).
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available = {},

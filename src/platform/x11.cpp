@@ -2,8 +2,14 @@
 
 #include <QGuiApplication>
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace platform {
 
@@ -18,9 +24,17 @@ xcb_window_t rootWindow(xcb_connection_t* connection) {
 }
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    if (xcb_connection_has_error(connection)) return XCB_ATOM_NONE;
+    // A connection closed and another opened may share an address; the server tells them apart by
+    // the ids it hands each.
+    using Key = std::tuple<xcb_connection_t*, std::uint32_t, std::string>;
+    static std::map<Key, xcb_atom_t> interned;
+    Key key{connection, xcb_get_setup(connection)->resource_id_base, name};
+    if (const auto known = interned.find(key); known != interned.end()) return known->second;
     const auto reply = own(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply) return XCB_ATOM_NONE;
+    return interned.emplace(std::move(key), reply->atom).first->second;
 }
 
 std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -72,6 +86,144 @@ xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMas
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, rootWindow(connection), 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
     return window;
+}
+
+std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window) {
+    // Both asked before either answer is awaited: one round trip.
+    const xcb_translate_coordinates_cookie_t where =
+        xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection, window);
+    const auto at = own(xcb_translate_coordinates_reply(connection, where, nullptr));
+    const auto geometry = own(xcb_get_geometry_reply(connection, size, nullptr));
+    if (!at || !geometry) return std::nullopt;
+    return PixelRect{at->dst_x, at->dst_y, geometry->width, geometry->height};
+}
+
+bool reparented(xcb_connection_t* connection, xcb_window_t window) {
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree && tree->parent != tree->root;
+}
+
+bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
+    const std::vector<std::uint32_t> states =
+        property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto holds = [&states, connection](const char* state) {
+        return std::ranges::find(states, internAtom(connection, state)) != states.end();
+    };
+    return holds("_NET_WM_STATE_FULLSCREEN") ||
+           (holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
+    for (const std::uint32_t action : {0u, 1u}) {  // _NET_WM_STATE_REMOVE, then _NET_WM_STATE_ADD
+        xcb_client_message_event_t asked{};
+        asked.response_type = XCB_CLIENT_MESSAGE;
+        asked.format = 32;
+        asked.window = window;
+        asked.type = internAtom(connection, "_NET_WM_STATE");
+        asked.data.data32[0] = action;
+        asked.data.data32[1] = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+        asked.data.data32[2] = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+        asked.data.data32[3] = 2;  // as a pager asks, which no manager passes over as a program's whim
+        xcb_send_event(connection, 0, rootWindow(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&asked));
+    }
+    xcb_flush(connection);
+}
+
+void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
+    const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection);
+}
+
+void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
+    const std::uint32_t size[] = {std::uint32_t(std::max(1, width)), std::uint32_t(std::max(1, height))};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(connection);
+}
+
+namespace {
+
+// The windows on the root that hold the given windows (their frames, or themselves where none frames
+// them), found a level at a time with one round trip for each level.
+std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, std::vector<xcb_window_t> windows) {
+    const xcb_window_t root = rootWindow(connection);
+    std::vector<xcb_window_t> found;
+    while (!windows.empty()) {
+        std::vector<xcb_query_tree_cookie_t> asked;
+        for (const xcb_window_t window : windows) asked.push_back(xcb_query_tree(connection, window));
+        std::vector<xcb_window_t> above;
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const auto tree = own(xcb_query_tree_reply(connection, asked[k], nullptr));
+            if (!tree) continue;
+            if (tree->parent == root)
+                found.push_back(windows[k]);
+            else
+                above.push_back(tree->parent);
+        }
+        windows = std::move(above);
+    }
+    return found;
+}
+
+bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& screen) {
+    return at.x <= 0 || at.y <= 0 || at.x + at.width >= screen.width_in_pixels ||
+           at.y + at.height >= screen.height_in_pixels;
+}
+
+}  // namespace
+
+std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, screen.root), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> stack(first, first + xcb_query_tree_children_length(tree.get()));
+    // The root's children lie from the bottom of the stack to its top.
+    std::vector<xcb_window_t> framed = onTheRoot(connection, windows);
+    std::size_t lowest = stack.size();
+    for (const xcb_window_t held : framed)
+        lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
+    // A manager may keep its frames from its own hands too: what holds a window it manages, or one of
+    // the program's, is no dock.
+    const std::vector<std::uint32_t> clients =
+        property32(connection, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    std::ranges::copy(onTheRoot(connection, {clients.begin(), clients.end()}), std::back_inserter(framed));
+    const xcb_setup_t& setup = *xcb_get_setup(connection);
+    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
+    const auto othersOwn = [&](xcb_window_t window) {
+        return (window & ~setup.resource_id_mask) != setup.resource_id_base &&
+               std::ranges::find(framed, window) == framed.end();
+    };
+    for (std::size_t k = lowest + 1; k < stack.size(); ++k)
+        if (othersOwn(stack[k]))
+            asked.emplace_back(xcb_get_window_attributes(connection, stack[k]), xcb_get_geometry(connection, stack[k]));
+    std::vector<PixelRect> standing;
+    for (const auto& [kind, place] : asked) {
+        const auto attributes = own(xcb_get_window_attributes_reply(connection, kind, nullptr));
+        const auto at = own(xcb_get_geometry_reply(connection, place, nullptr));
+        if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            flushWithAnEdge(*at, screen))
+            standing.push_back({at->x, at->y, at->width, at->height});
+    }
+    return standing;
+}
+
+xcb_connection_t* ownConnection() {
+    static xcb_connection_t* const opened = [] {
+        xcb_connection_t* qt = xConnection();
+        if (!qt) return static_cast<xcb_connection_t*>(nullptr);
+        // The display Qt was given (its -display or DISPLAY), as Xlib, which Qt opened it through, names it.
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        Display* display = x11->display();
+        xcb_connection_t* connection = xcb_connect(display ? DisplayString(display) : nullptr, nullptr);
+        if (!xcb_connection_has_error(connection)) return connection;
+        xcb_disconnect(connection);
+        return static_cast<xcb_connection_t*>(nullptr);
+    }();
+    return opened;
 }
 
 }  // namespace platform

@@ -28,6 +28,7 @@ XReply<Reply> own(Reply* reply) {
 }
 
 xcb_window_t rootWindow(xcb_connection_t* connection);
+// An atom, interned once for each connection: the server keeps an atom for as long as it runs.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 // The 32-bit values of a window's property of the given type; none where it has no such property
 // (nor where the window is gone).
@@ -49,5 +50,33 @@ bool managerSupports(xcb_connection_t* connection, const char* hint);
 // A window of the root's that is never mapped, to ask the window manager about: it selects the
 // events of `eventMask`. Made at once; its maker destroys it.
 xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMask = 0);
+// Where a window's inside lies on the screen now and its size, as the X server has it (Qt's own
+// record may lag behind: a window manager that goes puts windows elsewhere unheard); none where the
+// window is gone.
+std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window);
+// Whether a window manager has taken the window into a frame of its own: its parent is not the root.
+bool reparented(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window manager says it keeps a window maximized both ways or full screen
+// (_NET_WM_STATE), as it sized it itself.
+bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
+// would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
+void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
+// Asks for a window's frame's top-left corner at a place of the screen (its own where nothing frames
+// it, and a window placed by its frame's corner, as the program's are, is so placed by every window
+// manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
+// then moves it by its border). Sent at once.
+void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Asks for a window's inside at a size, and for nothing else: it stays where it lies. Sent at once.
+void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height);
+// What stands over the given windows of the program's on the screen though the window manager
+// keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
+// of their frames that no manager frames (override-redirect), each flush with an edge of the screen,
+// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not).
+std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
+// A connection of the program's own to the X server Qt's connection reaches, apart from Qt's, whose
+// events Qt never reads: opened at the first call and kept for the rest of the run; null where none
+// could be opened.
+xcb_connection_t* ownConnection();
 
 }  // namespace platform

@@ -189,8 +189,9 @@ public:
     Label part{*this};
 };
 
-// A box placed at the top of the screen keeps room above its client area for the title bar a
-// window manager puts there, whether or not the box has been framed yet.
+// A box placed at the top of the screen keeps its title bar on the screen, whether or not the box
+// has been framed yet: it asks for its frame's corner there, and a window manager draws the title
+// bar below that corner, above the box's inside.
 TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
     setScreenSize(ScreenSize{640, 480});
     setQuitHook([] {});
@@ -204,7 +205,7 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
         QTimer::singleShot(0, [&placed] {
             auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            placed = box->geometry();
+            placed = QRect(box->windowHandle()->framePosition(), box->size());
             box->done(0);
         });
     });
@@ -213,12 +214,13 @@ TEST_F(RealBoxes, ABoxAtTheTopOfTheScreenKeepsItsTitleBarOnTheScreen) {
     unloadAll();
     setQuitHook({});
     setScreenSize(std::nullopt);
-    EXPECT_GE(placed.top(), int(kTitleAllowanceTwips / 15));
-    EXPECT_LT(placed.bottom(), partTop) << "above the part watched";
+    EXPECT_GE(placed.top(), 0) << "its title bar above the screen";
+    EXPECT_LT(placed.bottom() + int(kTitleAllowanceTwips / 15), partTop) << "above the part watched";
 }
 
-// A box takes its place before it is mapped, so that it shows there from its first frame: its
-// inside lies where the frame the window system reports puts it, clear of what it leaves in sight.
+// A box takes its place before it is mapped, so that it shows there from its first frame: it asks
+// for its frame's corner where the place of its footprint, framed as the window system reports,
+// lies, clear of what it leaves in sight.
 TEST_F(RealBoxes, ABoxIsMappedInItsPlace) {
     const FrameMargins frame{5, 24, 5, 5};
     setScreenSize(ScreenSize{640, 480}, PixelRect{0, 0, 640, 454}, frame);
@@ -235,9 +237,9 @@ TEST_F(RealBoxes, ABoxIsMappedInItsPlace) {
     unloadAll();
     setQuitHook({});
     setScreenSize(std::nullopt);
-    const QPoint inside = mapped.places.at("Mapped");
-    EXPECT_EQ(inside, QPoint(int(place.left / 15) + frame.left, int(place.top / 15) + frame.top));
-    EXPECT_LE(inside.y() + size.y() + frame.bottom, partTop) << "its frame reaches over the part watched";
+    const QPoint corner = mapped.places.at("Mapped");
+    EXPECT_EQ(corner, QPoint(int(place.left / 15), int(place.top / 15)));
+    EXPECT_LE(corner.y() + frame.top + size.y() + frame.bottom, partTop) << "its frame reaches over the part watched";
 }
 
 // A key held down from the box before (the key that closed it) repeats into the next box: those

@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform {
+inline void PrintTo(const PixelRect& r, std::ostream* out) {
+    *out << '(' << r.left << ", " << r.top << ") " << r.width << " x " << r.height;
+}
+}  // namespace platform
 
 namespace {
 
@@ -169,6 +176,55 @@ TEST(ScreenFit, ABoxStaysWithinTheAreaThePanelsLeave) {
     const ScreenRect pushed = platform::besideOf(4000, 2000, {{0, 1500, kW, kH - 1500}}, area);
     EXPECT_EQ(pushed.top, area.top) << "as high as the area lets it, not under the top panel";
     EXPECT_TRUE(platform::fitsOnScreen(pushed, {area})) << "clear of both panels";
+}
+
+// Once its frame is known, a window that reaches past the area windows may cover is fitted into it:
+// one that lies within stays, a maximized one takes the whole area (as wmaker maximizes only across,
+// its frame reached past the foot), any other moves as little as it must, to the area's top or
+// left edge where it is larger than the area.
+TEST(ScreenFit, AWindowWhoseFrameIsKnownIsFittedIntoTheArea) {
+    using platform::PixelRect;
+    const PixelRect area{0, 0, 576, 480};  // a 640 x 480 screen less a dock along its right edge
+    struct Case {
+        std::string what;
+        PixelRect footprint;
+        bool maximized;
+        PixelRect fitted;
+    };
+    const Case cases[] = {
+        {"within: stays", {10, 20, 300, 200}, false, {10, 20, 300, 200}},
+        {"flush with every edge: stays", {0, 0, 576, 480}, true, {0, 0, 576, 480}},
+        {"maximized across only, past the foot", {0, 0, 640, 513}, true, {0, 0, 576, 480}},
+        {"maximized, within: stays", {0, 0, 500, 400}, true, {0, 0, 500, 400}},
+        {"past the foot by a taller title", {100, 280, 302, 203}, false, {100, 277, 302, 203}},
+        {"under the dock", {440, 0, 202, 183}, false, {374, 0, 202, 183}},
+        {"above and left of the screen", {-5, -7, 100, 100}, false, {0, 0, 100, 100}},
+        {"too large: to the top left", {40, 30, 600, 500}, false, {0, 0, 600, 500}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::fittedInto(c.footprint, area, c.maximized), c.fitted) << c.what;
+}
+
+// What windows may cover clear of what stands over them though the window manager keeps no room for
+// it (wmaker's dock in the top right corner): the largest part of the area none of it covers.
+TEST(ScreenFit, TheRoomLeftClearOfWhatStandsOverTheWindows) {
+    using platform::PixelRect;
+    const PixelRect screen{0, 0, 640, 480};
+    struct Case {
+        std::string what;
+        PixelRect area;
+        std::vector<PixelRect> covering;
+        PixelRect clear;
+    };
+    const Case cases[] = {
+        {"nothing over it", screen, {}, screen},
+        {"something beside the area", {0, 0, 640, 450}, {{0, 450, 640, 30}}, {0, 0, 640, 450}},
+        {"a dock in the top right corner: the side beside it", screen, {{576, 0, 64, 128}}, {0, 0, 576, 480}},
+        {"a wide strip at the top: the part below it", screen, {{0, 0, 500, 40}}, {0, 40, 640, 440}},
+        {"a dock reaching past the screen counts within it", screen, {{600, -20, 80, 100}}, {0, 0, 600, 480}},
+        {"two corners: between them", screen, {{0, 0, 64, 64}, {576, 0, 64, 128}}, {64, 0, 512, 480}},
+        {"a panel within a smaller area", {0, 30, 640, 450}, {{0, 30, 40, 450}}, {40, 30, 600, 450}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::clearOf(c.area, c.covering), c.clear) << c.what;
 }
 
 }  // namespace

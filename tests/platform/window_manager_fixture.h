@@ -73,6 +73,8 @@ class Maximized : public platform::Form {
 public:
     Maximized() {
         Caption = "Maximized";
+        MaxButton = true;
+        Sizable = true;
         WindowState = platform::vbMaximized;
         board.Move(300 * 15, 0, 2000 * 15, 2000 * 15);
     }
@@ -229,28 +231,30 @@ protected:
             platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, title);
     }
 
-    // A box as the window manager had it: where its inside lay, the frame it drew round it, and how
-    // often the program asked the manager for that frame before mapping it.
+    // A box as the window manager had it: where its inside lay, the frame it drew round it, how
+    // often the program asked the manager for that frame before mapping it, and the room windows
+    // might cover as it was asked (less a dock that stood over the program's windows, as wmaker's).
     struct SeenBox {
         QPoint inside, size;
         platform::FrameMargins frame;
         int asked = 0;
+        platform::PixelRect room;
         QRect footprint() const {
             return {inside.x() - frame.left, inside.y() - frame.top, size.x() + frame.left + frame.right,
                     size.y() + frame.top + frame.bottom};
         }
         // Where the plain search puts the frame's top-left of a box this size so framed, within the
-        // room the screen leaves windows.
+        // room.
         QPoint searched(const std::vector<platform::ScreenRect>& keepVisible) const {
-            const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
             const platform::ScreenRect place = plainSearch(
                 (size.x() + frame.left + frame.right) * 15.0, (size.y() + frame.top + frame.bottom) * 15.0,
-                keepVisible, {room.x() * 15.0, room.y() * 15.0, room.width() * 15.0, room.height() * 15.0});
+                keepVisible, {room.left * 15.0, room.top * 15.0, room.width * 15.0, room.height * 15.0});
             return {int(place.left / 15), int(place.top / 15)};
         }
     };
     SeenBox seeBox(const std::string& title, Kind kind = Kind::Message) {
         SeenBox seen;
+        const platform::PixelRect room = platform::availableArea();
         whileABoxAsks(
             title,
             [&](QWidget& box) {
@@ -258,7 +262,8 @@ protected:
                 seen = {{at.x, at.y},
                         {box.width(), box.height()},
                         view.frameOf(box.winId()),
-                        view.frameRequestsFor(box.winId())};
+                        view.frameRequestsFor(box.winId()),
+                        room};
             },
             {}, kind);
         return seen;

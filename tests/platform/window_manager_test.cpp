@@ -91,7 +91,7 @@ TEST_F(WindowManager, ABoxShowsInItsPlaceFromItsFirstFrameWithinTheRoom) {
     EXPECT_EQ(watched[0].width, 470 * 15);
     const MappedPlaces mapped;
     const SeenBox box = seeBox("Placed");
-    EXPECT_EQ(mapped.places.at("Placed"), box.inside) << "moved after it was mapped";
+    EXPECT_EQ(mapped.places.at("Placed"), box.footprint().topLeft()) << "moved after it was mapped";
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box.footprint()))
         << "reaches past the room windows may cover";
     EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
@@ -120,7 +120,7 @@ TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
         if (!toldBeforehand) seeBox("Before " + c.title, c.kind);
         const MappedPlaces mapped;
         const SeenBox box = seeBox(c.title, c.kind);
-        EXPECT_EQ(mapped.places.at(c.title), box.inside) << "moved after it was mapped";
+        EXPECT_EQ(mapped.places.at(c.title), box.footprint().topLeft()) << "moved after it was mapped";
         EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
         expectAskedWhereAnswered(box);
         platform::unloadAll();
@@ -140,12 +140,12 @@ TEST_F(WindowManager, ABoxFramedOtherwiseThanAssumedTakesThePlaceOfItsRealFrame)
     MappedPlaces mapped;
     const SeenBox first = seeBox("Alone");
     if (view.managed()) {
-        EXPECT_NE(mapped.places.at("Alone"), first.inside) << "was not placed by another frame first";
+        EXPECT_NE(mapped.places.at("Alone"), first.footprint().topLeft()) << "was not placed by another frame first";
     }
     EXPECT_EQ(first.footprint().topLeft(), first.searched({}));
     EXPECT_EQ(first.asked, 0) << "asked a manager not known to answer";
     const SeenBox next = seeBox("Alone");
-    EXPECT_EQ(mapped.places.at("Alone"), next.inside) << "moved after it was mapped";
+    EXPECT_EQ(mapped.places.at("Alone"), next.footprint().topLeft()) << "moved after it was mapped";
     EXPECT_EQ(next.footprint().topLeft(), next.searched({}));
     expectAskedWhereAnswered(next);
 }
@@ -167,41 +167,8 @@ TEST_F(WindowManager, ABoxAfterTheManagerDiedIsPlacedAsWithNone) {
     const SeenBox box = seeBox("After the manager");
     EXPECT_EQ(box.asked, 0) << "asked a manager that died";
     EXPECT_EQ(box.frame, platform::FrameMargins{});
-    EXPECT_EQ(mapped.places.at("After the manager"), box.inside) << "moved after it was mapped";
+    EXPECT_EQ(mapped.places.at("After the manager"), box.footprint().topLeft()) << "moved after it was mapped";
     EXPECT_EQ(box.footprint().topLeft(), box.searched(watched));
-}
-
-// A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that
-// box a moment, and is not asked again: the next box goes to the screen without asking.
-TEST_F(WindowManager, AManagerThatLeavesABoxUnansweredIsNotAskedAgain) {
-    if (!view.answersFrameRequests()) GTEST_SKIP() << "the manager answers no request";
-    show<Game>();
-    // A manager started by a test before is learned as a box first finds it, and asked after.
-    seeBox("Learning");
-    ASSERT_EQ(seeBox("Answered").asked, 1) << "the program has not learned that the manager answers";
-    XSession& session = *XSession::current();
-    session.pauseWindowManager();
-    std::vector<xcb_window_t> boxes;
-    for (const char* title : {"Unanswered", "Not asked"}) {
-        // Closed once shown: the paused manager maps nothing.
-        QTimer::singleShot(0, [&boxes] {
-            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!box) return;
-            boxes.push_back(box->winId());
-            box->done(0);
-        });
-        platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo, title);
-    }
-    session.resumeWindowManager();
-    settle();
-    ASSERT_EQ(boxes.size(), 2u) << "a box never showed";
-    EXPECT_EQ(view.frameRequestsFor(boxes[0]), 1);
-    EXPECT_EQ(view.frameRequestsFor(boxes[1]), 0) << "asked again";
-    // A manager of its own for the tests after this one, learned afresh.
-    platform::unloadAll();
-    session.killWindowManager();
-    session.startWindowManager();
-    settle();
 }
 
 // While a game locks the main window, the main window never comes over it: a click on the main

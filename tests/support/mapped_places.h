@@ -14,8 +14,9 @@ inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << poi
 
 namespace gp {
 
-// Where each window's inside lay, by its title, as the window system was asked to map it: the
-// place it shows at in its first frame.
+// Where each window's frame was asked to lie, by its title, as the window system was asked to map
+// it (its frame's corner: a window not yet framed lies where its frame will): the place it shows at
+// in its first frame.
 class MappedPlaces : public QObject {
 public:
     MappedPlaces() { QCoreApplication::instance()->installEventFilter(this); }
@@ -25,7 +26,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (auto* window = qobject_cast<QWindow*>(watched); window && event->type() == QEvent::Show)
-            places[window->title().toStdString()] = window->geometry().topLeft();
+            places[window->title().toStdString()] = window->framePosition();
         return false;
     }
 

@@ -1,0 +1,156 @@
+#include "window_manager_fixture.h"
+
+#include "platform/frame_request.h"
+#include "platform/x11.h"
+
+// What a real window manager does with the frames of the program's windows, and what the program
+// makes of it once it is told: every window wholly on the screen, a box beside its window where
+// that window lies now, a manager that answers late asked again.
+namespace gp {
+namespace {
+
+// A window placed at the screen's top right corner, where a dock may stand over it.
+class TopRight : public platform::Form {
+public:
+    TopRight() {
+        Caption = "Top right";
+        Move((640 - 200) * 15, 0, 200 * 15, 150 * 15);
+    }
+};
+
+// A window whose design puts it at the screen's foot: placed by the frame the program foresees
+// before any window is framed, it reaches past the foot where the manager's frame is taller.
+class AtTheFoot : public platform::Form {
+public:
+    AtTheFoot() {
+        Caption = "At the foot";
+        Move(100 * 15, (480 - 200) * 15, 300 * 15, 200 * 15);
+    }
+};
+
+// A game whose board runs across its middle, over the middle of the screen: a box goes flush above
+// or below it, so that where the board lies decides where the box goes.
+class BandGame : public platform::Form {
+public:
+    BandGame() {
+        Caption = "Band";
+        Move(0, 40 * 15, 640 * 15, 400 * 15);
+        band.Move(0, 120 * 15, ScaleWidth(), 100 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&band}; }
+
+    platform::Label band{*this};
+};
+
+class Frames : public WindowManager {
+protected:
+    // Where the window lies as the X server has it, its frame included as the manager tells it.
+    QRect footprint(const QWidget& window) {
+        const std::optional<platform::PixelRect> inside = platform::insideOnScreen(qtConnection(), window.winId());
+        if (!inside) return {};
+        const platform::FrameMargins frame = view.frameOf(window.winId());
+        return {inside->left - frame.left, inside->top - frame.top, inside->width + frame.left + frame.right,
+                inside->height + frame.top + frame.bottom};
+    }
+    // What of the window lies outside the screen's room (its work area) or under a window of another
+    // program's standing over it: nothing, once the program has fitted it. A manager that maximized
+    // the window itself may lay its borders beyond the screen's edges (icewm): its inside counts.
+    bool wholly(const QWidget& window) {
+        const std::vector<std::string> states = view.atoms(window.winId(), "_NET_WM_STATE");
+        const bool maximized = std::ranges::count(states, "_NET_WM_STATE_MAXIMIZED_VERT") > 0 &&
+                               std::ranges::count(states, "_NET_WM_STATE_MAXIMIZED_HORZ") > 0;
+        const QRect at = maximized ? QRect(view.insideAt(window.winId()).x, view.insideAt(window.winId()).y,
+                                           window.width(), window.height())
+                                   : footprint(window);
+        if (at.isEmpty() || !QGuiApplication::primaryScreen()->availableGeometry().contains(at)) return false;
+        return std::ranges::none_of(platform::standingOver(qtConnection(), {xcb_window_t(window.winId())}),
+                                    [&at](const platform::PixelRect& over) {
+                                        return at.intersects(QRect(over.left, over.top, over.width, over.height));
+                                    });
+    }
+};
+
+// Every window lies wholly within the room windows may cover once its frame is known, and under
+// nothing that stands over it: a maximized window (which a manager may maximize across only, as
+// wmaker does, after the program sized it to the room by a frame it could only foresee), a window
+// at the screen's foot placed by a foreseen title bar, and one at the top right corner (wmaker's
+// dock stands there).
+TEST_F(Frames, EveryWindowLiesWhollyOnTheScreenOnceItsFrameIsKnown) {
+    const std::pair<std::string, std::function<const platform::Form&()>> cases[] = {
+        {"maximized", [this]() -> const platform::Form& { return show<Maximized>(); }},
+        {"at the foot", [this]() -> const platform::Form& { return show<AtTheFoot>(); }},
+        {"at the top right", [this]() -> const platform::Form& { return show<TopRight>(); }},
+    };
+    for (const auto& [what, open] : cases) {
+        SCOPED_TRACE(what);
+        const QWidget& window = *open().topLevel();
+        EXPECT_TRUE(waitFor([&] { return wholly(window); }))
+            << "reaches past the room or under what stands over it: (" << footprint(window).x() << ", "
+            << footprint(window).y() << ") " << footprint(window).width() << " x " << footprint(window).height();
+        platform::unloadAll();
+        settle();
+    }
+}
+
+// A window manager that goes puts the program's windows back on the root where it likes, and Qt
+// hears nothing of the move (fluxbox put a game a title bar higher): a box goes beside its window
+// where that window lies now, not where Qt last had it.
+TEST_F(Frames, ABoxGoesBesideItsWindowWhereItLiesNow) {
+    const BandGame& game = show<BandGame>();
+    XSession::current()->killWindowManager();
+    settle();
+    const xcb_window_t window = game.topLevel()->winId();
+    const XPoint before = view.insideAt(window);
+    // As a manager puts a window back as it goes: moved with the window back on the root, unheard.
+    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    xcb_reparent_window(other, window, platform::rootWindow(other), std::int16_t(before.x),
+                        std::int16_t(before.y - 20));
+    platform::own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+    settle();
+    const XPoint inside = view.insideAt(window);
+    ASSERT_EQ(inside, (XPoint{before.x, before.y - 20})) << "the window was not moved";
+    const std::vector<platform::ScreenRect> band{
+        {inside.x * 15.0, (inside.y + 120) * 15.0, game.ScaleWidth(), 100 * 15.0}};
+    const SeenBox box = seeBox("Where it lies now");
+    EXPECT_EQ(box.footprint().topLeft(), box.searched(band));
+}
+
+// A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that
+// box a moment, and the boxes after it not at all; it is asked again all the same, and once it has
+// answered, however late, a box is asked and placed by its answer from its first frame again.
+TEST_F(Frames, AManagerThatAnswersLateIsAskedAgain) {
+    if (!view.answersFrameRequests()) GTEST_SKIP() << "the manager answers no request";
+    show<Game>();
+    // A manager started by a test before is learned as a box first finds it, and asked after.
+    seeBox("Learning");
+    ASSERT_EQ(seeBox("Answered").asked, 1) << "the program has not learned that the manager answers";
+    XSession& session = *XSession::current();
+    session.pauseWindowManager();
+    std::vector<xcb_window_t> boxes;
+    for (const char* title : {"Unanswered", "Not held"}) {
+        // Closed once shown: the paused manager maps nothing.
+        QTimer::singleShot(0, [&boxes] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            boxes.push_back(box->winId());
+            box->done(0);
+        });
+        platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo, title);
+    }
+    EXPECT_FALSE(platform::managerAnswers()) << "still waited on";
+    session.resumeWindowManager();
+    settle();
+    ASSERT_EQ(boxes.size(), 2u) << "a box never showed";
+    EXPECT_EQ(view.frameRequestsFor(boxes[0]), 1);
+    EXPECT_EQ(view.frameRequestsFor(boxes[1]), 0) << "held on a manager that left the box before unanswered";
+    EXPECT_TRUE(waitFor([] { return platform::managerAnswers(); })) << "its late answer was never heard";
+    const MappedPlaces mapped;
+    const SeenBox again = seeBox("Asked again");
+    EXPECT_EQ(again.asked, 1) << "not asked again";
+    EXPECT_EQ(mapped.places.at("Asked again"), again.footprint().topLeft()) << "moved after it was mapped";
+}
+
+}  // namespace
+}  // namespace gp
