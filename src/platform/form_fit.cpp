@@ -7,11 +7,14 @@
 
 #include <QWindow>
 
+#include <cmath>
+
 // A shown window fitted to the room windows may cover once the window system has told its frame.
 namespace platform {
 
 // Once the window shows and its frame is known (drawn, or none where nothing frames it), a window
-// that reaches past the room windows may cover, or under what stands over it, is fitted into it:
+// framed for the first time since it showed is put where the program placed it, and one that
+// reaches past the room windows may cover, or under what stands over it, is fitted into it:
 // placed or sized by a frame the program could only foresee (a maximized window, which wmaker
 // maximizes across only), or left where a window manager that went put it. Once for each frame
 // told, so that the program never fights a manager that puts it elsewhere. Of a window a manager
@@ -23,10 +26,19 @@ void Form::fitToFrame() {
     const WindowPlace place = windowPlace(*widget_);
     const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
     if (!frame || frame == fittedFor_) return;
+    const bool firstFrame = !fittedFor_;
     fittedFor_ = frame;
     const PixelRect& inside = place.inside;
     const PixelRect footprint{inside.left - frame->left, inside.top - frame->top,
                               inside.width + frame->left + frame->right, inside.height + frame->top + frame->bottom};
+    // Framed the first time since it showed, it lies where the program put it: a manager may place
+    // it elsewhere (xfwm4 centres a window that belongs to another on it) or take the place asked
+    // for the inside's (pekwm).
+    PixelRect wanted = footprint;
+    if (firstFrame && WindowState != vbMaximized) {
+        wanted.left = static_cast<int>(std::lround(givenLeft_ / kTwipsPerPixel));
+        wanted.top = static_cast<int>(std::lround(givenTop_ / kTwipsPerPixel));
+    }
     const PixelRect area = availableArea();
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (sizedByManager(connection, id)) {
@@ -34,7 +46,7 @@ void Form::fitToFrame() {
         if (fittedInto(inside, area, false) != inside) maximizeAnew(connection, id);
         return;
     }
-    takeFootprint(fittedInto(footprint, area, WindowState == vbMaximized), footprint, *frame);
+    takeFootprint(fittedInto(wanted, area, WindowState == vbMaximized), footprint, *frame);
 }
 
 // Asked of the window system itself, the frame's corner alone and the inside's size alone, each

@@ -204,8 +204,9 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
     for (const auto& [kind, place] : asked) {
         const auto attributes = own(xcb_get_window_attributes_reply(connection, kind, nullptr));
         const auto at = own(xcb_get_geometry_reply(connection, place, nullptr));
+        // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
         if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-            flushWithAnEdge(*at, screen))
+            attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY && flushWithAnEdge(*at, screen))
             standing.push_back({at->x, at->y, at->width, at->height});
     }
     return standing;

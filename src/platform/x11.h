@@ -72,7 +72,8 @@ void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, 
 // What stands over the given windows of the program's on the screen though the window manager
 // keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
 // of their frames that no manager frames (override-redirect), each flush with an edge of the screen,
-// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not).
+// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
+// nor a window for input only, which shows nothing).
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // A connection of the program's own to the X server Qt's connection reaches, apart from Qt's, whose
 // events Qt never reads: opened at the first call and kept for the rest of the run; null where none

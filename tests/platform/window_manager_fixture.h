@@ -191,9 +191,12 @@ protected:
     }
     // The place the program gives a window as it loads it, before it shows: its frame's top-left.
     template <class T>
+    // A place outside the room windows may cover (pekwm keeps a pixel at each edge of the screen)
+    // is given as the nearest within it.
     static XPoint placeGiven() {
         const T& w = platform::window<T>();
-        return {int(w.Left / 15), int(w.Top / 15)};
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        return {std::max(int(w.Left / 15), room.left()), std::max(int(w.Top / 15), room.top())};
     }
     // Where a window's frame lies, as the window manager reports it.
     XPoint frameAt(xcb_window_t window) {
