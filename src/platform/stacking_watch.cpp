@@ -83,34 +83,30 @@ public:
 };
 
 // The program's windows as X has them: each window's frame on the root (the window itself where
-// no window manager frames it), the frames' order there, which is the order they show in (a
-// manager's own list may not follow its restacking), and where the focus is.
+// no window manager frames it), the frames' order there, which is the order they show in, and
+// where the focus is.
 class XWindows {
 public:
-    explicit XWindows(xcb_connection_t* connection) : connection_(connection), root_(rootWindow(connection)) {
-        const auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
-        if (!tree) return;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        onRoot_.assign(children, children + xcb_query_tree_children_length(tree.get()));
-    }
+    XWindows(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows)
+        : connection_(connection), root_(rootWindow(connection)), windows_(windows),
+          frames_(onTheRoot(connection, windows)), onRoot_(rootChildren(connection)) {}
 
-    xcb_window_t frameOf(xcb_window_t window) const {
-        for (int depth = 0; depth < 8; ++depth) {
-            const auto tree = own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
-            if (!tree || tree->parent == root_ || tree->parent == XCB_WINDOW_NONE) return window;
-            window = tree->parent;
-        }
-        return window;
-    }
-    // Where a frame lies from the bottom of the stack; -1 where it is not on the root.
-    long levelOf(xcb_window_t frame) const {
-        const auto at = std::ranges::find(onRoot_, frame);
+    // Where a window's frame lies from the bottom of the stack; -1 where it is not on the root.
+    long levelOf(std::size_t k) const {
+        const auto at = std::ranges::find(onRoot_, frames_[k]);
         return at == onRoot_.end() ? -1 : long(at - onRoot_.begin());
     }
-    bool viewable(xcb_window_t window) const {
-        const auto attributes =
-            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    bool viewable(std::size_t k) const {
+        const auto attributes = own(
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, windows_[k]), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+    // Which of the windows a window of X's is, or holds it; none where it is none of them.
+    std::optional<std::size_t> named(xcb_window_t window) const {
+        if (window == XCB_WINDOW_NONE) return std::nullopt;
+        for (std::size_t k = 0; k < windows_.size(); ++k)
+            if (window == windows_[k] || window == frames_[k]) return k;
+        return std::nullopt;
     }
     xcb_window_t focus() const {
         const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -127,7 +123,7 @@ public:
 private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    std::vector<xcb_window_t> onRoot_;
+    std::vector<xcb_window_t> windows_, frames_, onRoot_;
 };
 
 // The program's top-level windows as the rules see them; a window's id is its place in `tops`.
@@ -167,25 +163,22 @@ Reading read(xcb_connection_t* connection) {
         reading.tops.push_back(box);
     }
 
-    const XWindows x(connection);
+    std::vector<xcb_window_t> ids;
+    for (const QWidget* top : reading.tops) ids.push_back(static_cast<xcb_window_t>(top->winId()));
+    const XWindows x(connection, ids);
     std::vector<long> levels;
     for (std::size_t k = 0; k < reading.tops.size(); ++k) {
-        const auto id = static_cast<xcb_window_t>(reading.tops[k]->winId());
         stacking::Window& w = reading.seen.windows[k];
-        w.shown = x.viewable(id);
+        w.shown = x.viewable(k);
         w.minimized = reading.tops[k]->isMinimized();
-        levels.push_back(w.shown ? x.levelOf(x.frameOf(id)) : -1);
+        levels.push_back(w.shown ? x.levelOf(k) : -1);
     }
     const auto named = [&](xcb_window_t window) -> std::optional<stacking::WindowId> {
-        if (window == XCB_WINDOW_NONE) return std::nullopt;
-        for (std::size_t k = 0; k < reading.tops.size(); ++k) {
-            const auto id = static_cast<xcb_window_t>(reading.tops[k]->winId());
-            if (window == id || window == x.frameOf(id)) return int(k);
-        }
+        if (const auto k = x.named(window)) return int(*k);
         return std::nullopt;
     };
     const auto xFocus = named(x.focus());
-    if (xFocus) reading.xFocus = static_cast<xcb_window_t>(reading.tops[*xFocus]->winId());
+    if (xFocus) reading.xFocus = ids[*xFocus];
     reading.seen.drawnActive = named(x.managersActive());
     // A manager may hold the focus on a window of its own while it names the program's active.
     reading.seen.focus = xFocus ? xFocus : reading.seen.drawnActive;

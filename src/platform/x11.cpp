@@ -144,29 +144,37 @@ void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, 
     xcb_flush(connection);
 }
 
-namespace {
+std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection) {
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, rootWindow(connection)), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    return {first, first + xcb_query_tree_children_length(tree.get())};
+}
 
-// The windows on the root that hold the given windows (their frames, or themselves where none frames
-// them), found a level at a time with one round trip for each level.
-std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, std::vector<xcb_window_t> windows) {
+std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
     const xcb_window_t root = rootWindow(connection);
-    std::vector<xcb_window_t> found;
-    while (!windows.empty()) {
+    std::vector<xcb_window_t> found(windows.size(), XCB_WINDOW_NONE);
+    // Each window's way up: where it is now, and which of the given windows it leads to.
+    std::vector<std::pair<xcb_window_t, std::size_t>> climbing;
+    for (std::size_t k = 0; k < windows.size(); ++k) climbing.emplace_back(windows[k], k);
+    while (!climbing.empty()) {
         std::vector<xcb_query_tree_cookie_t> asked;
-        for (const xcb_window_t window : windows) asked.push_back(xcb_query_tree(connection, window));
-        std::vector<xcb_window_t> above;
+        for (const auto& [window, given] : climbing) asked.push_back(xcb_query_tree(connection, window));
+        std::vector<std::pair<xcb_window_t, std::size_t>> above;
         for (std::size_t k = 0; k < asked.size(); ++k) {
             const auto tree = own(xcb_query_tree_reply(connection, asked[k], nullptr));
             if (!tree) continue;
             if (tree->parent == root)
-                found.push_back(windows[k]);
+                found[climbing[k].second] = climbing[k].first;
             else
-                above.push_back(tree->parent);
+                above.emplace_back(tree->parent, climbing[k].second);
         }
-        windows = std::move(above);
+        climbing = std::move(above);
     }
     return found;
 }
+
+namespace {
 
 bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& screen) {
     return at.x <= 0 || at.y <= 0 || at.x + at.width >= screen.width_in_pixels ||

@@ -69,6 +69,12 @@ void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
 // Asks for a window's inside at a size, and for nothing else: it stays where it lies. Sent at once.
 void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height);
+// The root's children, from the bottom of the stack to its top: the order windows show in, which a
+// manager's own list may not follow (fluxbox keeps it in mapping order).
+std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection);
+// The window on the root that holds each of the given windows (its frame, or itself where nothing
+// frames it), none for a window gone; found a level at a time, one round trip for each level.
+std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // What stands over the given windows of the program's on the screen though the window manager
 // keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
 // of their frames that no manager frames (override-redirect), each flush with an edge of the screen,

@@ -378,10 +378,6 @@ Tree treeOf(xcb_query_tree_reply_t* tree) {
     return {{children, children + xcb_query_tree_children_length(tree)}, tree->parent};
 }
 
-Tree treeOf(xcb_connection_t* connection, xcb_window_t window) {
-    return treeOf(own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr)).get());
-}
-
 // The states of WM_STATE that ICCCM names.
 constexpr std::uint32_t kWithdrawn = 0, kNormal = 1, kIconic = 3;
 
@@ -468,12 +464,7 @@ XRect geometryOf(xcb_connection_t* connection, xcb_window_t window) {
 }  // namespace
 
 // The window on the root that holds the window: its frame, or itself where none holds it.
-xcb_window_t XView::onRoot(xcb_window_t window) {
-    for (Tree up = treeOf(connection_, window); up.parent != XCB_WINDOW_NONE && up.parent != root_;
-         up = treeOf(connection_, window))
-        window = up.parent;
-    return window;
-}
+xcb_window_t XView::onRoot(xcb_window_t window) { return platform::onTheRoot(connection_, {window}).front(); }
 
 platform::FrameMargins XView::frameOf(xcb_window_t window) {
     if (const std::optional<platform::FrameMargins> told = platform::frameExtents(connection_, window)) return *told;
@@ -488,7 +479,7 @@ platform::FrameMargins XView::frameOf(xcb_window_t window) {
 }
 
 std::vector<xcb_window_t> XView::onTheRoot(bool shownOnly) {
-    const std::vector<xcb_window_t> all = treeOf(connection_, root_).children;
+    const std::vector<xcb_window_t> all = platform::rootChildren(connection_);
     if (!shownOnly) return all;
     std::vector<xcb_get_window_attributes_cookie_t> asked;
     for (const xcb_window_t w : all) asked.push_back(xcb_get_window_attributes(connection_, w));
