@@ -69,9 +69,18 @@ std::vector<WindowId> toRestore(const Seen& seen, const Window& focused) {
 
 }  // namespace
 
+// The window the rules take to have the focus: the program's focused window; where nothing has the
+// focus, an open box while any window it blocks shows, as if turned to.
+const Window* turnedTo(const Seen& seen) {
+    if (const Window* focused = find(seen, seen.focus)) return focused;
+    const Window* box = openBox(seen);
+    if (seen.focusElsewhere || !box || std::ranges::none_of(seen.windows, &Window::shown)) return nullptr;
+    return box;
+}
+
 Correction correction(const Seen& seen) {
     Correction c;
-    const Window* focused = find(seen, seen.focus);
+    const Window* focused = turnedTo(seen);
     // The stacking of another program's moment is that program's: nothing is raised over it.
     if (!focused) return c;
     c.restore = toRestore(seen, *focused);

@@ -12,7 +12,9 @@
 // - a window that holds another disabled lies above it (a game over the locked main window);
 // - an open box lies above every window of the program;
 // - while the program has the focus, it is on the topmost of what holds the focused window (the
-//   box, else the last window holding it), which comes back where minimized, and drawn active.
+//   box, else the last window holding it), which comes back where minimized, and drawn active;
+// - while nothing has the focus, an open box shows over the windows it blocks that show (a manager
+//   may focus nothing as the user turns to a window whose box is minimized).
 namespace platform::stacking {
 
 using WindowId = int;
@@ -33,8 +35,10 @@ struct Window {
 struct Seen {
     // The windows that show from the bottom of the stack to its top; the others anywhere.
     std::vector<Window> windows;
-    // The program's window that has the focus; none while another program has it.
+    // The program's window that has the focus; none while another program has it, or nothing does.
     std::optional<WindowId> focus;
+    // Another program's window has the focus (not the window manager's nothing).
+    bool focusElsewhere = false;
     // The program's window the window manager draws active; a manager may draw one active while the
     // focus went on to another (the box, which Qt hands the focus to).
     std::optional<WindowId> drawnActive;

@@ -112,12 +112,18 @@ public:
         const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
     }
-    // The window a running window manager says is active, and draws so.
-    xcb_window_t managersActive() const {
-        if (!runningManager(connection_)) return XCB_WINDOW_NONE;
+    // The window a running window manager says is active, and draws so: none where it says none is;
+    // nothing where it says nothing.
+    std::optional<xcb_window_t> managersActive() const {
+        if (!runningManager(connection_)) return std::nullopt;
         const std::vector<std::uint32_t> active =
             property32(connection_, root_, internAtom(connection_, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-        return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
+        if (active.empty()) return std::nullopt;
+        return active.front();
+    }
+    // Whether a window of X's that has the focus is none of any program's.
+    bool nothing(xcb_window_t focus) const {
+        return focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root_;
     }
 
 private:
@@ -177,11 +183,15 @@ Reading read(xcb_connection_t* connection) {
         if (const auto k = x.named(window)) return int(*k);
         return std::nullopt;
     };
-    const auto xFocus = named(x.focus());
+    const xcb_window_t focus = x.focus();
+    const std::optional<xcb_window_t> active = x.managersActive();
+    const auto xFocus = named(focus);
     if (xFocus) reading.xFocus = ids[*xFocus];
-    reading.seen.drawnActive = named(x.managersActive());
+    reading.seen.drawnActive = active ? named(*active) : std::nullopt;
     // A manager may hold the focus on a window of its own while it names the program's active.
     reading.seen.focus = xFocus ? xFocus : reading.seen.drawnActive;
+    reading.seen.focusElsewhere =
+        !reading.seen.focus && !x.nothing(focus) && !(active && *active == XCB_WINDOW_NONE);
 
     // From the bottom of the stack to its top; the windows that do not show after them.
     std::vector<std::size_t> order(reading.tops.size());

@@ -27,6 +27,7 @@ struct Case {
     std::vector<WindowId> minimized;  // the windows minimized
     std::optional<WindowId> focus;
     std::optional<WindowId> drawnActive;  // the manager's
+    bool elsewhere;                       // another program has the focus, where the program has none
     bool scoreLocks = true;           // the score window shows and holds the game
     std::optional<WindowId> boxOver;  // the window a box speaks over, where one is open
     std::vector<WindowId> restore, raise;
@@ -70,34 +71,39 @@ Seen seen(const Case& c) {
     for (const WindowId id : c.minimized) s.windows.push_back(window(id));
     s.focus = c.focus;
     s.drawnActive = c.drawnActive;
+    s.focusElsewhere = c.elsewhere;
     return s;
 }
 
 TEST(StackingRules, EachBreachGetsTheOneCorrectionThatPutsItRight) {
     const Case cases[] = {
-        {"the rules hold", {Main, Game, Score}, {}, Score, {}, true, {}, {}, {}, {}, Score},
+        {"the rules hold", {Main, Game, Score}, {}, Score, {}, false, true, {}, {}, {}, {}, Score},
         {"the locked main window clicked over its game and score window",
-         {Game, Score, Main}, {}, Main, {}, true, {}, {}, {Game, Score}, Score, {}},
+         {Game, Score, Main}, {}, Main, {}, false, true, {}, {}, {Game, Score}, Score, {}},
         {"the game raised over the main window, its score window left beneath",
-         {Score, Main, Game}, {}, Game, {}, true, {}, {}, {Score}, Score, {}},
+         {Score, Main, Game}, {}, Game, {}, false, true, {}, {}, {Score}, Score, {}},
         {"the focus on the locked main window, the stacking right (focus following the mouse)",
-         {Main, Game}, {}, Main, {}, true, {}, {}, {}, Game, {}},
+         {Main, Game}, {}, Main, {}, false, true, {}, {}, {}, Game, {}},
         {"a box's window raised over it, the box coming up with the windows it speaks over",
-         {Main, Game, Box, Score}, {}, Score, {}, true, Score, {}, {Game, Score, Box}, Box, {}},
+         {Main, Game, Box, Score}, {}, Score, {}, false, true, Score, {}, {Game, Score, Box}, Box, {}},
         {"the main window clicked while the game and its question are minimized",
-         {Main}, {Game, Box}, Main, {}, true, Game, {Game, Box}, {Game, Box}, Box, {}},
+         {Main}, {Game, Box}, Main, {}, false, true, Game, {Game, Box}, {Game, Box}, Box, {}},
         {"the game brought back, its question left minimized",
-         {Main, Game}, {Box}, Game, {}, true, Game, {Box}, {Game, Box}, Box, {}},
+         {Main, Game}, {Box}, Game, {}, false, true, Game, {Box}, {Game, Box}, Box, {}},
         {"the question turned to while the game it speaks over stays minimized",
-         {Main, Box}, {Game}, Box, {}, true, Game, {Game}, {Game, Box}, Box, {}},
+         {Main, Box}, {Game}, Box, {}, false, true, Game, {Game}, {Game, Box}, Box, {}},
         {"the manager draws the main window active while the question has the focus",
-         {Main, Game, Box}, {}, Box, Main, true, Game, {}, {}, Box, {}},
+         {Main, Game, Box}, {}, Box, Main, false, true, Game, {}, {}, Box, {}},
         {"a dialog of the main window's turned to while the question waits",
-         {Main, Game, Box, Dialog}, {}, Dialog, {}, true, Game, {}, {Game, Box}, Box, {}},
-        {"another program has the focus", {Game, Score, Main}, {}, {}, {}, true, {}, {}, {}, {}, {}},
-        {"the main window over a game that belongs to nothing", {Free, Main}, {}, Main, {}, true, {}, {}, {}, {}, Main},
+         {Main, Game, Box, Dialog}, {}, Dialog, {}, false, true, Game, {}, {Game, Box}, Box, {}},
+        {"another program has the focus", {Game, Score, Main}, {}, {}, {}, true, true, {}, {}, {}, {}, {}},
+        {"another program has the focus, the question minimized", {Main, Game}, {Box}, {}, {}, true, true, Game, {}, {}, {}, {}},
+        {"nothing has the focus, the question minimized over its shown game (metacity)",
+         {Main, Game}, {Box}, {}, {}, false, true, Game, {Box}, {Game, Box}, Box, {}},
+        {"nothing has the focus, no question open", {Game, Score, Main}, {}, {}, {}, false, true, {}, {}, {}, {}, {}},
+        {"the main window over a game that belongs to nothing", {Free, Main}, {}, Main, {}, false, true, {}, {}, {}, {}, Main},
         {"the game turned to while its score window holds nothing",
-         {Main, Game, Score}, {}, Game, {}, false, {}, {}, {}, {}, Game},
+         {Main, Game, Score}, {}, Game, {}, false, false, {}, {}, {}, {}, Game},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +121,7 @@ TEST(StackingRules, EachBreachGetsTheOneCorrectionThatPutsItRight) {
 // the correction leaves them: applied, it is the last one (the program never fights a manager that
 // does as asked).
 TEST(StackingRules, WhatACorrectionLeavesNeedsNoOther) {
-    Seen s = seen({"", {Score, Game, Dialog, Box, Main}, {}, Main, {}, true, Game, {}, {}, {}, {}});
+    Seen s = seen({"", {Score, Game, Dialog, Box, Main}, {}, Main, {}, false, true, Game, {}, {}, {}, {}});
     const Correction made = platform::stacking::correction(s);
     ASSERT_TRUE(made.needed());
     std::vector<Window> after;

@@ -93,6 +93,29 @@ TEST_F(Order, TheFocusOnTheLockedMainWindowGoesOnWithoutRaisingAnything) {
     EXPECT_EQ(order(), before) << "the focus was handed on by raising";
 }
 
+// A question the user minimized on its own comes back over its game as the game is turned to
+// (metacity left it hidden while Alt+Tab brought the game back, and the program looked frozen).
+TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager minimizes a window";
+    show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t g = game.topLevel()->winId();
+    bool minimizedAlone = false;
+    const platform::detail::HandlerGuard asking;
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const xcb_window_t b = box.winId();
+        EXPECT_TRUE(view.minimize(b));
+        settle();
+        minimizedAlone = !view.viewable(b) && view.viewable(g);
+        if (!minimizedAlone) return;
+        EXPECT_TRUE(view.activateFromTaskbar(g)) << "could not turn to the game";
+        EXPECT_TRUE(waitFor([&] { return view.viewable(b) && level(b) > level(g); }))
+            << "the question stayed hidden or beneath its game";
+        EXPECT_TRUE(waitFor([&] { return hand.focused() == b; })) << "the question has not the focus";
+    });
+    if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
+}
+
 // A manager that answers every correction of the program's by undoing it at once (it raises the
 // main window again) is not fought: the program corrects its change, and once more where the
 // change comes back (a step taken late), and then lets its answer stand. A later change of its
