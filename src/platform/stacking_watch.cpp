@@ -321,7 +321,7 @@ private:
 
     // A key or button the user presses or lets go, wherever it goes (a window manager switches
     // windows as Alt is let go): the X server tells every client that asks (XInput 2's raw events
-    // on the root).
+    // on the root). A task bar's request is the user's too: it is heard on the root.
     void hearUserInput() {
         const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
         if (!input || !input->present) return;
@@ -337,6 +337,11 @@ private:
     }
 
     bool userInput(const xcb_generic_event_t& event) const {
+        // A task bar or pager asking for a window on the user's behalf, as EWMH marks it.
+        if ((event.response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+            return message.type == active_ && message.format == 32 && message.data.data32[0] == 2;
+        }
         if ((event.response_type & 0x7f) != XCB_GE_GENERIC) return false;
         const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
         if (generic.extension != inputOpcode_) return false;
