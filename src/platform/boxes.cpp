@@ -122,6 +122,7 @@ protected:
         if (owner) setTransientFor(*this, owner);
         frame_ = frameForeseen(*window, owner ? owner->windowHandle() : nullptr, drawnFrames_).value_or(boxFrame());
         room_ = screenRoom().area;
+        size_ = this->size();
         place();
         window->installEventFilter(this);
     }
@@ -162,7 +163,7 @@ private:
     // mapped, the corner alone is asked of X (through Qt the request names the size too, and wmaker
     // then moves the box by its border).
     void place() {
-        const ScreenRect at = boxPlace(keepVisible_, this->width(), this->height(), frame_, room_);
+        const ScreenRect at = boxPlace(keepVisible_, size_.width(), size_.height(), frame_, room_);
         const QPoint corner(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
         asked_ = corner;
         QWindow* window = this->windowHandle();
@@ -173,7 +174,7 @@ private:
         }
         this->move(corner);
         if (window->isVisible()) return;
-        window->resize(this->size());
+        window->resize(size_);
         window->setFramePosition(corner);
     }
 
@@ -184,6 +185,9 @@ private:
     FrameMargins frame_;
     // The room as the box first took its place: it moves for its frame alone.
     ScreenRect room_;
+    // Its size as it showed: until the window system has handled every request Qt made for the
+    // window, it may report a size the window had before (Qt makes it at a size of its own first).
+    QSize size_;
     QPoint asked_;  // its frame's corner, as last asked
     std::optional<FrameTold> frameTold_;
 };
