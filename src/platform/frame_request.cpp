@@ -6,9 +6,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <poll.h>
-
-#include <cerrno>
 #include <chrono>
 #include <tuple>
 #include <utility>
@@ -103,20 +100,6 @@ std::optional<xcb_window_t> learned(xcb_connection_t* connection) {
     return running;
 }
 
-// Waits on the connection until its events bring the window's answer, or until the deadline.
-bool answerHeard(xcb_connection_t* connection, xcb_window_t window, Clock::time_point deadline) {
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    for (;;) {
-        while (const auto event = own(xcb_poll_for_event(connection)))
-            if (answerFor(*event, window, extents)) return true;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || xcb_connection_has_error(connection)) return false;
-        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
-        const int ready = poll(&readable, 1, int(left));
-        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
-    }
-}
-
 // The manager's answer for a window about to be mapped, awaited a moment on the program's own
 // connection: Qt reads its own connection's events on a thread of its own, and the wait sleeps
 // until the answer, or the deadline, comes.
@@ -133,7 +116,9 @@ std::optional<FrameMargins> requested(xcb_connection_t* qt, xcb_window_t window)
     // What a window manager wrote before is no answer to this request.
     xcb_delete_property(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"));
     requestFrameExtents(connection, window);
-    const bool answered = answerHeard(connection, window, Clock::now() + kAnswerDue);
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const bool answered = awaitEvent(connection, Clock::now() + kAnswerDue,
+                                     [&](const xcb_generic_event_t& event) { return answerFor(event, window, extents); });
     const std::optional<FrameMargins> told = answered ? frameExtents(connection, window) : std::nullopt;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
     xcb_flush(connection);

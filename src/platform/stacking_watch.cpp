@@ -21,6 +21,7 @@
 #include <optional>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 namespace platform::detail {
 namespace {
@@ -206,21 +207,20 @@ Reading read(xcb_connection_t* connection) {
 // The X server's time now, as a timestamp for asking the window manager: a manager that prevents
 // focus stealing refuses a request stamped before the user's last action, and the program hears
 // nothing of an action the manager took (Alt+Tab). Read from a property change on a window of a
-// connection of its own, which only this reads.
+// connection of its own, which only this reads; "now" to the server where it does not come at once.
 xcb_timestamp_t serverTime() {
-    static xcb_connection_t* own = nullptr;
-    static xcb_window_t window = XCB_NONE;
-    if (!own) {
-        own = xcb_connect(nullptr, nullptr);
-        window = unmappedWindow(own, XCB_EVENT_MASK_PROPERTY_CHANGE);
-    }
-    if (xcb_connection_has_error(own)) return XCB_CURRENT_TIME;
-    xcb_change_property(own, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(own);
-    while (const auto event = platform::own(xcb_wait_for_event(own)))
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
-            return reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->time;
-    return XCB_CURRENT_TIME;
+    static xcb_connection_t* const connection = connectBesideQt();
+    static const xcb_window_t window = connection ? unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE) : XCB_NONE;
+    if (!connection) return XCB_CURRENT_TIME;
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_timestamp_t now = XCB_CURRENT_TIME;
+    awaitEvent(connection, std::chrono::steady_clock::now() + std::chrono::milliseconds(100),
+               [&](const xcb_generic_event_t& event) {
+                   if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+                   now = reinterpret_cast<const xcb_property_notify_event_t&>(event).time;
+                   return true;
+               });
+    return now;
 }
 
 // Gives a window the focus through the window manager, which draws it active (and may raise it),
@@ -286,6 +286,10 @@ public:
         : connection_(connection), root_(rootWindow(connection)),
           active_(internAtom(connection, "_NET_ACTIVE_WINDOW")),
           stacking_(internAtom(connection, "_NET_CLIENT_LIST_STACKING")), wmState_(internAtom(connection, "WM_STATE")) {
+        for (const char* request : {"_NET_ACTIVE_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_RESTACK_WINDOW",
+                                    "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE", "_NET_WM_STATE",
+                                    "_NET_CLOSE_WINDOW", "_NET_WM_DESKTOP", "WM_CHANGE_STATE"})
+            requests_.push_back(internAtom(connection, request));
         // Added to what Qt already hears of the root, which it must go on hearing.
         const auto attributes =
             own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root_), nullptr));
@@ -303,7 +307,7 @@ public:
         const auto& event = *static_cast<const xcb_generic_event_t*>(message);
         if (userInput(event)) corrected_.clear();
         if (changes(event)) timer_.start(kQuietMs);
-        return false;
+        return toTheManager(event);
     }
 
     // The program asked the window system to activate the window.
@@ -354,6 +358,15 @@ private:
         default:
             return false;
         }
+    }
+
+    // A request to the window manager, heard as the root's windows are watched, goes no further:
+    // Qt takes one for its own windows (an activation asked, by the program or a task bar, for the
+    // focus already given) or warns of it. The manager's own messages come as WM_PROTOCOLS.
+    bool toTheManager(const xcb_generic_event_t& event) const {
+        if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const xcb_atom_t type = reinterpret_cast<const xcb_client_message_event_t&>(event).type;
+        return std::ranges::find(requests_, type) != requests_.end();
     }
 
     bool changes(const xcb_generic_event_t& event) const {
@@ -418,6 +431,7 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
     xcb_atom_t active_, stacking_, wmState_;
+    std::vector<xcb_atom_t> requests_;  // what clients ask the manager through the root
     QTimer timer_;
     // The orders corrected since the rules last held, or the user last pressed a key or button.
     std::vector<Corrected> corrected_;

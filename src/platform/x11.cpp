@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -220,19 +222,35 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
     return standing;
 }
 
+xcb_connection_t* connectBesideQt() {
+    if (!xConnection()) return nullptr;
+    // The display Qt was given (its -display or DISPLAY), as Xlib, which Qt opened it through, names it.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11->display();
+    xcb_connection_t* connection = xcb_connect(display ? DisplayString(display) : nullptr, nullptr);
+    if (!xcb_connection_has_error(connection)) return connection;
+    xcb_disconnect(connection);
+    return nullptr;
+}
+
 xcb_connection_t* ownConnection() {
-    static xcb_connection_t* const opened = [] {
-        xcb_connection_t* qt = xConnection();
-        if (!qt) return static_cast<xcb_connection_t*>(nullptr);
-        // The display Qt was given (its -display or DISPLAY), as Xlib, which Qt opened it through, names it.
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        Display* display = x11->display();
-        xcb_connection_t* connection = xcb_connect(display ? DisplayString(display) : nullptr, nullptr);
-        if (!xcb_connection_has_error(connection)) return connection;
-        xcb_disconnect(connection);
-        return static_cast<xcb_connection_t*>(nullptr);
-    }();
+    static xcb_connection_t* const opened = connectBesideQt();
     return opened;
+}
+
+bool awaitEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
+                const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+    xcb_flush(connection);
+    for (;;) {
+        while (const auto event = own(xcb_poll_for_event(connection)))
+            if (wanted(*event)) return true;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(connection)) return false;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        const int ready = poll(&readable, 1, int(left));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
+    }
 }
 
 }  // namespace platform

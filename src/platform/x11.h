@@ -4,8 +4,10 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -81,9 +83,14 @@ std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vec
 // as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
 // nor a window for input only, which shows nothing).
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
-// A connection of the program's own to the X server Qt's connection reaches, apart from Qt's, whose
-// events Qt never reads: opened at the first call and kept for the rest of the run; null where none
-// could be opened.
+// A new connection to the X server Qt's connection reaches, apart from Qt's, whose events Qt never
+// reads; null where none could be opened.
+xcb_connection_t* connectBesideQt();
+// One such connection, opened at the first call and kept for the rest of the run.
 xcb_connection_t* ownConnection();
+// Reads the connection's events, sleeping between them, until `wanted` takes one (true) or the
+// deadline passes (false).
+bool awaitEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
+                const std::function<bool(const xcb_generic_event_t&)>& wanted);
 
 }  // namespace platform

@@ -269,6 +269,9 @@ protected:
                         room};
             },
             {}, kind);
+        // The box's frame may stand a moment after the box has gone (fluxbox), where a box shown
+        // next would keep clear of it as of a dock: the next step begins once the manager is done.
+        settle();
         return seen;
     }
     // The program asks a manager for a box's frame, and waits for its answer, only where the

@@ -127,6 +127,9 @@ TEST_F(Frames, AManagerThatAnswersLateIsAskedAgain) {
     seeBox("Learning");
     ASSERT_EQ(seeBox("Answered").asked, 1) << "the program has not learned that the manager answers";
     XSession& session = *XSession::current();
+    // Paused only once it has done all it was given: a manager stopped while it holds the server
+    // (as some do while they frame or unframe a window) would hold every client with it.
+    settle();
     session.pauseWindowManager();
     std::vector<xcb_window_t> boxes;
     for (const char* title : {"Unanswered", "Not held"}) {
