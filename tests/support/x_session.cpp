@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -177,6 +179,23 @@ ManagerCommand commandFor(const std::string& manager) {
     return {{manager}};
 }
 
+// wmaker's settings in the manager's home: its own, with no animation (a window minimized or
+// brought back zooms for a second or more, which only slows the tests).
+void settleWmakerSettings(const std::filesystem::path& home) {
+    const std::filesystem::path defaults = home / "GNUstep" / "Defaults";
+    if (std::filesystem::exists(defaults / "WindowMaker")) return;
+    std::ifstream system("/etc/GNUstep/Defaults/WindowMaker");
+    if (!system) return;
+    std::stringstream text;
+    text << system.rdbuf();
+    std::string settings = text.str();
+    const std::string animated = "DisableAnimations = NO;";
+    if (const std::size_t at = settings.find(animated); at != std::string::npos)
+        settings.replace(at, animated.size(), "DisableAnimations = YES;");
+    std::filesystem::create_directories(defaults);
+    std::ofstream(defaults / "WindowMaker") << settings;
+}
+
 // A new folder in the temporary folder.
 std::filesystem::path freshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gp-window-manager-XXXXXX").string();
@@ -242,6 +261,7 @@ void XSession::startWindowManager() {
     if (managerName_ == kNoWindowManager || (manager_ > 0 && !ended(manager_))) return;
     stop(manager_);
     const std::vector<std::string> args = commandFor(managerName_).args;
+    if (managerName_ == "wmaker") settleWmakerSettings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
     if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30)))
@@ -279,7 +299,9 @@ void XSession::startBus() {
 }
 
 void XSession::stopAll() {
-    stop(manager_);
+    // Nothing of the manager's outlives the server: it goes at once (wmaker may take seconds to end
+    // when asked).
+    killWindowManager();
     stop(bus_);
     stop(server_);
     std::error_code ignored;
