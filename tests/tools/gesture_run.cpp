@@ -7,10 +7,11 @@
 // checks from the X server what must always hold: the program runs (a crash fails the run; an end
 // the user asked for starts it again); every shown window transient for another lies above it; a
 // box the program holds modal lies above every other window of the program; the focus is not left
-// on a window that a shown box or window of the program blocks; and something of the program
-// shows, rolled up or minimized at least. A rule broken, and still broken two seconds on, ends the
-// run: it prints the step, the seed, the steps before, the stacking with each window's properties
-// and the focus, saves a screenshot and exits 1.
+// on a window that a shown box or window of the program blocks; something of the program shows,
+// rolled up or minimized at least; and the main window, with no other window of the program open,
+// opens its File menu at a click (no lock is left on it). A rule broken, and still broken two
+// seconds on, ends the run: it prints the step, the seed, the steps before, the stacking with each
+// window's properties and the focus, saves a screenshot and exits 1.
 //
 //   gesture_run [--wm=openbox] [--seed=1] [--steps=200] [--size=1024x768] [--shots=.] [--trace] [--go-on]
 //
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -378,6 +380,9 @@ private:
         if (!view_.settle(nullptr)) return {"the window manager never settled"};
         std::vector<std::string> wrong = holdsWithin(std::chrono::seconds(2));
         if (!program_.running() && program_.crashed()) wrong.push_back("the program " + program_.ending());
+        if (std::exchange(lockLeft_, false))
+            wrong.push_back("the main window opened no menu at a click, with no other window of the program open: "
+                            "a lock was left on it");
         return wrong;
     }
 
@@ -577,9 +582,13 @@ private:
     std::string openGame() {
         const std::optional<Window> main = shownNamed("Tolvane Game Pack v 1.0", {});
         if (!main) return "File > Select Game, with the main window not shown";
+        const bool alone = look().windows.size() == 1;
         (void)view_.click(main->inside.x + 20, main->inside.y + 8);
         const std::optional<gp::XRect> menu = awaitMenu();
-        if (!menu) return "a click on the main window's File menu; no menu came";
+        if (!menu) {
+            lockLeft_ = alone;
+            return "a click on the main window's File menu; no menu came";
+        }
         (void)view_.click(menu->x + menu->width / 2, menu->y + 12);
         const std::optional<Window> chooser =
             shownNamed("Select Game (Click Picture to Play Game)", std::chrono::seconds(5));
@@ -626,6 +635,8 @@ private:
     Program program_;
     std::mt19937 generator_;
     int step_ = 0, gamesOpened_ = 0, boxesAnswered_ = 0, broken_ = 0;
+    // The main window, alone of the program's windows, opened no menu at the step's click.
+    bool lockLeft_ = false;
     std::deque<std::string> steps_;
 };
 
