@@ -582,8 +582,12 @@ private:
     std::string openGame() {
         const std::optional<Window> main = shownNamed("Tolvane Game Pack v 1.0", {});
         if (!main) return "File > Select Game, with the main window not shown";
-        const bool alone = look().windows.size() == 1;
-        (void)view_.click(main->inside.x + 20, main->inside.y + 8);
+        const gp::XPoint file{main->inside.x + 20, main->inside.y + 8};
+        // Where the menu shows to be clicked, the main window alone of the program's windows.
+        const bool alone = look().windows.size() == 1 &&
+                           gp::XRect{0, 0, options_.width, options_.height}.contains(file) &&
+                           view_.showsAt(main->id, file);
+        (void)view_.click(file.x, file.y);
         const std::optional<gp::XRect> menu = awaitMenu();
         if (!menu) {
             lockLeft_ = alone;

@@ -298,6 +298,22 @@ TEST_F(ForeAftTest, MenusStandInTheirDesignOrder) {
     EXPECT_EQ(gp::menuCaptions(w.Settings), (std::vector<std::string>{"Backwards Moves", "No Backwards Moves"}));
 }
 
+// A click on the main window made while the game just shown has yet to become active (the program
+// busy opening it) comes after that activation: the game locks the main window all the same.
+TEST_F(ForeAftTest, AClickOnTheMainWindowAsTheGameOpensLeavesItLocked) {
+    // The window the game is opened from, as the game chooser, which goes as the game shows.
+    class Opener : public platform::Form {};
+    auto& main = open<gp::mainstandin>();
+    open<Opener>();
+    auto& w = platform::window<foreaft>();
+    w.Show();
+    platform::unload<Opener>();
+    platform::userActivate(main);
+    settle();
+    EXPECT_FALSE(main.Enabled) << "the main window was left usable beside the game";
+    EXPECT_EQ(platform::activeForm(), &w);
+}
+
 TEST_F(ForeAftTest, OpensAtItsDesignPlaceAndLocksTheMainWindowOnlyWhenActive) {
     struct Case {
         int width, height;
