@@ -584,7 +584,7 @@ private:
         if (!main) return "File > Select Game, with the main window not shown";
         const gp::XPoint file{main->inside.x + 20, main->inside.y + 8};
         // Where the menu shows to be clicked, the main window alone of the program's windows.
-        const bool alone = look().windows.size() == 1 &&
+        const bool alone = look().windows.size() == 1 && !main->shaded &&
                            gp::XRect{0, 0, options_.width, options_.height}.contains(file) &&
                            view_.showsAt(main->id, file);
         (void)view_.click(file.x, file.y);
