@@ -590,7 +590,8 @@ private:
         (void)view_.click(file.x, file.y);
         const std::optional<gp::XRect> menu = awaitMenu();
         if (!menu) {
-            lockLeft_ = alone;
+            // Still alone once the menu was waited for: a game opened a step before may show late.
+            lockLeft_ = alone && look().windows.size() == 1;
             return "a click on the main window's File menu; no menu came";
         }
         (void)view_.click(menu->x + menu->width / 2, menu->y + 12);
