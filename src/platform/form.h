@@ -149,9 +149,6 @@ public:
     // Its window has been mapped and shows: the windows that belong to it and show are told so again,
     // and it is fitted to the room once its frame is known.
     void windowExposed();
-    // What stands over the program's windows may have changed (a dock came over this one): fitted
-    // again where the room is not the one it was last fitted to.
-    void roomMayHaveChanged() { fitToFrame(); }
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -202,13 +199,8 @@ private:
     double roomBelow_ = 0;
     // Heard while the window shows: the frames the window system tells for it.
     std::unique_ptr<FrameTold> frameTold_;
-    // The frame and the room it was last fitted for, while it shows.
-    struct Fitted {
-        FrameMargins frame;
-        PixelRect room;
-        bool operator==(const Fitted&) const = default;
-    };
-    std::optional<Fitted> fittedFor_;
+    // The frame it was last fitted to the room for, while it shows.
+    std::optional<FrameMargins> fittedFor_;
     bool exposed_ = false;
     bool loaded_ = false;
     bool unloading_ = false;

@@ -17,21 +17,17 @@ namespace platform {
 // reaches past the room windows may cover, or under what stands over it, is fitted into it:
 // placed or sized by a frame the program could only foresee (a maximized window, which wmaker
 // maximizes across only), or left where a window manager that went put it. Once for each frame
-// told, and again as the room changes (a dock that comes over it), so that the program never
-// fights a manager that puts it elsewhere. Of a window a manager maximized itself only the inside
-// counts: it may lay the borders beyond the screen's edges (icewm).
+// told, so that the program never fights a manager that puts it elsewhere. Of a window a manager
+// maximized itself only the inside counts: it may lay the borders beyond the screen's edges (icewm).
 void Form::fitToFrame() {
     const QWindow* window = widget_->windowHandle();
     xcb_connection_t* connection = xConnection();
     if (!exposed_ || !Visible || !window || !connection || widget_->isMinimized()) return;
     const WindowPlace place = windowPlace(*widget_);
     const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
-    if (!frame) return;
-    const PixelRect area = availableArea();
-    const Fitted now{*frame, area};
-    if (now == fittedFor_) return;
+    if (!frame || frame == fittedFor_) return;
     const bool firstFrame = !fittedFor_;
-    fittedFor_ = now;
+    fittedFor_ = frame;
     const PixelRect& inside = place.inside;
     const PixelRect footprint{inside.left - frame->left, inside.top - frame->top,
                               inside.width + frame->left + frame->right, inside.height + frame->top + frame->bottom};
@@ -43,6 +39,7 @@ void Form::fitToFrame() {
         wanted.left = static_cast<int>(std::lround(givenLeft_ / kTwipsPerPixel));
         wanted.top = static_cast<int>(std::lround(givenTop_ / kTwipsPerPixel));
     }
+    const PixelRect area = availableArea();
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (sizedByManager(connection, id)) {
         // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it.

@@ -391,8 +391,6 @@ private:
 
     void check() {
         if (!followsUserActivation()) return;
-        for (Form* form : loadedForms())
-            if (form->Visible) form->roomMayHaveChanged();
         const Reading reading = read(connection_);
         follow(reading);
         const stacking::Correction correction = stacking::correction(reading.seen);
