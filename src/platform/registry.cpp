@@ -297,9 +297,9 @@ void formUnloaded(Form& form) {
 // the front, as a window waiting on its dialog does on the desktop.
 void userActivated(Form& form) {
     if (!form.isLoaded() || !form.Visible) return;
-    // An activation still due, of a window shown before the click (a game that locks the main window
-    // as it becomes active), comes first, as the click was made after it.
-    if (state().pending && !inHandler()) activateNow();
+    // What is still due from before the click (calls posted, then an activation: a game that locks
+    // the main window as it becomes active) comes first, in its order, as the click was made after it.
+    if (state().pending && !inHandler()) runPosted();
     if (!form.Enabled) {
         const std::vector<Form*> holders = holdersOf(form);
         bringForward(holders);

@@ -212,6 +212,9 @@ xcb_timestamp_t serverTime() {
     static xcb_connection_t* const connection = connectBesideQt();
     static const xcb_window_t window = connection ? unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE) : XCB_NONE;
     if (!connection) return XCB_CURRENT_TIME;
+    // A change that came too late before tells an older time.
+    while (own(xcb_poll_for_event(connection))) {
+    }
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_timestamp_t now = XCB_CURRENT_TIME;
     awaitEvent(connection, std::chrono::steady_clock::now() + std::chrono::milliseconds(100),
@@ -288,7 +291,8 @@ public:
           stacking_(internAtom(connection, "_NET_CLIENT_LIST_STACKING")), wmState_(internAtom(connection, "WM_STATE")) {
         for (const char* request : {"_NET_ACTIVE_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_RESTACK_WINDOW",
                                     "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE", "_NET_WM_STATE",
-                                    "_NET_CLOSE_WINDOW", "_NET_WM_DESKTOP", "WM_CHANGE_STATE"})
+                                    "_NET_CLOSE_WINDOW", "_NET_WM_DESKTOP", "WM_CHANGE_STATE",
+                                    "_KDE_WM_CHANGE_STATE"})
             requests_.push_back(internAtom(connection, request));
         // Added to what Qt already hears of the root, which it must go on hearing.
         const auto attributes =
