@@ -238,17 +238,7 @@ void activate(QWidget& window) {
         xcb_flush(connection);
         return;
     }
-    xcb_client_message_event_t asked{};
-    asked.response_type = XCB_CLIENT_MESSAGE;
-    asked.format = 32;
-    asked.window = id;
-    asked.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
-    asked.data.data32[0] = 1;  // from an application
-    asked.data.data32[1] = now;
-    xcb_send_event(connection, 0, rootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&asked));
-    xcb_flush(connection);
+    askManager(connection, id, "_NET_ACTIVE_WINDOW", {1, now});  // 1: from an application
 }
 
 // Moves the focus between the program's own windows by itself, as a program may while it has the

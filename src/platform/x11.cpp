@@ -56,16 +56,22 @@ std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_windo
     return FrameMargins{int(told[0]), int(told[2]), int(told[1]), int(told[3])};
 }
 
-void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+void askManager(xcb_connection_t* connection, xcb_window_t about, const char* request,
+                std::initializer_list<std::uint32_t> data) {
     xcb_client_message_event_t asked{};
     asked.response_type = XCB_CLIENT_MESSAGE;
     asked.format = 32;
-    asked.window = window;
-    asked.type = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    asked.window = about;
+    asked.type = internAtom(connection, request);
+    std::ranges::copy(data, asked.data.data32);
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&asked));
     xcb_flush(connection);
+}
+
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    askManager(connection, window, "_NET_REQUEST_FRAME_EXTENTS", {});
 }
 
 std::optional<xcb_window_t> runningManager(xcb_connection_t* connection) {
@@ -117,21 +123,12 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
-    for (const std::uint32_t action : {0u, 1u}) {  // _NET_WM_STATE_REMOVE, then _NET_WM_STATE_ADD
-        xcb_client_message_event_t asked{};
-        asked.response_type = XCB_CLIENT_MESSAGE;
-        asked.format = 32;
-        asked.window = window;
-        asked.type = internAtom(connection, "_NET_WM_STATE");
-        asked.data.data32[0] = action;
-        asked.data.data32[1] = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
-        asked.data.data32[2] = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
-        asked.data.data32[3] = 2;  // as a pager asks, which no manager passes over as a program's whim
-        xcb_send_event(connection, 0, rootWindow(connection),
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&asked));
-    }
-    xcb_flush(connection);
+    const xcb_atom_t vertical = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    // Removed, then added (_NET_WM_STATE_REMOVE, _ADD), as a pager asks (2), which no manager passes
+    // over as a program's whim.
+    for (const std::uint32_t action : {0u, 1u})
+        askManager(connection, window, "_NET_WM_STATE", {action, vertical, horizontal, 2});
 }
 
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
@@ -187,11 +184,7 @@ bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& scr
 
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, screen.root), nullptr));
-    if (!tree) return {};
-    const xcb_window_t* first = xcb_query_tree_children(tree.get());
-    const std::vector<xcb_window_t> stack(first, first + xcb_query_tree_children_length(tree.get()));
-    // The root's children lie from the bottom of the stack to its top.
+    const std::vector<xcb_window_t> stack = rootChildren(connection);
     std::vector<xcb_window_t> framed = onTheRoot(connection, windows);
     std::size_t lowest = stack.size();
     for (const xcb_window_t held : framed)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,10 @@ std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_windo
 // Asks the window manager for the frame it would draw round a window it has not mapped
 // (_NET_REQUEST_FRAME_EXTENTS); one that answers writes _NET_FRAME_EXTENTS on it. Sent at once.
 void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager, through the root, a request about a window (EWMH's client messages:
+// "_NET_ACTIVE_WINDOW", "_NET_WM_STATE"), with its 32-bit data. Sent at once.
+void askManager(xcb_connection_t* connection, xcb_window_t about, const char* request,
+                std::initializer_list<std::uint32_t> data);
 // The window a running window manager names itself by (_NET_SUPPORTING_WM_CHECK on the root window,
 // naming a window that names itself so); none where none runs. A manager that died leaves the
 // root's mark behind, naming a window gone.
