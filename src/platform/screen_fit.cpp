@@ -188,7 +188,8 @@ PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering)
                     if (std::ranges::none_of(within, [&](const PixelRect& p) { return overlaps(part, p); }))
                         best = part;
                 }
-    return best;
+    // Covered whole (a screen locker for a moment): no room is left to fit into, so none is taken.
+    return best.width > 0 ? best : area;
 }
 
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {

@@ -223,6 +223,7 @@ TEST(ScreenFit, TheRoomLeftClearOfWhatStandsOverTheWindows) {
         {"a dock reaching past the screen counts within it", screen, {{600, -20, 80, 100}}, {0, 0, 600, 480}},
         {"two corners: between them", screen, {{0, 0, 64, 64}, {576, 0, 64, 128}}, {64, 0, 512, 480}},
         {"a panel within a smaller area", {0, 30, 640, 450}, {{0, 30, 40, 450}}, {40, 30, 600, 450}},
+        {"covered whole, as by a screen locker: the area as it is", screen, {{0, 0, 640, 480}}, screen},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::clearOf(c.area, c.covering), c.clear) << c.what;
 }
