@@ -162,13 +162,19 @@ protected:
 
     // Runs Qt's events until the condition holds, for at most ten seconds: looked at again after
     // each event of Qt's, and each hundredth of a second for what shows only on the X server (the
-    // stacking).
-    static bool waitFor(const std::function<bool()>& done) {
+    // stacking). Meanwhile the manager is woken each tenth of a second, as the user's input wakes
+    // it: pekwm may otherwise hold a window's map request for good.
+    bool waitFor(const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10000);
+        QDeadlineTimer wake(100);
         QTimer tick;
         tick.start(10);
         while (!done()) {
             if (deadline.hasExpired()) return false;
+            if (wake.hasExpired()) {
+                view.wakeManager();
+                wake.setRemainingTime(100);
+            }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;

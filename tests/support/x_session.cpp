@@ -352,6 +352,7 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
     frameExtents_ = internAtom(connection_, "_NET_FRAME_EXTENTS");
     workArea_ = internAtom(connection_, "_NET_WORKAREA");
     wmState_ = internAtom(connection_, "WM_STATE");
+    wake_ = internAtom(connection_, "_GP_TEST_WAKE");
     probe_ = platform::unmappedWindow(connection_, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
     // What the windows on the root do, for telling when something has changed, and who holds the
     // keyboard.
@@ -790,6 +791,18 @@ bool XView::minimize(xcb_window_t window) { return tellRoot(window, "WM_CHANGE_S
 bool XView::activateFromTaskbar(xcb_window_t window) {
     if (!managed() || !platform::managerSupports(connection_, "_NET_ACTIVE_WINDOW")) return false;
     return tellRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+}
+
+// Sent to the manager alone (the one client that redirects the root's windows), about the view's
+// own window.
+void XView::wakeManager() {
+    xcb_client_message_event_t note{};
+    note.response_type = XCB_CLIENT_MESSAGE;
+    note.format = 32;
+    note.window = probe_;
+    note.type = wake_;
+    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, reinterpret_cast<const char*>(&note));
+    xcb_flush(connection_);
 }
 
 bool XView::viewable(xcb_window_t window) {
