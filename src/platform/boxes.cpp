@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/frame_request.h"
+#include "platform/manager_turn.h"
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -13,10 +14,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 #include <QShowEvent>
 #include <QSpacerItem>
 #include <QString>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -125,6 +128,15 @@ protected:
         size_ = this->size();
         place();
         window->installEventFilter(this);
+        // Once Qt has asked for the box's mapping, the manager's turn on it: the frame it drew is
+        // then taken as soon as it is told. The request that tells the turn also wakes a manager that
+        // sleeps on a map request it has read (pekwm 0.1.18), which would keep the box from showing
+        // until the user's next input reached the manager.
+        QTimer::singleShot(0, this, [this] {
+            afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
+                if (alive && this->isVisible()) takeFrameDrawn();
+            });
+        });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -4,6 +4,7 @@
 #include "platform/form_widget.h"
 #include "platform/frame_request.h"
 #include "platform/input.h"
+#include "platform/manager_turn.h"
 #include "platform/registry.h"
 #include "platform/scheduler.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -330,6 +332,9 @@ void Form::showWidget() {
         else
             widget_->show();
     });
+    // The manager's turn on the mapping wakes a manager that sleeps on a map request it has read
+    // (pekwm 0.1.18), which would keep the window from showing until the user's next input.
+    fitAfterManagersTurn();
 }
 
 void Form::windowShown() {
@@ -340,7 +345,7 @@ void Form::windowShown() {
     exposed_ = false;
     if (const QWindow* window = widget_->windowHandle())
         frameTold_ = std::make_unique<FrameTold>(*window, [this] {
-            fitToFrame();
+            fitAfterManagersTurn();
             return true;
         });
 }
@@ -348,7 +353,16 @@ void Form::windowShown() {
 void Form::windowExposed() {
     tellDependents(true);
     exposed_ = true;
-    fitToFrame();
+    fitAfterManagersTurn();
+}
+
+// A manager does what a window's mapping asks in steps, and a fit made between two would be made
+// once by a half-told state: wmaker told the frame before it took the maximized state, and had a
+// window it had just framed above its dock before the dock came back over it.
+void Form::fitAfterManagersTurn() {
+    afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get())] {
+        if (alive) fitToFrame();
+    });
 }
 
 // The windows that belong to this one and show are transient for its window while it shows: told

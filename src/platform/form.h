@@ -173,6 +173,7 @@ private:
     void placeAtFirstShow();
     void coverRoom(const PixelRect& area, const FrameMargins& frame);
     void fitToFrame();
+    void fitAfterManagersTurn();
     void takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame);
     void expectReport(QPoint place);
     QPoint clientOnScreen() const;

@@ -150,6 +150,84 @@ TEST_F(WindowManager, ABoxFramedOtherwiseThanAssumedTakesThePlaceOfItsRealFrame)
     expectAskedWhereAnswered(next);
 }
 
+// A window manager played by the test that handles what it has read only once something more
+// reaches it: pekwm 0.1.18 slept so on a window's map request, and the window showed only once the
+// user's next input reached the manager.
+class SleepyManager {
+public:
+    explicit SleepyManager(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {
+        const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_generic_error_t* refused = xcb_request_check(
+            connection_, xcb_change_window_attributes_checked(connection_, platform::rootWindow(connection_),
+                                                              XCB_CW_EVENT_MASK, &redirect));
+        taken_ = !refused;
+        std::free(refused);
+    }
+    ~SleepyManager() { xcb_disconnect(connection_); }
+    SleepyManager(const SleepyManager&) = delete;
+    SleepyManager& operator=(const SleepyManager&) = delete;
+
+    // Whether it took the root's windows over: no other manager had.
+    bool taken() const { return taken_; }
+    // Handles each event it had read before the one that now came, and keeps the last.
+    void run() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if (held_) handle(*held_);
+            held_.reset(event);
+        }
+        xcb_flush(connection_);
+    }
+
+private:
+    void handle(const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) == XCB_MAP_REQUEST)
+            xcb_map_window(connection_, reinterpret_cast<const xcb_map_request_event_t&>(event).window);
+        if ((event.response_type & 0x7f) != XCB_CONFIGURE_REQUEST) return;
+        const auto& asked = reinterpret_cast<const xcb_configure_request_event_t&>(event);
+        // The values in the order of their bits in the mask, as the request names them.
+        const std::uint32_t all[] = {std::uint32_t(asked.x),     std::uint32_t(asked.y),      asked.width,
+                                     asked.height,               asked.border_width,          asked.sibling,
+                                     asked.stack_mode};
+        std::vector<std::uint32_t> values;
+        for (int bit = 0; bit < 7; ++bit)
+            if (asked.value_mask & (1u << bit)) values.push_back(all[bit]);
+        xcb_configure_window(connection_, asked.window, asked.value_mask, values.data());
+    }
+
+    xcb_connection_t* connection_;
+    bool taken_ = false;
+    std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> held_{nullptr, &std::free};
+};
+
+// Where the manager sleeps on the last request it read, a window and a box mapped show all the same:
+// the program asks for the manager's turn after each mapping, which reaches it behind the map
+// request.
+TEST_F(WindowManager, EveryWindowShowsUnderAManagerThatSleepsOnWhatItRead) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    SleepyManager manager(XSession::current()->display());
+    ASSERT_TRUE(manager.taken()) << "another client has the root's windows";
+    // Waits without waking the manager, as a user who does nothing.
+    const auto shows = [&](const QWidget& window) {
+        for (const QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
+            manager.run();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (view.viewable(window.winId()) && window.windowHandle()->isExposed()) return true;
+        }
+        return false;
+    };
+    Main& main = platform::window<Main>();
+    main.Show();
+    EXPECT_TRUE(shows(*main.topLevel())) << "the window never showed";
+    bool boxShowed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxShowed = box && shows(*box);
+        if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->done(0);
+    });
+    platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, "Keep Playing?");
+    EXPECT_TRUE(boxShowed) << "the box never showed";
+}
+
 // A window manager that died leaves its marks on the root window, naming a check window that is
 // gone: the program takes it for none, asks it nothing (so never waits on it), and places a box as
 // with no manager, by its inside, unframed where it was mapped, beside a game the dead manager had
