@@ -134,7 +134,7 @@ protected:
         // until the user's next input reached the manager.
         QTimer::singleShot(0, this, [this] {
             afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
-                if (alive && this->isVisible()) takeFrameDrawn();
+                if (alive && this->isVisible() && !frameTaken_) takeFrameDrawn();
             });
         });
     }
@@ -156,6 +156,7 @@ private:
     bool takeFrameDrawn() {
         const std::optional<FrameMargins> drawn = frameDrawn(*this->windowHandle());
         if (!drawn) return false;
+        frameTaken_ = true;
         drawnFrames_.remember(*drawn);
         const PixelRect inside = windowPlace(*this).inside;
         const bool whereAsked = QPoint(inside.left - drawn->left, inside.top - drawn->top) == asked_;
@@ -201,6 +202,7 @@ private:
     // window, it may report a size the window had before (Qt makes it at a size of its own first).
     QSize size_;
     QPoint asked_;  // its frame's corner, as last asked
+    bool frameTaken_ = false;  // the frame drawn has been taken: the box has moved for it once
     std::optional<FrameTold> frameTold_;
 };
 

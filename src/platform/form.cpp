@@ -332,9 +332,6 @@ void Form::showWidget() {
         else
             widget_->show();
     });
-    // The manager's turn on the mapping wakes a manager that sleeps on a map request it has read
-    // (pekwm 0.1.18), which would keep the window from showing until the user's next input.
-    fitAfterManagersTurn();
 }
 
 void Form::windowShown() {

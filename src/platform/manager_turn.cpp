@@ -31,7 +31,8 @@ public:
         const std::uint32_t width = width_;
         xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_WIDTH, &width);
         xcb_flush(connection_);
-        fallback_.start(kSilentMs);
+        // Counted from the oldest wait: a manager that never answers holds none longer.
+        if (!fallback_.isActive()) fallback_.start(kSilentMs);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -52,7 +53,9 @@ private:
         for (const std::function<void()>& then : due) then();
     }
 
-    static constexpr int kSilentMs = 250;
+    // Far beyond a busy manager's turn (136 ms at the most seen under load), so that a fit is not
+    // made on a half-told state for want of patience.
+    static constexpr int kSilentMs = 1000;
     xcb_connection_t* connection_;
     xcb_window_t window_;
     std::uint16_t width_ = 1;

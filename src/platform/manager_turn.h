@@ -9,7 +9,7 @@ namespace platform {
 // Runs `then` once the window manager has had its turn: it has handled what the program asked of it
 // so far, and done what that made it do (a window mapped: framed, its state taken, stacked), as a
 // request of the program's own that passes through the manager tells. At once where no window
-// system is there; where the manager never answers (it hangs), after a quarter of a second.
+// system is there; where the manager never answers (it hangs), a second after the oldest wait.
 void afterManagersTurn(std::function<void()> then);
 
 }  // namespace platform

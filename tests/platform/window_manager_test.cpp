@@ -200,8 +200,8 @@ private:
 };
 
 // Where the manager sleeps on the last request it read, a window and a box mapped show all the same:
-// the program asks for the manager's turn after each mapping, which reaches it behind the map
-// request.
+// behind a window's map request comes the request for its activation, and behind a box's the
+// program's request for the manager's turn.
 TEST_F(WindowManager, EveryWindowShowsUnderAManagerThatSleepsOnWhatItRead) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
     SleepyManager manager(XSession::current()->display());
