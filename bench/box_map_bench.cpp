@@ -10,8 +10,8 @@
 //   gp_bench_box_map --wm=NAME [Google Benchmark flags]   one, in Google Benchmark's own report
 #include "bench/report.h"
 
-#include "platform/boxes.h"
-#include "platform/registry.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/registry.h"
 #include "support/board_game.h"
 #include "support/x_session.h"
 

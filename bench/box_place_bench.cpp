@@ -5,7 +5,7 @@
 
 #include "bench/goals.h"
 
-#include "platform/screen_fit.h"
+#include "platform/forms/screen_fit.h"
 #include "support/watched_sets.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 #include "bench/harness.h"
 
 #include "art/card_face.h"
-#include "platform/form.h"
-#include "platform/input.h"
+#include "platform/forms/form.h"
+#include "platform/forms/input.h"
 
 #include <QWidget>
 

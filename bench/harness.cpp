@@ -2,11 +2,11 @@
 
 
 #include "core/chance.h"
-#include "platform/boxes.h"
-#include "platform/form.h"
-#include "platform/scheduler.h"
-#include "platform/services.h"
-#include "platform/when_shown.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/form.h"
+#include "platform/services/scheduler.h"
+#include "platform/services/services.h"
+#include "platform/forms/when_shown.h"
 #include "shell/catalog.h"
 #include "shell/form1.h"
 #include "shell/form2.h"

@@ -4,8 +4,8 @@
 #include "bench/harness.h"
 #include "bench/report.h"
 
-#include "platform/form.h"
-#include "platform/scheduler.h"
+#include "platform/forms/form.h"
+#include "platform/services/scheduler.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

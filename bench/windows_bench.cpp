@@ -5,8 +5,8 @@
 #include "bench/goals.h"
 #include "bench/harness.h"
 
-#include "platform/files.h"
-#include "platform/form.h"
+#include "platform/files/files.h"
+#include "platform/forms/form.h"
 #include "shell/form5.h"
 
 #include <benchmark/benchmark.h>

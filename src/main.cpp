@@ -1,6 +1,6 @@
 #include "art/icons.h"
-#include "platform/form.h"
-#include "platform/when_shown.h"
+#include "platform/forms/form.h"
+#include "platform/forms/when_shown.h"
 #include "shell/form1.h"
 #include "shell/form6.h"
 #include "shell/window_system.h"

@@ -2,7 +2,7 @@
 
 #include "core/cards.h"
 
-#include "platform/light_controls.h"
+#include "platform/forms/light_controls.h"
 
 namespace common {
 

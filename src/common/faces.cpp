@@ -3,8 +3,8 @@
 #include "core/cards.h"
 
 #include "art/card_face.h"
-#include "platform/control.h"
-#include "platform/services.h"
+#include "platform/forms/control.h"
+#include "platform/services/services.h"
 
 #include <QHashFunctions>
 #include <QImage>

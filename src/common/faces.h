@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scaling.h"
-#include "platform/picture.h"
+#include "platform/forms/picture.h"
 
 #include <array>
 

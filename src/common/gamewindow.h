@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/form.h"
-#include "platform/media_player.h"
-#include "platform/menu.h"
+#include "platform/forms/form.h"
+#include "platform/forms/media_player.h"
+#include "platform/forms/menu.h"
 
 #include <string>
 #include <string_view>

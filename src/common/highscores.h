@@ -2,8 +2,8 @@
 
 #include "common/topthree.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "common/mainwindow.h"
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 namespace common {
 

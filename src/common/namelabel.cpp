@@ -1,6 +1,6 @@
 #include "common/namelabel.h"
 
-#include "platform/light_controls.h"
+#include "platform/forms/light_controls.h"
 
 namespace common {
 

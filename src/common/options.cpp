@@ -1,6 +1,6 @@
 #include "common/options.h"
 
-#include "platform/menu.h"
+#include "platform/forms/menu.h"
 
 namespace common {
 

@@ -1,6 +1,6 @@
 #include "common/question.h"
 
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 namespace common {
 

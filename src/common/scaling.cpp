@@ -1,9 +1,9 @@
 #include "common/scaling.h"
 
-#include "platform/form.h"
-#include "platform/screen_fit.h"
-#include "platform/services.h"
-#include "platform/title_bar.h"
+#include "platform/forms/form.h"
+#include "platform/forms/screen_fit.h"
+#include "platform/services/services.h"
+#include "platform/forms/title_bar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "common/settings.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace common {
 

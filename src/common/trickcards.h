@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/control_array.h"
-#include "platform/light_controls.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/light_controls.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "common/users.h"
 
 #include "core/numbers.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 // The window of every game in the list.
 #include "games/accordion/accordion.h"

@@ -3,8 +3,8 @@
 #include "art/deck.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/files.h"
-#include "platform/picture.h"
+#include "platform/files/files.h"
+#include "platform/forms/picture.h"
 
 #include <QImage>
 

@@ -11,8 +11,8 @@
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
-#include "platform/picture.h"
-#include "platform/when_shown.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/when_shown.h"
 
 #include <array>
 #include <cstddef>

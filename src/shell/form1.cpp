@@ -3,9 +3,9 @@
 
 #include "common/rules.h"
 #include "common/scaling.h"
-#include "platform/boxes.h"
-#include "platform/files.h"
-#include "platform/services.h"
+#include "platform/forms/boxes.h"
+#include "platform/files/files.h"
+#include "platform/services/services.h"
 #include "shell/deck_files.h"
 #include "shell/form2.h"
 #include "shell/form3.h"

@@ -5,7 +5,7 @@
 #include "common/playername.h"
 #include "common/scaling.h"
 #include "common/users.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 // The deck chooser: the card-back design every card game shows, applied when the window closes.
 class Form4 : public platform::Form {

@@ -1,8 +1,8 @@
 #include "shell/form6.h"
 
 #include "core/chance.h"
-#include "platform/files.h"
-#include "platform/when_shown.h"
+#include "platform/files/files.h"
+#include "platform/forms/when_shown.h"
 #include "shell/deck_files.h"
 #include "shell/draw_ahead.h"
 #include "shell/form1.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 // The start-up window: it starts the program and is never seen.
 class Form6 : public platform::Form {

@@ -2,8 +2,8 @@
 
 #include "art/card_face.h"
 #include "art/deck.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "support/window_test.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "art/suit.h"
 #include "common/support/standins.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "support/card_names.h"
 #include "support/corner_index.h"
 #include "support/window_test.h"

@@ -1,8 +1,8 @@
 #include "common/trickcards.h"
 
 #include "core/tricktable.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "support/window_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "program_folder.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -9,9 +9,9 @@
 #include "common/scaling.h"
 #include "common/support/standins.h"
 
-#include "platform/boxes.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 #include "support/window_test.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/bmp.h"
+#include "platform/forms/bmp.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/screen_fit.h"
+#include "platform/forms/screen_fit.h"
 
 #include "support/plain_place.h"
 #include "support/watched_sets.h"

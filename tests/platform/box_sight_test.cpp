@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <QWidget>
 

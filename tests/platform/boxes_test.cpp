@@ -1,7 +1,7 @@
-#include "platform/boxes.h"
-#include "platform/form.h"
-#include "platform/scheduler.h"
-#include "platform/services.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/form.h"
+#include "platform/services/scheduler.h"
+#include "platform/services/services.h"
 #include "support/fakes.h"
 #include "support/mapped_places.h"
 

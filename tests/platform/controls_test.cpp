@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 
-#include "platform/files.h"
-#include "platform/web_browser.h"
+#include "platform/files/files.h"
+#include "platform/forms/web_browser.h"
 
 #include <QFontInfo>
 #include <QImage>

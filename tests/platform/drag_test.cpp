@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 #include "test_windows.h"
 
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "core/chance.h"
-#include "platform/files.h"
-#include "platform/services.h"
+#include "platform/files/files.h"
+#include "platform/services/services.h"
 
 #include "support/window_test.h"
 

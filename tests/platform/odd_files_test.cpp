@@ -1,7 +1,7 @@
 #include "support/bad_files.h"
 #include "support/window_test.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QTextBrowser>
 

@@ -1,7 +1,7 @@
 #include "support/window_test.h"
 
-#include "platform/boxes.h"
-#include "platform/registry.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/registry.h"
 
 #include <QWidget>
 #include <QWindow>

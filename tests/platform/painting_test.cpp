@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <QImage>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QBuffer>
 #include <QColor>

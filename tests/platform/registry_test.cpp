@@ -1,8 +1,8 @@
 #include "support/window_test.h"
 #include "test_windows.h"
 
-#include "platform/registry.h"
-#include "platform/when_shown.h"
+#include "platform/forms/registry.h"
+#include "platform/forms/when_shown.h"
 
 #include <QApplication>
 

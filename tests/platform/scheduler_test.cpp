@@ -1,5 +1,5 @@
-#include "platform/boxes.h"
-#include "platform/scheduler.h"
+#include "platform/forms/boxes.h"
+#include "platform/services/scheduler.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "platform/files.h"
-#include "platform/screen_fit.h"
-#include "platform/services.h"
+#include "platform/files/files.h"
+#include "platform/forms/screen_fit.h"
+#include "platform/services/services.h"
 #include "support/fakes.h"
 
 #include <QGuiApplication>

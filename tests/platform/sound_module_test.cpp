@@ -1,5 +1,5 @@
-#include "platform/files.h"
-#include "platform/sound_module.h"
+#include "platform/files/files.h"
+#include "platform/services/sound_module.h"
 
 #include <QtGlobal>
 #include <QTemporaryDir>

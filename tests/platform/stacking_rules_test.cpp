@@ -1,4 +1,4 @@
-#include "platform/stacking_rules.h"
+#include "platform/x11/stacking_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/window_test.h"
 
-#include "platform/scheduler.h"
+#include "platform/services/scheduler.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/boxes.h"
-#include "platform/form.h"
-#include "platform/registry.h"
-#include "platform/x11.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/form.h"
+#include "platform/forms/registry.h"
+#include "platform/x11/x11.h"
 #include "support/board_game.h"
 #include "support/mapped_places.h"
 #include "support/plain_place.h"

@@ -5,7 +5,7 @@
 #include "games/backgammon/backgammon_scoring.h"
 #include "games/backgammon/backgammon_user.h"
 #include "games/backgammon/backgammonscore.h"
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 
 #include <algorithm>

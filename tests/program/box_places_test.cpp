@@ -32,9 +32,9 @@
 #include "games/towers-foreaft/foreaft.h"
 #include "games/towers-foreaft/foreaft_solver.h"
 #include "games/towers-foreaft/towers.h"
-#include "platform/boxes.h"
-#include "platform/files.h"
-#include "platform/services.h"
+#include "platform/forms/boxes.h"
+#include "platform/files/files.h"
+#include "platform/services/services.h"
 #include "shell/form5.h"
 
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "common/faces.h"
 #include "core/chance.h"
-#include "platform/boxes.h"
-#include "platform/controls.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/controls.h"
 
 #include <QRectF>
 

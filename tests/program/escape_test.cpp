@@ -8,7 +8,7 @@
 #include "games/gin/ginscore.h"
 #include "games/hearts/hearts.h"
 #include "games/hearts/heartsscore.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <algorithm>
 #include <array>

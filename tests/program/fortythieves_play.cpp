@@ -4,8 +4,8 @@
 #include "games/fortythieves/fortythieves.h"
 #include "games/fortythieves/fortythieves_piles.h"
 #include "games/fortythieves/fortythieves_rules.h"
-#include "platform/input.h"
-#include "platform/picture.h"
+#include "platform/forms/input.h"
+#include "platform/forms/picture.h"
 
 #include <cstdint>
 #include <map>

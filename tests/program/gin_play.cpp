@@ -6,8 +6,8 @@
 #include "games/gin/gin_melds.h"
 #include "games/gin/gin_moves.h"
 #include "games/gin/ginscore.h"
-#include "platform/boxes.h"
-#include "platform/picture.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/picture.h"
 #include "shell/form5.h"
 
 #include <QImage>

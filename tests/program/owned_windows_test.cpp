@@ -22,7 +22,7 @@
 #include "games/tictactoe-hangman/hangmanhighs.h"
 #include "games/tictactoe-hangman/tictacsettings.h"
 #include "games/tictactoe-hangman/tictactoe.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 #include "shell/form1.h"
 #include "shell/form3.h"
 #include "shell/form4.h"

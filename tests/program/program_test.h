@@ -5,12 +5,12 @@
 #include "common/mainwindow.h"
 #include "common/playername.h"
 #include "common/rules.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 #include "shell/form1.h"
 #include "shell/form6.h"
 #include "shell/hooks.h"
 
-#include "platform/menu.h"
+#include "platform/forms/menu.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "games/tictactoe-hangman/hangman.h"
 #include "games/tictactoe-hangman/tictactoe.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <stdexcept>
 #include <string>

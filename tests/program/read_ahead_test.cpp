@@ -4,9 +4,9 @@
 
 #include "core/cards.h"
 #include "games/hearts/hearts.h"
-#include "platform/files.h"
-#include "platform/picture.h"
-#include "platform/when_shown.h"
+#include "platform/files/files.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/when_shown.h"
 #include "shell/catalog.h"
 #include "shell/form2.h"
 

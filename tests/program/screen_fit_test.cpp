@@ -15,11 +15,11 @@
 #include "games/spades/spades.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "games/towers-foreaft/towers.h"
-#include "platform/boxes.h"
-#include "platform/frame.h"
-#include "platform/screen_fit.h"
-#include "platform/services.h"
-#include "platform/title_bar.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/screen_fit.h"
+#include "platform/services/services.h"
+#include "platform/forms/title_bar.h"
 
 #include <QApplication>
 #include <QFont>

@@ -4,7 +4,7 @@
 #include "games/seawar/seawar_fleets.h"
 #include "games/seawar/seawar_placement.h"
 #include "games/seawar/seawar_table.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <optional>
 #include <random>

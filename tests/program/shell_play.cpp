@@ -3,7 +3,7 @@
 #include "art/deck.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/picture.h"
+#include "platform/forms/picture.h"
 #include "shell/deck_files.h"
 #include "shell/form1.h"
 #include "shell/form2.h"

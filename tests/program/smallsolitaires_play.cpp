@@ -8,7 +8,7 @@
 #include "games/smallsolitaires/nestor.h"
 #include "games/smallsolitaires/nestor_rules.h"
 #include "games/smallsolitaires/solitaire_decks.h"
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "games/spades/spades_play.h"
 #include "games/spades/spades_scoring.h"
 #include "games/spades/spadescore.h"
-#include "platform/input.h"
-#include "platform/scheduler.h"
+#include "platform/forms/input.h"
+#include "platform/services/scheduler.h"
 
 #include <algorithm>
 #include <array>

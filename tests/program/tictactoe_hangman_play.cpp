@@ -8,7 +8,7 @@
 #include "games/tictactoe-hangman/hangmanhighs.h"
 #include "games/tictactoe-hangman/tictacsettings.h"
 #include "games/tictactoe-hangman/tictactoe.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 #include "games/towers-foreaft/foreaft.h"
 #include "games/towers-foreaft/foreaft_solver.h"
 #include "games/towers-foreaft/towers.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "shell_test.h"
 
 #include "art/deck.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 #include "shell/form1.h"
 #include "shell/form4.h"
 

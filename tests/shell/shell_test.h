@@ -5,7 +5,7 @@
 #include "common/mainwindow.h"
 #include "common/playername.h"
 #include "common/rules.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "shell/hooks.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "support/fakes.h"
 
-#include "platform/form.h"
-#include "platform/services.h"
+#include "platform/forms/form.h"
+#include "platform/services/services.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "support/game_window_test.h"
 
 #include "common/settings.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace gp {
 

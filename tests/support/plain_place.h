@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/screen_fit.h"
+#include "platform/forms/screen_fit.h"
 
 // Where a box goes by the plain search, which tries every place worth trying against every part:
 // what the tests hold the program's quick search and the boxes' places to.

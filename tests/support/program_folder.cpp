@@ -1,6 +1,6 @@
 #include "support/program_folder.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <atomic>
 #include <cerrno>

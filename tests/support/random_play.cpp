@@ -1,10 +1,10 @@
 #include "support/random_play.h"
 
-#include "platform/controls.h"
-#include "platform/input.h"
-#include "platform/registry.h"
-#include "platform/screen_fit.h"
-#include "platform/services.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/input.h"
+#include "platform/forms/registry.h"
+#include "platform/forms/screen_fit.h"
+#include "platform/services/services.h"
 
 #include <QWidget>
 #include <QWindow>

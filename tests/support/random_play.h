@@ -2,7 +2,7 @@
 
 #include "support/window_test.h"
 
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <QPointer>
 #include <QWidget>

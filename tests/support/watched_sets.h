@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen_fit.h"
+#include "platform/forms/screen_fit.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "support/window_test.h"
 
 #include "core/chance.h"
-#include "platform/files.h"
-#include "platform/input.h"
-#include "platform/scheduler.h"
-#include "platform/services.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
+#include "platform/services/scheduler.h"
+#include "platform/services/services.h"
 
 #include <QAction>
 #include <QApplication>

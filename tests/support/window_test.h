@@ -3,8 +3,8 @@
 #include "support/fakes.h"
 #include "support/program_folder.h"
 
-#include "platform/form.h"
-#include "platform/services.h"
+#include "platform/forms/form.h"
+#include "platform/services/services.h"
 
 #include <gtest/gtest.h>
 

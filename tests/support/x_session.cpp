@@ -1,6 +1,6 @@
 #include "support/x_session.h"
 
-#include "platform/x11.h"
+#include "platform/x11/x11.h"
 
 #include <X11/keysym.h>
 #include <xcb/xtest.h>

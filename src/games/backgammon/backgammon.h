@@ -4,7 +4,7 @@
 #include "games/backgammon/backgammon_table.h"
 #include "common/gamewindow.h"
 #include "common/options.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

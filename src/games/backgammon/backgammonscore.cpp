@@ -5,7 +5,7 @@
 #include "art/backgammon_geometry.h"
 #include "common/locks.h"
 #include "common/scaling.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 #include <utility>

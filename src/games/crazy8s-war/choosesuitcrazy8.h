@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/cards.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 #include <functional>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "core/chance.h"
 #include "core/deck.h"
 #include "core/stock.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 

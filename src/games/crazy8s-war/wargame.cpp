@@ -12,7 +12,7 @@
 #include "core/cards.h"
 #include "core/chance.h"
 #include "core/deck.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 #include <utility>

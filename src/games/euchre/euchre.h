@@ -5,7 +5,7 @@
 
 #include "common/gamewindow.h"
 #include "common/scaling.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

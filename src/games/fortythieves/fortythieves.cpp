@@ -9,7 +9,7 @@
 #include "core/chance.h"
 #include "core/deck.h"
 #include "core/stock.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <string>

@@ -21,7 +21,7 @@
 #include "core/numbers.h"
 #include "core/rndnum.h"
 #include "core/stock.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 

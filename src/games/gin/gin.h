@@ -8,7 +8,7 @@
 #include "common/gamewindow.h"
 #include "common/options.h"
 #include "common/scaling.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "common/faces.h"
 #include "common/gamewindow.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

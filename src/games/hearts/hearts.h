@@ -5,7 +5,7 @@
 #include "common/gamewindow.h"
 #include "core/scaling.h"
 #include "core/tricktable.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "common/gamewindow.h"
 #include "common/topthree.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <string>
 #include <string_view>

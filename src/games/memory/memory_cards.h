@@ -2,8 +2,8 @@
 
 #include "games/memory/memory_table.h"
 
-#include "platform/control_array.h"
-#include "platform/light_controls.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/light_controls.h"
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "common/question.h"
 #include "common/scaling.h"
 #include "core/chance.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "common/settings.h"
 #include "core/chance.h"
 #include "core/rndnum.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <algorithm>
 #include <array>

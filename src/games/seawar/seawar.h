@@ -5,7 +5,7 @@
 #include "common/gamewindow.h"
 #include "common/options.h"
 #include "core/scaling.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "common/scaling.h"
 #include "core/cards.h"
 #include "core/chance.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 using namespace platform;
 using namespace interlockrules;

@@ -3,7 +3,7 @@
 #include "games/smallsolitaires/interlock_table.h"
 
 #include "common/gamewindow.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "core/cards.h"
 #include "core/chance.h"
 #include "core/rndnum.h"
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 using namespace platform;
 using namespace nestorrules;

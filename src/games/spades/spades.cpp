@@ -20,7 +20,7 @@
 #include "core/chance.h"
 #include "core/deck.h"
 #include "core/rndnum.h"
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 #include <vector>

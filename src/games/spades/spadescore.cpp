@@ -4,7 +4,7 @@
 
 #include "common/locks.h"
 #include "common/question.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "common/topthree.h"
 #include "common/gamewindow.h"
 #include "core/scaling.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <string>
 #include <string_view>

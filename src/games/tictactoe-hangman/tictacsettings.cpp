@@ -4,7 +4,7 @@
 
 #include "common/locks.h"
 #include "common/settings.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

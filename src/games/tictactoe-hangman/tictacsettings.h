@@ -2,8 +2,8 @@
 
 #include "games/tictactoe-hangman/tictactoe_table.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "games/tictactoe-hangman/tictactoe_table.h"
 
 #include "common/gamewindow.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "games/towers-foreaft/towers_rules.h"
 
 #include "common/gamewindow.h"
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <vector>
 

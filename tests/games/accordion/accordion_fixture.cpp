@@ -1,6 +1,6 @@
 #include "accordion_fixture.h"
 
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "common/rules.h"
 #include "core/stock.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 #include "games/backgammon/backgammon_scoring.h"
 #include "games/backgammon/backgammon_user.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 

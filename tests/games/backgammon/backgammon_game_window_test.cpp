@@ -4,7 +4,7 @@
 
 #include "art/backgammon_geometry.h"
 #include "core/chance.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <array>
 

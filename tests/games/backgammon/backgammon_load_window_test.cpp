@@ -3,7 +3,7 @@
 #include "art/backgammon_geometry.h"
 #include "common/names.h"
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "backgammon_fixture.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "backgammon_fixture.h"
 
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 #include <utility>

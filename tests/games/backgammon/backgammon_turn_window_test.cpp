@@ -3,8 +3,8 @@
 #include "games/backgammon/backgammon_user.h"
 
 #include "art/backgammon_geometry.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
 
 namespace geo = art::bgboard;
 using namespace bgrules;

@@ -1,6 +1,6 @@
 #include "crazy8s_fixture.h"
 
-#include "platform/boxes.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "common/settings.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <set>

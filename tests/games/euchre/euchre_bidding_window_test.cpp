@@ -1,9 +1,9 @@
 #include "euchre_fixture.h"
 
 #include "games/euchre/euchre_bidding.h"
-#include "platform/boxes.h"
-#include "platform/screen_fit.h"
-#include "platform/services.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/screen_fit.h"
+#include "platform/services/services.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "core/chance.h"
 #include "core/rndnum.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 euchre& EuchreTest::openTable() { return openGame<euchre>(); }
 

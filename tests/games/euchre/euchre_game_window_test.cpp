@@ -1,6 +1,6 @@
 #include "euchre_fixture.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

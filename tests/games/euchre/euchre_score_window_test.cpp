@@ -1,7 +1,7 @@
 #include "euchre_fixture.h"
 
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "core/euchrecards.h"
 #include "core/numbers.h"
 #include "games/euchre/euchre_layout.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <array>

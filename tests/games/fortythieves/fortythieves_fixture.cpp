@@ -1,7 +1,7 @@
 #include "fortythieves_fixture.h"
 
 #include "core/cards.h"
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "games/fortythieves/fortythieves_rules.h"
 
 #include "core/stock.h"
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <string>
 #include <vector>

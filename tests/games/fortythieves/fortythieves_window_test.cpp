@@ -5,8 +5,8 @@
 #include "common/rules.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
 
 #include <filesystem>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "games/gin/gin_moves.h"
 
 #include "core/numbers.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "core/cards.h"
 #include "core/numbers.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

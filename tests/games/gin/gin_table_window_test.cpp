@@ -4,7 +4,7 @@
 #include "core/cards.h"
 #include "core/chance.h"
 #include "core/stock.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 #include "golf_fixture.h"
 
 #include "common/rules.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 #include <vector>

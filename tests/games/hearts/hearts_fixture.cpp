@@ -1,7 +1,7 @@
 #include "hearts_fixture.h"
 
 #include "core/numbers.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "hearts_fixture.h"
 
 #include "core/cards.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <set>
 #include <string>

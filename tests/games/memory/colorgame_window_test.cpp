@@ -4,7 +4,7 @@
 #include "games/memory/colorgamescores.h"
 
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <fstream>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "common/topthree.h"
 #include "core/cards.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "games/memory/memory_turns.h"
 
-#include "platform/control.h"
+#include "platform/forms/control.h"
 #include "support/game_window_test.h"
 
 #include "scripted.h"

@@ -4,7 +4,7 @@
 #include "games/memory/memorycompsmall.h"
 
 #include "common/names.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <set>

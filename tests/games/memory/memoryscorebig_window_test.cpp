@@ -4,7 +4,7 @@
 #include "games/memory/memoryscoresbig.h"
 
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <fstream>
 

@@ -3,7 +3,7 @@
 #include "games/seawar/seawar_fleets.h"
 #include "games/seawar/seawar_shots.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "games/seawar/seawar_placement.h"
 
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
 
 #include <algorithm>
 

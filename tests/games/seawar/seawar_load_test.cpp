@@ -3,7 +3,7 @@
 #include "games/seawar/seawar_fleets.h"
 #include "games/seawar/seawar_layout.h"
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 #include <string>
 #include <vector>

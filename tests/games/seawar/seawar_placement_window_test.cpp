@@ -2,7 +2,7 @@
 
 #include "games/seawar/seawar_layout.h"
 
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 #include <QPushButton>
 

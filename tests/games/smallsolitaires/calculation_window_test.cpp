@@ -6,8 +6,8 @@
 #include "common/rules.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "games/smallsolitaires/interlock_rules.h"
 
 #include "common/rules.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <set>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "common/rules.h"
 #include "core/cards.h"
-#include "platform/files.h"
-#include "platform/input.h"
+#include "platform/files/files.h"
+#include "platform/forms/input.h"
 
 #include <set>
 #include <string>

@@ -3,7 +3,7 @@
 #include "games/smallsolitaires/calculation_rules.h"
 
 #include "core/cards.h"
-#include "platform/input.h"
+#include "platform/forms/input.h"
 
 namespace solitairetest {
 

@@ -1,7 +1,7 @@
 #include "spades_fixture.h"
 
 #include "common/playername.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <string>
 

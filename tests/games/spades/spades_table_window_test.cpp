@@ -2,7 +2,7 @@
 
 #include "core/cards.h"
 #include "games/spades/spades_layout.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <optional>
 #include <set>

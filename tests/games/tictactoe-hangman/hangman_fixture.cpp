@@ -1,7 +1,7 @@
 #include "hangman_fixture.h"
 
 #include "common/topthree.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "hangman_fixture.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <QColor>
 #include <QImage>

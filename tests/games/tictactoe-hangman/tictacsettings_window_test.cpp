@@ -1,6 +1,6 @@
 #include "tictactoe_fixture.h"
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 using platform::vbNo;
 using platform::vbOK;

@@ -1,7 +1,7 @@
 #include "tictactoe_fixture.h"
 
 #include "core/scaling.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 void TicTacToeTest::settings(std::string_view playas, std::string_view playto) {
     platform::writeSetting("\\tictacwhat.dat", playas);

@@ -1,7 +1,7 @@
 #include "tictactoe_fixture.h"
 
 #include "common/names.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <algorithm>
 #include <set>

@@ -3,7 +3,7 @@
 #include "games/towers-foreaft/foreaft.h"
 
 #include "common/scaling.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "support/game_window_test.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #include "games/towers-foreaft/towers.h"
 
 #include "common/rules.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "support/game_window_test.h"
 
 #include <set>

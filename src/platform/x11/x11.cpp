@@ -1,0 +1,249 @@
+#include "platform/x11/x11.h"
+
+#include <QGuiApplication>
+
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+xcb_connection_t* xConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    if (xcb_connection_has_error(connection)) return XCB_ATOM_NONE;
+    // A connection closed and another opened may share an address; the server tells them apart by
+    // the ids it hands each.
+    using Key = std::tuple<xcb_connection_t*, std::uint32_t, std::string>;
+    static std::map<Key, xcb_atom_t> interned;
+    Key key{connection, xcb_get_setup(connection)->resource_id_base, name};
+    if (const auto known = interned.find(key); known != interned.end()) return known->second;
+    const auto reply = own(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    if (!reply) return XCB_ATOM_NONE;
+    return interned.emplace(std::move(key), reply->atom).first->second;
+}
+
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type) {
+    const auto reply = own(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->type != type || reply->format != 32) return {};
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    const std::vector<std::uint32_t> told =
+        property32(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (told.size() != 4) return std::nullopt;
+    // The property lists left, right, top, bottom.
+    return FrameMargins{int(told[0]), int(told[2]), int(told[1]), int(told[3])};
+}
+
+void askManager(xcb_connection_t* connection, xcb_window_t about, const char* request,
+                std::initializer_list<std::uint32_t> data) {
+    xcb_client_message_event_t asked{};
+    asked.response_type = XCB_CLIENT_MESSAGE;
+    asked.format = 32;
+    asked.window = about;
+    asked.type = internAtom(connection, request);
+    std::ranges::copy(data, asked.data.data32);
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&asked));
+    xcb_flush(connection);
+}
+
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    askManager(connection, window, "_NET_REQUEST_FRAME_EXTENTS", {});
+}
+
+std::optional<xcb_window_t> runningManager(xcb_connection_t* connection) {
+    const xcb_atom_t check = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = property32(connection, rootWindow(connection), check, XCB_ATOM_WINDOW);
+    if (named.empty()) return std::nullopt;
+    const std::vector<std::uint32_t> itself = property32(connection, named[0], check, XCB_ATOM_WINDOW);
+    if (itself.empty() || itself[0] != named[0]) return std::nullopt;
+    return named[0];
+}
+
+bool managerSupports(xcb_connection_t* connection, const char* hint) {
+    const std::vector<std::uint32_t> supported =
+        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::ranges::find(supported, internAtom(connection, hint)) != supported.end();
+}
+
+xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMask) {
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, rootWindow(connection), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &eventMask);
+    return window;
+}
+
+std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window) {
+    // Both asked before either answer is awaited: one round trip.
+    const xcb_translate_coordinates_cookie_t where =
+        xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection, window);
+    const auto at = own(xcb_translate_coordinates_reply(connection, where, nullptr));
+    const auto geometry = own(xcb_get_geometry_reply(connection, size, nullptr));
+    if (!at || !geometry) return std::nullopt;
+    return PixelRect{at->dst_x, at->dst_y, geometry->width, geometry->height};
+}
+
+bool reparented(xcb_connection_t* connection, xcb_window_t window) {
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return tree && tree->parent != tree->root;
+}
+
+bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
+    const std::vector<std::uint32_t> states =
+        property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto holds = [&states, connection](const char* state) {
+        return std::ranges::find(states, internAtom(connection, state)) != states.end();
+    };
+    return holds("_NET_WM_STATE_FULLSCREEN") ||
+           (holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t vertical = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    // Removed, then added (_NET_WM_STATE_REMOVE, _ADD), as a pager asks (2), which no manager passes
+    // over as a program's whim.
+    for (const std::uint32_t action : {0u, 1u})
+        askManager(connection, window, "_NET_WM_STATE", {action, vertical, horizontal, 2});
+}
+
+void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
+    const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection);
+}
+
+void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
+    const std::uint32_t size[] = {std::uint32_t(std::max(1, width)), std::uint32_t(std::max(1, height))};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(connection);
+}
+
+std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection) {
+    const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, rootWindow(connection)), nullptr));
+    if (!tree) return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    return {first, first + xcb_query_tree_children_length(tree.get())};
+}
+
+std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
+    const xcb_window_t root = rootWindow(connection);
+    std::vector<xcb_window_t> found(windows.size(), XCB_WINDOW_NONE);
+    // Each window's way up: where it is now, and which of the given windows it leads to.
+    std::vector<std::pair<xcb_window_t, std::size_t>> climbing;
+    for (std::size_t k = 0; k < windows.size(); ++k) climbing.emplace_back(windows[k], k);
+    while (!climbing.empty()) {
+        std::vector<xcb_query_tree_cookie_t> asked;
+        for (const auto& [window, given] : climbing) asked.push_back(xcb_query_tree(connection, window));
+        std::vector<std::pair<xcb_window_t, std::size_t>> above;
+        for (std::size_t k = 0; k < asked.size(); ++k) {
+            const auto tree = own(xcb_query_tree_reply(connection, asked[k], nullptr));
+            if (!tree) continue;
+            if (tree->parent == root)
+                found[climbing[k].second] = climbing[k].first;
+            else
+                above.emplace_back(tree->parent, climbing[k].second);
+        }
+        climbing = std::move(above);
+    }
+    return found;
+}
+
+namespace {
+
+bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& screen) {
+    return at.x <= 0 || at.y <= 0 || at.x + at.width >= screen.width_in_pixels ||
+           at.y + at.height >= screen.height_in_pixels;
+}
+
+}  // namespace
+
+std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::vector<xcb_window_t> stack = rootChildren(connection);
+    std::vector<xcb_window_t> framed = onTheRoot(connection, windows);
+    std::size_t lowest = stack.size();
+    for (const xcb_window_t held : framed)
+        lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
+    // A manager may keep its frames from its own hands too: what holds a window it manages, or one of
+    // the program's, is no dock.
+    const std::vector<std::uint32_t> clients =
+        property32(connection, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    std::ranges::copy(onTheRoot(connection, {clients.begin(), clients.end()}), std::back_inserter(framed));
+    const xcb_setup_t& setup = *xcb_get_setup(connection);
+    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
+    const auto othersOwn = [&](xcb_window_t window) {
+        return (window & ~setup.resource_id_mask) != setup.resource_id_base &&
+               std::ranges::find(framed, window) == framed.end();
+    };
+    for (std::size_t k = lowest + 1; k < stack.size(); ++k)
+        if (othersOwn(stack[k]))
+            asked.emplace_back(xcb_get_window_attributes(connection, stack[k]), xcb_get_geometry(connection, stack[k]));
+    std::vector<PixelRect> standing;
+    for (const auto& [kind, place] : asked) {
+        const auto attributes = own(xcb_get_window_attributes_reply(connection, kind, nullptr));
+        const auto at = own(xcb_get_geometry_reply(connection, place, nullptr));
+        // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
+        if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY && flushWithAnEdge(*at, screen))
+            standing.push_back({at->x, at->y, at->width, at->height});
+    }
+    return standing;
+}
+
+xcb_connection_t* connectBesideQt() {
+    if (!xConnection()) return nullptr;
+    // The display Qt was given (its -display or DISPLAY), as Xlib, which Qt opened it through, names it.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11->display();
+    xcb_connection_t* connection = xcb_connect(display ? DisplayString(display) : nullptr, nullptr);
+    if (!xcb_connection_has_error(connection)) return connection;
+    xcb_disconnect(connection);
+    return nullptr;
+}
+
+xcb_connection_t* ownConnection() {
+    static xcb_connection_t* const opened = connectBesideQt();
+    return opened;
+}
+
+bool awaitEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
+                const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+    xcb_flush(connection);
+    for (;;) {
+        while (const auto event = own(xcb_poll_for_event(connection)))
+            if (wanted(*event)) return true;
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || xcb_connection_has_error(connection)) return false;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        const int ready = poll(&readable, 1, int(left));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) return false;
+    }
+}
+
+}  // namespace platform

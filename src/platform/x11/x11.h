@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/services/services.h"
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What the program tells or asks the window system beyond Qt, over xcb; the tests that read back
+// what a real window manager did use the same helpers over a connection of their own.
+namespace platform {
+
+// Qt's connection to the X server; null under any other platform (offscreen may still hold an X
+// connection, which has no windows).
+xcb_connection_t* xConnection();
+
+// An xcb reply, freed as xcb wants.
+template <class Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+XReply<Reply> own(Reply* reply) {
+    return XReply<Reply>(reply, &std::free);
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection);
+// An atom, interned once for each connection: the server keeps an atom for as long as it runs.
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+// The 32-bit values of a window's property of the given type; none where it has no such property
+// (nor where the window is gone).
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type);
+// The frame a window manager says it draws, or will draw, round a window (_NET_FRAME_EXTENTS); none
+// where it has said nothing.
+std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager for the frame it would draw round a window it has not mapped
+// (_NET_REQUEST_FRAME_EXTENTS); one that answers writes _NET_FRAME_EXTENTS on it. Sent at once.
+void requestFrameExtents(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager, through the root, a request about a window (EWMH's client messages:
+// "_NET_ACTIVE_WINDOW", "_NET_WM_STATE"), with its 32-bit data. Sent at once.
+void askManager(xcb_connection_t* connection, xcb_window_t about, const char* request,
+                std::initializer_list<std::uint32_t> data);
+// The window a running window manager names itself by (_NET_SUPPORTING_WM_CHECK on the root window,
+// naming a window that names itself so); none where none runs. A manager that died leaves the
+// root's mark behind, naming a window gone.
+std::optional<xcb_window_t> runningManager(xcb_connection_t* connection);
+// Whether the window manager says it supports a hint of EWMH's (_NET_SUPPORTED); a manager that died
+// leaves its list behind, so ask only of one that runs.
+bool managerSupports(xcb_connection_t* connection, const char* hint);
+// A window of the root's that is never mapped, to ask the window manager about: it selects the
+// events of `eventMask`. Made at once; its maker destroys it.
+xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMask = 0);
+// Where a window's inside lies on the screen now and its size, as the X server has it (Qt's own
+// record may lag behind: a window manager that goes puts windows elsewhere unheard); none where the
+// window is gone.
+std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window);
+// Whether a window manager has taken the window into a frame of its own: its parent is not the root.
+bool reparented(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window manager says it keeps a window maximized both ways or full screen
+// (_NET_WM_STATE), as it sized it itself.
+bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
+// would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
+void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
+// Asks for a window's frame's top-left corner at a place of the screen (its own where nothing frames
+// it, and a window placed by its frame's corner, as the program's are, is so placed by every window
+// manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
+// then moves it by its border). Sent at once.
+void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Asks for a window's inside at a size, and for nothing else: it stays where it lies. Sent at once.
+void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height);
+// The root's children, from the bottom of the stack to its top: the order windows show in, which a
+// manager's own list may not follow (fluxbox keeps it in mapping order).
+std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection);
+// The window on the root that holds each of the given windows (its frame, or itself where nothing
+// frames it), none for a window gone; found a level at a time, one round trip for each level.
+std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
+// What stands over the given windows of the program's on the screen though the window manager
+// keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
+// of their frames that no manager frames (override-redirect), each flush with an edge of the screen,
+// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
+// nor a window for input only, which shows nothing).
+std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
+// A new connection to the X server Qt's connection reaches, apart from Qt's, whose events Qt never
+// reads; null where none could be opened.
+xcb_connection_t* connectBesideQt();
+// One such connection, opened at the first call and kept for the rest of the run.
+xcb_connection_t* ownConnection();
+// Reads the connection's events, sleeping between them, until `wanted` takes one (true) or the
+// deadline passes (false).
+bool awaitEvent(xcb_connection_t* connection, std::chrono::steady_clock::time_point deadline,
+                const std::function<bool(const xcb_generic_event_t&)>& wanted);
+
+}  // namespace platform
