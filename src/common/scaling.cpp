@@ -2,8 +2,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/screen_fit.h"
-#include "platform/services/services.h"
 #include "platform/forms/title_bar.h"
+#include "platform/services/services.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "common/rules.h"
 #include "common/scaling.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 #include "platform/services/services.h"
 #include "shell/deck_files.h"
 #include "shell/form2.h"

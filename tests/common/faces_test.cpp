@@ -1,5 +1,5 @@
-#include "core/cards.h"
 #include "common/faces.h"
+#include "core/cards.h"
 
 #include "art/suit.h"
 #include "common/support/standins.h"

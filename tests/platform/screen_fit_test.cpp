@@ -1,4 +1,5 @@
 #include "platform/forms/screen_fit.h"
+#include "platform/x11/window_system.h"
 
 #include <gtest/gtest.h>
 

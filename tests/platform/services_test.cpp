@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 #include "platform/forms/screen_fit.h"
 #include "platform/services/services.h"
+#include "platform/x11/window_system.h"
 #include "support/fakes.h"
 
 #include <QGuiApplication>

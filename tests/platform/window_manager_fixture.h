@@ -3,7 +3,8 @@
 #include "platform/forms/boxes.h"
 #include "platform/forms/form.h"
 #include "platform/forms/registry.h"
-#include "platform/x11/x11.h"
+#include "platform/x11/window_system.h"
+#include "platform/x11/x_server.h"
 #include "support/board_game.h"
 #include "support/mapped_places.h"
 #include "support/plain_place.h"
@@ -162,19 +163,13 @@ protected:
 
     // Runs Qt's events until the condition holds, for at most ten seconds: looked at again after
     // each event of Qt's, and each hundredth of a second for what shows only on the X server (the
-    // stacking). Meanwhile the manager is woken each tenth of a second, as the user's input wakes
-    // it: pekwm may otherwise hold a window's map request for good.
+    // stacking). The manager is left alone meanwhile, as an idle user leaves it.
     bool waitFor(const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10000);
-        QDeadlineTimer wake(100);
         QTimer tick;
         tick.start(10);
         while (!done()) {
             if (deadline.hasExpired()) return false;
-            if (wake.hasExpired()) {
-                view.wakeManager();
-                wake.setRemainingTime(100);
-            }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;

@@ -1,7 +1,7 @@
 #include "window_manager_fixture.h"
 
-#include "platform/x11/frame_request.h"
-#include "platform/x11/x11.h"
+#include "platform/x11/window_system.h"
+#include "platform/x11/x_server.h"
 
 // What a real window manager does with the frames of the program's windows, and what the program
 // makes of it once it is told: every window wholly on the screen, a box beside its window where

@@ -1,6 +1,6 @@
 #include "window_manager_fixture.h"
 
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 // The program watches how the window manager stacks and focuses its windows and puts its rules
 // right once for each change the manager makes: a window above the window it belongs to, the

@@ -32,8 +32,8 @@
 #include "games/towers-foreaft/foreaft.h"
 #include "games/towers-foreaft/foreaft_solver.h"
 #include "games/towers-foreaft/towers.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 #include "platform/services/services.h"
 #include "shell/form5.h"
 

@@ -15,8 +15,8 @@
 #include "games/tictactoe-hangman/tictacsettings.h"
 #include "games/tictactoe-hangman/tictactoe.h"
 #include "games/towers-foreaft/foreaft.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 #include "shell/form3.h"
 #include "shell/form4.h"
 

@@ -18,8 +18,8 @@
 #include "platform/forms/boxes.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/screen_fit.h"
-#include "platform/services/services.h"
 #include "platform/forms/title_bar.h"
+#include "platform/services/services.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "shell_test.h"
 
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/form3.h"

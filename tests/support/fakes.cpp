@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/services/services.h"
+#include "platform/x11/window_system.h"
 
 #include <QWidget>
 

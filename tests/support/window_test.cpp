@@ -5,6 +5,7 @@
 #include "platform/forms/input.h"
 #include "platform/services/scheduler.h"
 #include "platform/services/services.h"
+#include "platform/x11/window_system.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/x_session.h"
 
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 #include <X11/keysym.h>
 #include <xcb/xtest.h>
@@ -352,8 +352,8 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
     frameExtents_ = internAtom(connection_, "_NET_FRAME_EXTENTS");
     workArea_ = internAtom(connection_, "_NET_WORKAREA");
     wmState_ = internAtom(connection_, "WM_STATE");
-    wake_ = internAtom(connection_, "_GP_TEST_WAKE");
     probe_ = platform::unmappedWindow(connection_, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
+    turn_ = std::make_unique<platform::ManagerTurn>(connection_);
     // What the windows on the root do, for telling when something has changed, and who holds the
     // keyboard.
     const uint32_t mask =
@@ -362,7 +362,10 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
     xcb_flush(connection_);
 }
 
-XView::~XView() { xcb_disconnect(connection_); }
+XView::~XView() {
+    turn_.reset();
+    xcb_disconnect(connection_);
+}
 
 bool XView::startManager(const std::function<void()>& start, std::chrono::seconds within) {
     const auto deadline = Clock::now() + within;
@@ -613,27 +616,21 @@ bool XView::aboutProbe(const xcb_generic_event_t& e) const {
     }
 }
 
-// The manager's turn: a request to resize the view's own window, which the manager takes over
-// (it redirects the requests for the root's windows) and, the window not being one it frames,
-// carries out as asked, in its turn; with no manager the server carries it out at once. Asked
-// again each tenth of a second, as a manager may pass over a request made as it starts (openbox).
+// The manager's turn (platform::ManagerTurn), asked again each tenth of a second, as a manager may
+// pass over a request made as it starts (openbox).
 // Notes in `moved` whether anything else on the root's windows changed meanwhile.
 // Ends early where `orElse` comes to hold.
 bool XView::managerTurn(Clock::time_point deadline, bool& moved, const std::function<bool()>& orElse) {
-    probeWidth_ = probeWidth_ == 1 ? 2 : 1;
-    const std::uint32_t width = probeWidth_;
     const auto carriedOut = [&](const xcb_generic_event_t& e) {
         if (orElse && orElse()) return true;
-        if (!aboutProbe(e)) {
+        if (!aboutProbe(e) && !turn_->about(e)) {
             moved = true;
             return false;
         }
-        if ((e.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
-        const auto& configured = reinterpret_cast<const xcb_configure_notify_event_t&>(e);
-        return configured.event == probe_ && configured.width == width;
+        return turn_->taken(e);
     };
     for (;;) {
-        xcb_configure_window(connection_, probe_, XCB_CONFIG_WINDOW_WIDTH, &width);
+        turn_->ask();
         if (await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)), carriedOut)) return true;
         if (Clock::now() >= deadline) return false;
     }
@@ -791,18 +788,6 @@ bool XView::minimize(xcb_window_t window) { return tellRoot(window, "WM_CHANGE_S
 bool XView::activateFromTaskbar(xcb_window_t window) {
     if (!managed() || !platform::managerSupports(connection_, "_NET_ACTIVE_WINDOW")) return false;
     return tellRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
-}
-
-// Sent to the manager alone (the one client that redirects the root's windows), about the view's
-// own window.
-void XView::wakeManager() {
-    xcb_client_message_event_t note{};
-    note.response_type = XCB_CLIENT_MESSAGE;
-    note.format = 32;
-    note.window = probe_;
-    note.type = wake_;
-    xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, reinterpret_cast<const char*>(&note));
-    xcb_flush(connection_);
 }
 
 bool XView::viewable(xcb_window_t window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/services.h"
+#include "platform/x11/x_server.h"
 
 #include <xcb/xcb.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -170,10 +172,6 @@ public:
     // Asks the window manager to bring a window forward as a task bar does (_NET_ACTIVE_WINDOW from
     // a pager); false where the asking failed, as with no window manager.
     [[nodiscard]] bool activateFromTaskbar(xcb_window_t window);
-    // Sends the window manager a note that means nothing to it, as the user's input reaches it now
-    // and then: a manager may sleep on an event it has already read until the next one comes
-    // (pekwm 0.1.18 held a window's map request so for as long as nothing else reached it).
-    void wakeManager();
     // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
     bool viewable(xcb_window_t window);
     // Whether a window keeps every manager off (override-redirect: a menu, a tooltip).
@@ -200,11 +198,10 @@ private:
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    // A window of the view's own, never mapped: configured through the manager for its turn, and
-    // asked about for its frame.
+    // A window of the view's own, never mapped, asked about for its frame.
     xcb_window_t probe_;
-    std::uint16_t probeWidth_ = 1;
-    xcb_atom_t frameRequest_, frameExtents_, workArea_, wmState_, wake_;
+    std::unique_ptr<platform::ManagerTurn> turn_;
+    xcb_atom_t frameRequest_, frameExtents_, workArea_, wmState_;
     std::map<xcb_window_t, int> frameRequests_;
     // Whether a client (the manager) holds the keyboard, as the root's focus events tell.
     bool keyboardHeld_ = false;

@@ -14,8 +14,8 @@
 #include "common/settings.h"
 #include "core/chance.h"
 #include "core/rndnum.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 
 #include <array>
 #include <string>

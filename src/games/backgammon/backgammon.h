@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/backgammon/backgammon_scoring.h"
-#include "games/backgammon/backgammon_table.h"
 #include "common/gamewindow.h"
 #include "common/options.h"
+#include "games/backgammon/backgammon_scoring.h"
+#include "games/backgammon/backgammon_table.h"
 #include "platform/forms/controls.h"
 
 #include <array>

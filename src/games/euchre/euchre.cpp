@@ -21,8 +21,8 @@
 #include "core/deck.h"
 #include "core/euchrecards.h"
 #include "core/rndnum.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 
 using namespace platform;
 using namespace euchrerules;

@@ -2,8 +2,8 @@
 
 #include "games/tictactoe-hangman/hangman_table.h"
 
-#include "common/topthree.h"
 #include "common/gamewindow.h"
+#include "common/topthree.h"
 #include "core/scaling.h"
 #include "platform/forms/controls.h"
 

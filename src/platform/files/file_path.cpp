@@ -1,5 +1,4 @@
 #include "platform/files/files.h"
-#include "platform/forms/registry.h"
 
 namespace platform::detail {
 

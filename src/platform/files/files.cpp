@@ -1,8 +1,6 @@
 #include "platform/files/files.h"
 
-#include "platform/forms/boxes.h"
 #include "platform/files/file_reader.h"
-#include "platform/forms/registry.h"
 
 #include <QCoreApplication>
 
@@ -51,22 +49,19 @@ int injected(Step step, const fs::path& path) {
     return fault ? fault(step, path) : 0;
 }
 
-// Once per action: a save that fails on several files, or the rollback after it, is one failure to
-// the user. Outside any handler each failure is its own.
 int& untold() {
     static int depth = 0;
     return depth;
 }
 
+std::function<void(const fs::path&, int)>& teller() {
+    static std::function<void(const fs::path&, int)> tell;
+    return tell;
+}
+
 void tellUser(const fs::path& path, int error) {
-    static std::optional<std::uint64_t> told;
-    if (untold() > 0) return;
-    if (detail::inHandler()) {
-        if (told == detail::currentAction()) return;
-        told = detail::currentAction();
-    }
-    if (!boxesAvailable()) return;
-    MsgBox(writeFailureText(path, error), vbOKOnly + vbExclamation, kWriteFailureTitle);
+    if (untold() > 0 || !teller()) return;
+    teller()(path, error);
 }
 
 bool failed(const fs::path& path, const char* what, int error) {
@@ -328,6 +323,8 @@ std::string readSetting(std::string_view name) {
         text.pop_back();
     return text;
 }
+
+void setWriteFailureTeller(std::function<void(const fs::path&, int)> tell) { teller() = std::move(tell); }
 
 UntoldWrites::UntoldWrites() { ++untold(); }
 UntoldWrites::~UntoldWrites() { --untold(); }

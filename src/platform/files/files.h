@@ -41,9 +41,11 @@ std::string readSetting(std::string_view name);
 // A failed write keeps the old file, is reported on standard error and returns false.
 bool writeSetting(std::string_view name, std::string_view text);
 // A failed write is also told to the user, once per action (a box titled kWriteFailureTitle saying
-// writeFailureText), as a save the user believes done is lost otherwise.
+// writeFailureText), as a save the user believes done is lost otherwise: by the teller the window
+// layer gives (forms/boxes.cpp), where the program has one.
 inline constexpr const char* kWriteFailureTitle = "Not Saved";
 std::string writeFailureText(const std::filesystem::path& path, int error);
+void setWriteFailureTeller(std::function<void(const std::filesystem::path& path, int error)> tell);
 // While one lives, a failed write is said on standard error only: for housekeeping the user did not
 // ask for and that the program takes up again on its own.
 class UntoldWrites {
@@ -71,5 +73,11 @@ void setWriteFaults(std::function<int(WriteStep step, const std::filesystem::pat
 // with each look at whether the name `file` still names the file opened under it.
 enum class LockStep { Lock, Check };
 void setLockFaults(std::function<int(LockStep step, const std::filesystem::path& file)> fault);
+
+namespace detail {
+// A file name as the windows give it: program-relative ("\Images\x.gif", "/Data/x.dat"), the
+// program folder followed by such a name, or a full path of its own.
+std::filesystem::path filePath(std::string_view name);
+}  // namespace detail
 
 }  // namespace platform

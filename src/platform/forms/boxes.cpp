@@ -1,13 +1,11 @@
 #include "platform/forms/boxes.h"
 
+#include "platform/files/files.h"
 #include "platform/forms/form.h"
-#include "platform/x11/frame_request.h"
-#include "platform/x11/manager_turn.h"
 #include "platform/forms/registry.h"
 #include "platform/services/scheduler.h"
 #include "platform/services/services.h"
-#include "platform/x11/transient.h"
-#include "platform/x11/x11.h"
+#include "platform/x11/window_system.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -180,9 +178,8 @@ private:
         const QPoint corner(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
         asked_ = corner;
         QWindow* window = this->windowHandle();
-        xcb_connection_t* connection = xConnection();
-        if (window->isVisible() && connection) {
-            moveFrame(connection, static_cast<xcb_window_t>(window->winId()), corner.x(), corner.y());
+        if (window->isVisible() && onX()) {
+            moveFrame(*window, corner.x(), corner.y());
             return;
         }
         this->move(corner);
@@ -332,5 +329,23 @@ BoxPixels messageBoxSize(const BoxRequest& request) {
 }
 
 bool boxesAvailable() { return boxHook() || qobject_cast<QApplication*>(QCoreApplication::instance()); }
+
+namespace {
+
+// Once per action: a save that fails on several files, or the rollback after it, is one failure to
+// the user. Outside any handler each failure is its own.
+void tellWriteFailure(const std::filesystem::path& path, int error) {
+    static std::optional<std::uint64_t> told;
+    if (detail::inHandler()) {
+        if (told == detail::currentAction()) return;
+        told = detail::currentAction();
+    }
+    if (!boxesAvailable()) return;
+    MsgBox(writeFailureText(path, error), vbOKOnly + vbExclamation, kWriteFailureTitle);
+}
+
+[[maybe_unused]] const bool writeFailuresTold = (setWriteFailureTeller(tellWriteFailure), true);
+
+}  // namespace
 
 }  // namespace platform

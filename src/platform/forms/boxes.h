@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/forms/screen_fit.h"
-#include "platform/services/services.h"
 #include "platform/forms/title_bar.h"
+#include "platform/services/services.h"
 
 #include <functional>
 #include <string>

@@ -1,15 +1,13 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/activation.h"
 #include "platform/forms/container_widget.h"
 #include "platform/forms/form_widget.h"
-#include "platform/x11/frame_request.h"
 #include "platform/forms/input.h"
-#include "platform/x11/manager_turn.h"
 #include "platform/forms/registry.h"
 #include "platform/services/scheduler.h"
 #include "platform/services/services.h"
-#include "platform/x11/stacking_watch.h"
-#include "platform/x11/transient.h"
+#include "platform/x11/window_system.h"
 
 #include <QIcon>
 #include <QMenuBar>

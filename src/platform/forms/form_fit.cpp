@@ -3,7 +3,7 @@
 #include "platform/forms/form_widget.h"
 #include "platform/forms/screen_fit.h"
 #include "platform/services/services.h"
-#include "platform/x11/x11.h"
+#include "platform/x11/window_system.h"
 
 #include <QWindow>
 
@@ -21,8 +21,7 @@ namespace platform {
 // maximized itself only the inside counts: it may lay the borders beyond the screen's edges (icewm).
 void Form::fitToFrame() {
     const QWindow* window = widget_->windowHandle();
-    xcb_connection_t* connection = xConnection();
-    if (!exposed_ || !Visible || !window || !connection || widget_->isMinimized()) return;
+    if (!exposed_ || !Visible || !window || !onX() || widget_->isMinimized()) return;
     const WindowPlace place = windowPlace(*widget_);
     const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
     if (!frame || frame == fittedFor_) return;
@@ -40,10 +39,9 @@ void Form::fitToFrame() {
         wanted.top = static_cast<int>(std::lround(givenTop_ / kTwipsPerPixel));
     }
     const PixelRect area = availableArea();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    if (sizedByManager(connection, id)) {
+    if (sizedByManager(*window)) {
         // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it.
-        if (fittedInto(inside, area, false) != inside) maximizeAnew(connection, id);
+        if (fittedInto(inside, area, false) != inside) maximizeAnew(*window);
         return;
     }
     takeFootprint(fittedInto(wanted, area, WindowState == vbMaximized), footprint, *frame);
@@ -53,20 +51,19 @@ void Form::fitToFrame() {
 // where it changes: through Qt a request names both, and a manager may then move the window
 // otherwise (wmaker by its border).
 void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame) {
-    xcb_connection_t* connection = xConnection();
-    const auto id = static_cast<xcb_window_t>(widget_->windowHandle()->winId());
+    const QWindow& window = *widget_->windowHandle();
     if (fitted.left != footprint.left || fitted.top != footprint.top) {
         Left.setQuietly(fitted.left * kTwipsPerPixel);
         Top.setQuietly(fitted.top * kTwipsPerPixel);
         givenLeft_ = Left;
         givenTop_ = Top;
         expectReport({fitted.left, fitted.top});
-        moveFrame(connection, id, fitted.left, fitted.top);
+        moveFrame(window, fitted.left, fitted.top);
     }
     if (fitted.width == footprint.width && fitted.height == footprint.height) return;
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
-    resizeInside(connection, id, fitted.width - frame.left - frame.right, fitted.height - frame.top - frame.bottom);
+    resizeInside(window, fitted.width - frame.left - frame.right, fitted.height - frame.top - frame.bottom);
 }
 
 }  // namespace platform

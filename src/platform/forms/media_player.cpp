@@ -1,5 +1,6 @@
 #include "platform/forms/media_player.h"
 
+#include "platform/files/files.h"
 #include "platform/forms/registry.h"
 
 namespace platform {

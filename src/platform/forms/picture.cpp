@@ -1,8 +1,8 @@
 #include "platform/forms/picture.h"
 
-#include "platform/forms/bmp.h"
 #include "platform/files/file_reader.h"
 #include "platform/files/files.h"
+#include "platform/forms/bmp.h"
 #include "platform/forms/registry.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/when_shown.h"
 
+#include "platform/forms/activation.h"
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
-#include "platform/x11/stacking_watch.h"
 
 #include <QApplication>
 #include <QEvent>

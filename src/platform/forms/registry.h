@@ -73,8 +73,4 @@ void systemActivated(Form& form);
 void formEnabled(Form& form, bool enabled);
 bool followsUserActivation();
 
-// A file name as the windows give it: program-relative ("\Images\x.gif", "/Data/x.dat"), the
-// program folder followed by such a name, or a full path of its own.
-std::filesystem::path filePath(std::string_view name);
-
 }  // namespace platform::detail

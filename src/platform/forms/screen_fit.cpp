@@ -1,6 +1,7 @@
 #include "platform/forms/screen_fit.h"
 
 #include "platform/services/services.h"
+#include "platform/x11/window_system.h"
 
 #include <algorithm>
 #include <bit>
@@ -152,44 +153,6 @@ PixelRect fittedInto(const PixelRect& footprint, const PixelRect& area, bool cov
     if (coversRoom) return area;
     const ScreenRect moved = movedOnScreen(window, room);
     return {int(moved.left), int(moved.top), footprint.width, footprint.height};
-}
-
-PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering) {
-    const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
-        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-               b.top < a.top + a.height;
-    };
-    // Only what covers the area counts, as far as it does.
-    std::vector<PixelRect> within;
-    for (const PixelRect& part : covering) {
-        if (!overlaps(part, area)) continue;
-        const int left = std::max(part.left, area.left), top = std::max(part.top, area.top);
-        within.push_back({left, top, std::min(part.left + part.width, area.left + area.width) - left,
-                          std::min(part.top + part.height, area.top + area.height) - top});
-    }
-    if (within.empty()) return area;
-    // A largest clear part has each of its edges on the area's or on an edge of what covers it.
-    std::vector<int> lefts{area.left}, rights{area.left + area.width}, tops{area.top}, bottoms{area.top + area.height};
-    for (const PixelRect& part : within) {
-        lefts.push_back(part.left + part.width);
-        rights.push_back(part.left);
-        tops.push_back(part.top + part.height);
-        bottoms.push_back(part.top);
-    }
-    PixelRect best{area.left, area.top, 0, 0};
-    for (const int left : lefts)
-        for (const int right : rights)
-            for (const int top : tops)
-                for (const int bottom : bottoms) {
-                    const PixelRect part{left, top, right - left, bottom - top};
-                    if (part.width <= 0 || part.height <= 0 ||
-                        std::int64_t(part.width) * part.height <= std::int64_t(best.width) * best.height)
-                        continue;
-                    if (std::ranges::none_of(within, [&](const PixelRect& p) { return overlaps(part, p); }))
-                        best = part;
-                }
-    // Covered whole (a screen locker for a moment): no room is left to fit into, so none is taken.
-    return best.width > 0 ? best : area;
 }
 
 ScreenRect besideOf(double width, double height, const std::vector<ScreenRect>& keepVisible, const ScreenRect& area) {

@@ -56,10 +56,6 @@ Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, cons
 // covers the room (maximized) takes the whole area, and any other moves as little as it must, one
 // too large for the area to its top or left edge.
 PixelRect fittedInto(const PixelRect& footprint, const PixelRect& area, bool coversRoom);
-// The largest part of an area that none of the given rectangles covers (a dock in a corner takes the
-// strip beside it, along whichever side leaves more of the area), the area itself where none covers
-// any of it or they cover all of it; of parts alike in size, the first found, from the left and the top.
-PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering);
 // Where a box of the given size, its frame included, goes within the area windows may cover (the
 // screen less its panels), so that it leaves the parts in `keepVisible` in sight: centred where that covers none of
 // them, else at the place nearest the centre that covers none, and where every place covers some,

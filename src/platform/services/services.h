@@ -51,8 +51,6 @@ struct FrameMargins {
     bool operator==(const FrameMargins&) const = default;
 };
 ScreenSize screenSize();                // the primary screen, unless a test set one
-// What windows may cover of the screen: all of it less its panels and docks.
-PixelRect availableArea();
 // The frame around a program window (title bar, borders) as the window system reports it once it
 // has shown a window that is neither maximized nor minimized; none before. Without a window manager
 // the report is a frame of nothing.
@@ -61,13 +59,7 @@ std::optional<FrameMargins> windowFrame();
 // where one shows, else a maximized window's, whose title bar is a normal one's though its borders
 // may be thinner by a pixel; none before any window shows.
 std::optional<FrameMargins> frameToCome();
-// The frame the window system has drawn around a window it has mapped, as it reports it: a window
-// manager that tells its frames (EWMH's _NET_FRAME_EXTENTS) reports none until it has told this
-// one, and where no window manager runs the frame is one of nothing; a test's screen reports the
-// frame it was given, none by default.
-std::optional<FrameMargins> frameDrawn(const QWindow& window);
-// Where a window lies on the screen now, as the window system has it: at X the server's own record
-// (Qt's may lag behind it: a window manager that goes puts windows back unheard), elsewhere Qt's.
+// Where a window lies on the screen now (`windowPlace`, x11/window_system.h).
 struct WindowPlace {
     PixelRect inside;
     // Whether the inside stays where it lies: a window manager has framed the window, or none runs
@@ -75,12 +67,17 @@ struct WindowPlace {
     // inside within the frame.
     bool framed = false;
 };
-WindowPlace windowPlace(const QWidget& window);
 // Test seam: a screen, what its panels leave of it (by default all of it) and the frame its window
 // system reports (by default none, as before any window shows).
 void setScreenSize(std::optional<ScreenSize> size, std::optional<PixelRect> available = {},
                    std::optional<FrameMargins> frame = {});
 bool screenSizeSet();                   // whether a test set the screen
+struct TestScreen {
+    ScreenSize size;
+    std::optional<PixelRect> available;
+    std::optional<FrameMargins> frame;
+};
+const TestScreen* testScreen();         // the screen a test set, null where none did
 inline double screenWidthTwips() { return double(screenSize().widthPx) * kTwipsPerPixel; }
 inline double screenHeightTwips() { return double(screenSize().heightPx) * kTwipsPerPixel; }
 

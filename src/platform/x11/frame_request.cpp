@@ -1,6 +1,8 @@
-#include "platform/x11/frame_request.h"
+#include "platform/x11/window_system.h"
 
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
+
+#include <QAbstractNativeEventFilter>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,10 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A manager that answers answers a box's request in a few milliseconds; one that has not within this
-// leaves the box to what its other windows tell, and is not waited on again until it has answered
-// a request asked after.
-constexpr std::chrono::milliseconds kAnswerDue{250};
 
 // The window manager as the program has learned it so far.
 struct Manager {
@@ -117,7 +115,7 @@ std::optional<FrameMargins> requested(xcb_connection_t* qt, xcb_window_t window)
     xcb_delete_property(connection, window, internAtom(connection, "_NET_FRAME_EXTENTS"));
     requestFrameExtents(connection, window);
     const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
-    const bool answered = awaitEvent(connection, Clock::now() + kAnswerDue,
+    const bool answered = awaitEvent(connection, Clock::now() + kManagerAnswersWithin,
                                      [&](const xcb_generic_event_t& event) { return answerFor(event, window, extents); });
     const std::optional<FrameMargins> told = answered ? frameExtents(connection, window) : std::nullopt;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &none);
@@ -192,26 +190,42 @@ bool managerAnswers() {
     return connection && learned(connection) && known().answers;
 }
 
-FrameTold::FrameTold(const QWindow& window, std::function<bool()> told)
-    : window_(static_cast<std::uint32_t>(window.winId())), told_(std::move(told)) {
-    if (xcb_connection_t* connection = xConnection()) {
-        root_ = rootWindow(connection);
-        extents_ = internAtom(connection, "_NET_FRAME_EXTENTS");
+// Heard among Qt's own events, on its connection.
+class FrameTold::Heard : public QAbstractNativeEventFilter {
+public:
+    Heard(const QWindow& window, std::function<bool()> told)
+        : window_(static_cast<xcb_window_t>(window.winId())), told_(std::move(told)) {
+        if (xcb_connection_t* connection = xConnection()) {
+            root_ = rootWindow(connection);
+            extents_ = internAtom(connection, "_NET_FRAME_EXTENTS");
+        }
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    QCoreApplication::instance()->installNativeEventFilter(this);
-}
+    ~Heard() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
 
-FrameTold::~FrameTold() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (!told_ || eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & 0x7f;
+        const auto* moved = static_cast<const xcb_reparent_notify_event_t*>(message);
+        const bool toTheRoot = kind == XCB_REPARENT_NOTIFY && moved->window == window_ && moved->parent == root_;
+        if (!toTheRoot && !answerFor(*event, window_, extents_)) return false;
+        if (!told_()) told_ = {};
+        return false;
+    }
 
-bool FrameTold::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (!told_ || eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const std::uint8_t kind = event->response_type & 0x7f;
-    const auto* moved = static_cast<const xcb_reparent_notify_event_t*>(message);
-    const bool toTheRoot = kind == XCB_REPARENT_NOTIFY && moved->window == window_ && moved->parent == root_;
-    if (!toTheRoot && !answerFor(*event, window_, extents_)) return false;
-    if (!told_()) told_ = {};
-    return false;
-}
+private:
+    xcb_window_t window_;
+    xcb_window_t root_ = XCB_NONE;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    std::function<bool()> told_;
+};
+
+FrameTold::FrameTold(const QWindow& window, std::function<bool()> told)
+    : heard_(std::make_unique<Heard>(window, std::move(told))) {}
+
+FrameTold::~FrameTold() = default;
 
 }  // namespace platform

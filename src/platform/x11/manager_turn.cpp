@@ -1,6 +1,6 @@
-#include "platform/x11/manager_turn.h"
+#include "platform/x11/window_system.h"
 
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -12,14 +12,10 @@
 namespace platform {
 namespace {
 
-// A window of the program's own, never mapped, resized through the manager: the manager takes over
-// every request for the root's windows and carries out those for a window it does not frame in its
-// turn, behind all it was asked before; with no manager the server carries it out at once. Each
-// turn asks a width of its own, so that only the answer to the latest ends the waits.
+// The turns the program waits on, asked through a window of its own on Qt's connection.
 class ManagersTurn : public QAbstractNativeEventFilter {
 public:
-    explicit ManagersTurn(xcb_connection_t* connection)
-        : connection_(connection), window_(unmappedWindow(connection, XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {
+    explicit ManagersTurn(xcb_connection_t* connection) : turn_(connection) {
         QCoreApplication::instance()->installNativeEventFilter(this);
         fallback_.setSingleShot(true);
         QObject::connect(&fallback_, &QTimer::timeout, [this] { runWaiting(); });
@@ -27,21 +23,16 @@ public:
 
     void ask(std::function<void()> then) {
         waiting_.push_back(std::move(then));
-        width_ = width_ % 100 + 1;
-        const std::uint32_t width = width_;
-        xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_WIDTH, &width);
-        xcb_flush(connection_);
+        turn_.ask();
         // Counted from the oldest wait: a manager that never answers holds none longer.
         if (!fallback_.isActive()) fallback_.start(kSilentMs);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
-        const auto* configured = static_cast<const xcb_configure_notify_event_t*>(message);
-        if (configured->window != window_) return false;
-        if (configured->width == width_) runWaiting();
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        if (!turn_.about(event)) return false;
+        if (turn_.taken(event)) runWaiting();
         return true;
     }
 
@@ -56,9 +47,7 @@ private:
     // Far beyond a busy manager's turn (136 ms at the most seen under load), so that a fit is not
     // made on a half-told state for want of patience.
     static constexpr int kSilentMs = 1000;
-    xcb_connection_t* connection_;
-    xcb_window_t window_;
-    std::uint16_t width_ = 1;
+    ManagerTurn turn_;
     std::vector<std::function<void()>> waiting_;
     QTimer fallback_;
 };

@@ -100,13 +100,11 @@ Correction correction(const Seen& seen) {
             std::ranges::any_of(placed, [&](const Window* lower) { return above(seen, *w, *lower) && at(w) < at(lower); });
         if (misplaced || contains(c.restore, w->id)) raised.push_back(w);
     }
-    // A box comes up with the windows it speaks over, each above the one it belongs to: a manager
-    // that raises a window's whole family in an order of its own (fluxbox) puts the box above the
-    // family's other windows (a dialog of the main window's) only so. The family's head stays: it
-    // would cover the family's other windows where no manager keeps them above it.
     if (const Window* box = openBox(seen); box && std::ranges::find(raised, box) != raised.end())
-        for (const Window* over : spokenOver(seen, *box))
-            if (over->owner && over->shown && std::ranges::find(raised, over) == raised.end()) raised.push_back(over);
+        for (const WindowId id : comingUpWithBox(seen)) {
+            const Window* with = find(seen, id);
+            if (std::ranges::find(raised, with) == raised.end()) raised.push_back(with);
+        }
     for (bool grew = true; grew;) {
         grew = false;
         for (const Window* w : placed) {
@@ -135,6 +133,20 @@ Correction correction(const Seen& seen) {
     if (target && (target->id != focused->id || moved || (seen.drawnActive && *seen.drawnActive != target->id)))
         c.focus = target->id;
     return c;
+}
+
+// A box comes up with the windows it speaks over, each above the one it belongs to: a manager that
+// raises a window's whole family in an order of its own (fluxbox) puts the box above the family's
+// other windows (a dialog of the main window's) only so. The family's head stays: it would cover
+// the family's other windows where no manager keeps them above it.
+std::vector<WindowId> comingUpWithBox(const Seen& seen) {
+    const Window* box = openBox(seen);
+    if (!box) return {};
+    std::vector<WindowId> up;
+    for (const Window* over : spokenOver(seen, *box))
+        if (over->owner && over->shown) up.push_back(over->id);
+    up.push_back(box->id);
+    return up;
 }
 
 std::optional<WindowId> followed(const Seen& seen) {

@@ -55,6 +55,11 @@ struct Correction {
 // What to do so that every rule holds again; nothing where they hold.
 Correction correction(const Seen& seen);
 
+// An open box and the windows that come up with it, in the order they are raised, the box last:
+// the windows it speaks over that belong to another and show, the farthest first. None where no
+// box is open.
+std::vector<WindowId> comingUpWithBox(const Seen& seen);
+
 // The window the window system has made active, which the program follows as its active window:
 // the focused window, unless a box is open (it blocks every other window) or the window is held
 // by others (the focus goes on to them).

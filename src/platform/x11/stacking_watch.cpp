@@ -1,9 +1,6 @@
-#include "platform/x11/stacking_watch.h"
+#include "platform/x11/window_system.h"
 
-#include "platform/forms/form.h"
-#include "platform/forms/registry.h"
-#include "platform/x11/stacking_rules.h"
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 #include <xcb/xinput.h>
 
@@ -23,65 +20,8 @@
 #include <utility>
 #include <vector>
 
-namespace platform::detail {
+namespace platform {
 namespace {
-
-void comeBack(QWidget* w) {
-    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-}
-
-void raise(QWidget* w) {
-    if (windowSystemStacks()) w->raise();
-}
-
-// A window comes back where the user minimized it, and comes above the others.
-void comeForward(QWidget* w) {
-    comeBack(w);
-    raise(w);
-}
-
-bool belongsUnder(const Form& form, const Form& owner) {
-    const std::vector<Form*> owners = ownersOf(form);
-    return &form != &owner && std::ranges::find(owners, &owner) != owners.end();
-}
-
-// The window a box speaks over: the one it is transient for.
-Form* spokenOverBy(const QWidget& box) {
-    const QWindow* over = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
-    if (!over) return nullptr;
-    for (Form* form : loadedForms())
-        if (form->topLevel()->windowHandle() == over) return form;
-    return nullptr;
-}
-
-// The open box comes forward, and takes the focus itself: the window system may never give it to
-// a window the box blocks. The windows it speaks over come up with it, each above the one it
-// belongs to: a manager that raises a window's whole family in an order of its own (fluxbox) puts
-// the box above the family's other windows (a dialog of the main window's beside the game) only so.
-// The family's head (the main window) stays where it is: raised, it would cover its other windows
-// where no manager keeps them above it.
-void boxComesForward(QWidget& box) {
-    if (Form* over = spokenOverBy(box)) {
-        std::vector<Form*> chain = ownersOf(*over);
-        chain.insert(chain.begin(), over);
-        for (Form* f : chain | std::views::reverse)
-            if (ownerOf(*f)) comeForward(f->topLevel());
-    }
-    comeForward(&box);
-    box.activateWindow();
-}
-
-// The user's clicks into the program's windows. What the window system does beyond them (Alt+Tab,
-// the task bar, its own focus) is read from the window system itself, by the watch below.
-class ClickActivation : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress || !followsUserActivation() || !watched->isWidgetType())
-            return false;
-        if (Form* form = formOf(static_cast<QWidget*>(watched)->window())) userActivated(*form);
-        return false;
-    }
-};
 
 // The program's windows as X has them: each window's frame on the root (the window itself where
 // no window manager frames it), the frames' order there, which is the order they show in, and
@@ -133,43 +73,18 @@ private:
     std::vector<xcb_window_t> windows_, frames_, onRoot_;
 };
 
-// The program's top-level windows as the rules see them; a window's id is its place in `tops`.
+// The program's top-level windows as the rules see them, with what X tells of them; a window's id
+// is its place in `tops`.
 struct Reading {
     stacking::Seen seen;
     std::vector<QWidget*> tops;
     std::optional<xcb_window_t> xFocus;  // the window of `tops` X gives the keys, where it is one
 };
 
-Reading read(xcb_connection_t* connection) {
+Reading read(xcb_connection_t* connection, ProgramWindows program) {
     Reading reading;
-    QWidget* box = QApplication::activeModalWidget();
-    std::vector<Form*> forms;
-    for (Form* form : loadedForms())
-        if (form->Visible && form->topLevel()->windowHandle()) forms.push_back(form);
-    const auto idOf = [&](const Form* form) -> std::optional<stacking::WindowId> {
-        const auto at = std::ranges::find(forms, form);
-        if (at == forms.end()) return std::nullopt;
-        return int(at - forms.begin());
-    };
-    for (Form* form : forms) {
-        stacking::Window w;
-        w.id = int(reading.tops.size());
-        w.owner = idOf(ownerOf(*form));
-        w.enabled = form->Enabled;
-        for (Form* holder : holdersOf(*form))
-            if (const auto id = idOf(holder)) w.holders.push_back(*id);
-        reading.seen.windows.push_back(std::move(w));
-        reading.tops.push_back(form->topLevel());
-    }
-    if (box && box->windowHandle() && !formOf(box)) {
-        stacking::Window w;
-        w.id = int(reading.tops.size());
-        if (const Form* over = spokenOverBy(*box)) w.owner = idOf(over);
-        w.box = true;
-        reading.seen.windows.push_back(std::move(w));
-        reading.tops.push_back(box);
-    }
-
+    reading.seen.windows = std::move(program.windows);
+    reading.tops = std::move(program.tops);
     std::vector<xcb_window_t> ids;
     for (const QWidget* top : reading.tops) ids.push_back(static_cast<xcb_window_t>(top->winId()));
     const XWindows x(connection, ids);
@@ -253,8 +168,11 @@ void focusQuietly(QWidget& window) {
 // Puts the rules right: windows back from minimized, raised in order, and the focus handed on,
 // quietly where nothing had to move and the manager has not yet refused, else through the manager.
 void apply(const stacking::Correction& c, const Reading& reading, bool firmly) {
-    for (const stacking::WindowId id : c.restore) comeBack(reading.tops[id]);
-    for (const stacking::WindowId id : c.raise) raise(reading.tops[id]);
+    for (const stacking::WindowId id : c.restore) {
+        QWidget* w = reading.tops[id];
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
+    for (const stacking::WindowId id : c.raise) reading.tops[id]->raise();
     // Sent now: Qt sends what it was asked only once its event loop would wait.
     xcb_flush(xConnection());
     if (!c.focus) return;
@@ -275,8 +193,8 @@ void apply(const stacking::Correction& c, const Reading& reading, bool firmly) {
 // activation it asked for has been answered (it may pass through other windows on its way).
 class Watch : public QAbstractNativeEventFilter {
 public:
-    explicit Watch(xcb_connection_t* connection)
-        : connection_(connection), root_(rootWindow(connection)),
+    Watch(xcb_connection_t* connection, WatchedProgram program)
+        : connection_(connection), program_(std::move(program)), root_(rootWindow(connection)),
           active_(internAtom(connection, "_NET_ACTIVE_WINDOW")),
           stacking_(internAtom(connection, "_NET_CLIENT_LIST_STACKING")), wmState_(internAtom(connection, "WM_STATE")) {
         for (const char* request : {"_NET_ACTIVE_WINDOW", "_NET_REQUEST_FRAME_EXTENTS", "_NET_RESTACK_WINDOW",
@@ -314,8 +232,6 @@ public:
 private:
     // A window manager has done what it was given once its events pause this long.
     static constexpr int kQuietMs = 50;
-    // It answers an activation within this, or has refused it.
-    static constexpr std::chrono::milliseconds kAnswerDue{250};
 
     // A key or button the user presses or lets go, wherever it goes (a window manager switches
     // windows as Alt is let go): the X server tells every client that asks (XInput 2's raw events
@@ -384,8 +300,9 @@ private:
     }
 
     void check() {
-        if (!followsUserActivation()) return;
-        const Reading reading = read(connection_);
+        std::optional<ProgramWindows> windows = program_.windows();
+        if (!windows) return;
+        const Reading reading = read(connection_, std::move(*windows));
         follow(reading);
         const stacking::Correction correction = stacking::correction(reading.seen);
         if (!correction.needed()) {
@@ -407,14 +324,14 @@ private:
         if (asked_) {
             const auto waited = std::chrono::steady_clock::now() - askedAt_;
             const bool answered = reading.xFocus == asked_->winId();
-            if (!answered && waited < kAnswerDue) {
-                timer_.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(kAnswerDue - waited).count()));
+            if (!answered && waited < kManagerAnswersWithin) {
+                timer_.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(kManagerAnswersWithin - waited).count()));
                 return;
             }
             asked_ = nullptr;
         }
         if (const auto followed = stacking::followed(reading.seen))
-            if (Form* form = formOf(reading.tops[*followed])) systemActivated(*form);
+            program_.focusSettled(*reading.tops[*followed]);
     }
 
     struct Corrected {
@@ -423,6 +340,7 @@ private:
     };
 
     xcb_connection_t* connection_;
+    WatchedProgram program_;
     xcb_window_t root_;
     xcb_atom_t active_, stacking_, wmState_;
     std::vector<xcb_atom_t> requests_;  // what clients ask the manager through the root
@@ -438,44 +356,16 @@ Watch* watch = nullptr;
 
 }  // namespace
 
-bool windowSystemStacks() { return followsUserActivation() && xConnection(); }
-
-void watchWindowSystem() {
-    static ClickActivation* clicks = nullptr;
-    if (clicks || !qApp) return;
-    clicks = new ClickActivation;
-    clicks->setParent(qApp);
-    qApp->installEventFilter(clicks);
+void watchStacking(WatchedProgram program) {
+    xcb_connection_t* connection = xConnection();
+    if (watch || !connection) return;
     // Never destroyed, so that it outlives the event dispatcher.
-    if (xcb_connection_t* connection = xConnection()) {
-        watch = new Watch(connection);
-        qApp->installNativeEventFilter(watch);
-    }
+    watch = new Watch(connection, std::move(program));
+    qApp->installNativeEventFilter(watch);
 }
 
-// Only when the window system's own activation is followed: tests run without one. The windows
-// that belong to it and an open box stay above it, also where no window manager keeps them there,
-// each back where minimized. The windows it belongs to come back beneath it where minimized: a
-// manager stacks a window with the one it is transient for, and with that one minimized it may
-// leave the window, and a box mapped over it, beneath everything (fluxbox).
-void bringToFront(Form& form) {
-    if (!followsUserActivation()) return;
-    for (Form* owner : ownersOf(form)) comeBack(owner->topLevel());
-    QWidget* w = form.topLevel();
-    raise(w);
-    for (Form* other : loadedForms())
-        if (other->Visible && belongsUnder(*other, form)) comeForward(other->topLevel());
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        boxComesForward(*box);
-        return;
-    }
-    w->activateWindow();
-    if (watch) watch->asked(*w);
+void activationAsked(QWidget& window) {
+    if (watch) watch->asked(window);
 }
 
-void bringForward(const std::vector<Form*>& windows) {
-    if (!followsUserActivation()) return;
-    for (Form* form : windows) comeForward(form->topLevel());
-}
-
-}  // namespace platform::detail
+}  // namespace platform

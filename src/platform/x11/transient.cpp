@@ -1,6 +1,6 @@
-#include "platform/x11/transient.h"
+#include "platform/x11/window_system.h"
 
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 #include <QWidget>
 #include <QWindow>

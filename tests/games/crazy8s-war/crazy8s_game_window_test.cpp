@@ -1,8 +1,8 @@
 #include "crazy8s_fixture.h"
 
 #include "common/rules.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "common/names.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/forms/boxes.h"
 #include "platform/files/files.h"
+#include "platform/forms/boxes.h"
 
 #include <algorithm>
 #include <set>

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-// The program's windows as the window system stacks and focuses them: raised as the program asks,
-// and watched, so that where a window manager leaves them against the rules of stacking_rules.h
-// they are put right once. Nothing of this runs without a window system that stacks (tests).
+// The program's windows brought forward as the program or the user turns to them. What the window
+// system does beyond that is watched, not foreseen (watchStacking, x11/window_system.h).
 namespace platform {
 class Form;
 }
@@ -15,7 +14,7 @@ namespace platform::detail {
 // program follows (not the offscreen platform, nor tests).
 bool windowSystemStacks();
 
-// Starts following the user's clicks and watching the window system, once, where it stacks.
+// Starts following the user's clicks and watching the window system, once.
 void watchWindowSystem();
 
 // The program's own activation of a window: it comes forward with the windows that belong to it

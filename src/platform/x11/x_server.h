@@ -17,6 +17,10 @@
 // what a real window manager did use the same helpers over a connection of their own.
 namespace platform {
 
+// A window manager that answers a request (the frame it would draw, an activation) answers within
+// this; one that has not has refused it, or answers no such request.
+inline constexpr std::chrono::milliseconds kManagerAnswersWithin{250};
+
 // Qt's connection to the X server; null under any other platform (offscreen may still hold an X
 // connection, which has no windows).
 xcb_connection_t* xConnection();
@@ -88,6 +92,30 @@ std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vec
 // as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
 // nor a window for input only, which shows nothing).
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
+// The window manager's turn, asked through a window of the connection's own that is never mapped:
+// the manager takes over every request for the root's windows and carries out one for a window it
+// does not frame in its turn, behind all it was asked before; with no manager the server carries it
+// out at once. Each turn asks a width of its own, so that only the answer to the latest counts.
+class ManagerTurn {
+public:
+    explicit ManagerTurn(xcb_connection_t* connection);
+    ~ManagerTurn();
+    ManagerTurn(const ManagerTurn&) = delete;
+    ManagerTurn& operator=(const ManagerTurn&) = delete;
+
+    // Asks for a turn; sent at once.
+    void ask();
+    // Whether the event tells that the manager has taken the turn asked last.
+    bool taken(const xcb_generic_event_t& event) const;
+    // Whether the event is about the window the turns are asked through.
+    bool about(const xcb_generic_event_t& event) const;
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    std::uint16_t width_ = 1;
+};
+
 // A new connection to the X server Qt's connection reaches, apart from Qt's, whose events Qt never
 // reads; null where none could be opened.
 xcb_connection_t* connectBesideQt();

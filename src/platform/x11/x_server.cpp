@@ -1,4 +1,4 @@
-#include "platform/x11/x11.h"
+#include "platform/x11/x_server.h"
 
 #include <QGuiApplication>
 
@@ -213,6 +213,40 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
             standing.push_back({at->x, at->y, at->width, at->height});
     }
     return standing;
+}
+
+ManagerTurn::ManagerTurn(xcb_connection_t* connection)
+    : connection_(connection), window_(unmappedWindow(connection, XCB_EVENT_MASK_STRUCTURE_NOTIFY)) {}
+
+ManagerTurn::~ManagerTurn() {
+    xcb_destroy_window(connection_, window_);
+    xcb_flush(connection_);
+}
+
+void ManagerTurn::ask() {
+    width_ = width_ % 100 + 1;
+    const std::uint32_t width = width_;
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_WIDTH, &width);
+    xcb_flush(connection_);
+}
+
+bool ManagerTurn::taken(const xcb_generic_event_t& event) const {
+    if ((event.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
+    const auto& configured = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+    return configured.window == window_ && configured.width == width_;
+}
+
+bool ManagerTurn::about(const xcb_generic_event_t& event) const {
+    switch (event.response_type & 0x7f) {
+    case XCB_CONFIGURE_NOTIFY:
+        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window_;
+    case XCB_PROPERTY_NOTIFY:
+        return reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window_;
+    case XCB_CLIENT_MESSAGE:
+        return reinterpret_cast<const xcb_client_message_event_t&>(event).window == window_;
+    default:
+        return false;
+    }
 }
 
 xcb_connection_t* connectBesideQt() {

@@ -1,0 +1,128 @@
+#include "platform/x11/window_system.h"
+
+#include "platform/x11/x_server.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+
+// Where the program's windows may lie and where they lie, as the window system has it.
+namespace platform {
+namespace {
+
+xcb_window_t idOf(const QWindow& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+// The connection to ask about a window that has a native window of its own; null elsewhere.
+xcb_connection_t* about(const QWindow& window) { return window.handle() ? xConnection() : nullptr; }
+
+// The program's windows and dialogs that show, at X.
+std::vector<xcb_window_t> shownWindows() {
+    std::vector<xcb_window_t> shown;
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->isExposed() && (window->type() == Qt::Window || window->type() == Qt::Dialog))
+            shown.push_back(idOf(*window));
+    return shown;
+}
+
+}  // namespace
+
+PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering) {
+    const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    // Only what covers the area counts, as far as it does.
+    std::vector<PixelRect> within;
+    for (const PixelRect& part : covering) {
+        if (!overlaps(part, area)) continue;
+        const int left = std::max(part.left, area.left), top = std::max(part.top, area.top);
+        within.push_back({left, top, std::min(part.left + part.width, area.left + area.width) - left,
+                          std::min(part.top + part.height, area.top + area.height) - top});
+    }
+    if (within.empty()) return area;
+    // A largest clear part has each of its edges on the area's or on an edge of what covers it.
+    std::vector<int> lefts{area.left}, rights{area.left + area.width}, tops{area.top}, bottoms{area.top + area.height};
+    for (const PixelRect& part : within) {
+        lefts.push_back(part.left + part.width);
+        rights.push_back(part.left);
+        tops.push_back(part.top + part.height);
+        bottoms.push_back(part.top);
+    }
+    PixelRect best{area.left, area.top, 0, 0};
+    for (const int left : lefts)
+        for (const int right : rights)
+            for (const int top : tops)
+                for (const int bottom : bottoms) {
+                    const PixelRect part{left, top, right - left, bottom - top};
+                    if (part.width <= 0 || part.height <= 0 ||
+                        std::int64_t(part.width) * part.height <= std::int64_t(best.width) * best.height)
+                        continue;
+                    if (std::ranges::none_of(within, [&](const PixelRect& p) { return overlaps(part, p); }))
+                        best = part;
+                }
+    // Covered whole (a screen locker for a moment): no room is left to fit into, so none is taken.
+    return best.width > 0 ? best : area;
+}
+
+bool onX() { return xConnection() != nullptr; }
+
+PixelRect availableArea() {
+    if (const TestScreen* test = testScreen())
+        return test->available.value_or(PixelRect{0, 0, test->size.widthPx, test->size.heightPx});
+    const QScreen* screen =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen) return {0, 0, screenSize().widthPx, screenSize().heightPx};
+    const QRect area = screen->availableGeometry();
+    const PixelRect room{area.x(), area.y(), area.width(), area.height()};
+    xcb_connection_t* connection = xConnection();
+    if (!connection) return room;
+    return clearOf(room, standingOver(connection, shownWindows()));
+}
+
+std::optional<FrameMargins> frameDrawn(const QWindow& window) {
+    if (const TestScreen* test = testScreen()) return test->frame;
+    if (xcb_connection_t* connection = about(window)) {
+        // Nothing frames a window where no manager runs, whatever one that went left written on it.
+        if (!runningManager(connection)) return FrameMargins{};
+        // A manager that tells its frames tells this one once it has drawn it, which may be after the
+        // window is first exposed (fluxbox): what Qt reports before then is a frame of nothing.
+        if (managerSupports(connection, "_NET_FRAME_EXTENTS")) return frameExtents(connection, idOf(window));
+    }
+    const QMargins frame = window.frameMargins();
+    return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+WindowPlace windowPlace(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    xcb_connection_t* connection = testScreen() || !handle ? nullptr : about(*handle);
+    if (connection) {
+        const xcb_window_t id = idOf(*handle);
+        if (const std::optional<PixelRect> inside = insideOnScreen(connection, id))
+            return {*inside, reparented(connection, id) || !runningManager(connection)};
+    }
+    const QRect inside = window.geometry();
+    return {{inside.x(), inside.y(), inside.width(), inside.height()}, handle && !handle->frameMargins().isNull()};
+}
+
+void moveFrame(const QWindow& window, int x, int y) {
+    if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
+}
+
+void resizeInside(const QWindow& window, int width, int height) {
+    if (xcb_connection_t* connection = about(window)) resizeInside(connection, idOf(window), width, height);
+}
+
+bool sizedByManager(const QWindow& window) {
+    xcb_connection_t* connection = about(window);
+    return connection && sizedByManager(connection, idOf(window));
+}
+
+void maximizeAnew(const QWindow& window) {
+    if (xcb_connection_t* connection = about(window)) maximizeAnew(connection, idOf(window));
+}
+
+}  // namespace platform
