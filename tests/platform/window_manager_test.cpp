@@ -1,5 +1,12 @@
 #include "window_manager_fixture.h"
 
+#include <poll.h>
+#include <xcb/xcbext.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
 // What a real window manager does with the program's windows and boxes, read back from what it
 // reports: the stacking order, the frames it draws, where the windows lie.
 namespace gp {
@@ -289,6 +296,64 @@ TEST_F(Owners, TheMainWindowNeverComesOverTheGameThatLocksIt) {
         EXPECT_GT(after.score, after.game) << "the game came over its score window";
         EXPECT_GT(after.box, after.score) << "the score window came over the box";
     }
+}
+
+// Whether the X server answers another program while a window readies itself to show (its
+// widget's show event, before Qt asks for the mapping): a server held for the program alone
+// answers nobody else until it is let go.
+class ServedWhileReadied : public QObject {
+public:
+    ServedWhileReadied(QWidget& window, const std::string& display)
+        : window_(window), other_(xcb_connect(display.c_str(), nullptr)) {
+        window_.installEventFilter(this);
+    }
+    ~ServedWhileReadied() override {
+        window_.removeEventFilter(this);
+        xcb_disconnect(other_);
+    }
+    ServedWhileReadied(const ServedWhileReadied&) = delete;
+    ServedWhileReadied& operator=(const ServedWhileReadied&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show) answered = answersWithin(std::chrono::seconds(1));
+        return false;
+    }
+    std::optional<bool> answered;
+
+private:
+    bool answersWithin(std::chrono::milliseconds wait) {
+        const xcb_get_input_focus_cookie_t asked = xcb_get_input_focus(other_);
+        xcb_flush(other_);
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            void* reply = nullptr;
+            if (xcb_poll_for_reply(other_, asked.sequence, &reply, nullptr)) {
+                std::free(reply);
+                return true;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd readable{xcb_get_file_descriptor(other_), POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, int(left.count())) <= 0) return false;
+        }
+    }
+    QWidget& window_;
+    xcb_connection_t* other_;
+};
+
+// A game keeps its entry in the task bar, so Qt erases the relation to its owner as it maps it and
+// the program writes it again, holding the X server so that no manager reads the window between
+// the two; only that long: while Qt readies the game's window to show, other programs go on.
+TEST_F(Owners, OtherProgramsGoOnWhileAGameIsReadiedToShow) {
+    const Main& main = show<Main>();
+    LockingGame& game = platform::window<LockingGame>();
+    ServedWhileReadied served(*game.topLevel(), qgetenv("DISPLAY").toStdString());
+    game.Show();
+    const xcb_window_t g = game.topLevel()->winId();
+    EXPECT_TRUE(waitFor([&] { return level(g) >= 0 && game.topLevel()->windowHandle()->isExposed(); }))
+        << "the game never showed";
+    ASSERT_TRUE(served.answered.has_value()) << "the game's window was never readied";
+    EXPECT_TRUE(*served.answered) << "the X server was held while the game's window was readied";
+    EXPECT_EQ(view.transientFor(g), main.topLevel()->winId());
 }
 
 // A box blocks every other window of the program, and Qt tells nothing of the user turning to one

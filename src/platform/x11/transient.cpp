@@ -2,6 +2,8 @@
 
 #include "platform/x11/x_server.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -52,31 +54,49 @@ void setTransientFor(QWidget& window, const QWidget* owner) {
 
 namespace {
 
-// Holds the X server for the program alone while it lives, and lets it go however the scope ends:
-// a server left held freezes every program on the display.
-class ServerHeld {
+// Holds the X server for the program alone from the moment Qt maps the window until the relation is
+// written again, and lets it go however the scope ends: meanwhile every other program on the
+// display waits, a window manager too, which may read the relation only as the window is mapped
+// (icewm). Qt sends the window its show event just before it asks for the mapping (erasing the
+// relation first); everything Qt does for the widget before that runs with the server free.
+class HeldForTheMapping : public QObject {
 public:
-    explicit ServerHeld(xcb_connection_t* connection) : connection_(connection) {
-        if (connection_) xcb_grab_server(connection_);
+    HeldForTheMapping(xcb_connection_t* connection, const QWidget& widget) : connection_(connection), widget_(widget) {
+        qApp->installEventFilter(this);
     }
-    ~ServerHeld() {
-        if (!connection_) return;
+    ~HeldForTheMapping() override {
+        qApp->removeEventFilter(this);
+        if (!held_) return;
         xcb_ungrab_server(connection_);
         xcb_flush(connection_);
     }
-    ServerHeld(const ServerHeld&) = delete;
-    ServerHeld& operator=(const ServerHeld&) = delete;
+    HeldForTheMapping(const HeldForTheMapping&) = delete;
+    HeldForTheMapping& operator=(const HeldForTheMapping&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!held_ && event->type() == QEvent::Show && watched == widget_.windowHandle()) {
+            xcb_grab_server(connection_);
+            held_ = true;
+        }
+        return false;
+    }
 
 private:
     xcb_connection_t* connection_;
+    const QWidget& widget_;
+    bool held_ = false;
 };
 
 }  // namespace
 
 void showTransientFor(QWidget& window, const QWidget* owner, const std::function<void()>& show) {
     xcb_connection_t* connection = xConnection();
-    const bool qtTells = !owner || qtTellsOwner(window.windowType());
-    const ServerHeld held(qtTells ? nullptr : connection);
+    if (!owner || !connection || qtTellsOwner(window.windowType())) {
+        show();
+        setTransientFor(window, owner);
+        return;
+    }
+    const HeldForTheMapping held(connection, window);
     show();
     setTransientFor(window, owner);
 }
