@@ -25,6 +25,9 @@ public:
     // The picture control of a game in the catalog.
     platform::Image& picture(const shell::GameEntry& game);
 
+    // Escape closes it, as its close box does: where no window manager draws one, the only way out.
+    bool closesOnEscape() const override { return true; }
+
 private:
     // The game whose picture and rules label show; none until a game entry is selected.
     const shell::GameEntry* shown = nullptr;

@@ -11,6 +11,9 @@ public:
     Form5();
 
     platform::WebBrowser WebBrowser1{*this};
+
+    // Escape closes it, as its close box does: where no window manager draws one, the only way out.
+    bool closesOnEscape() const override { return true; }
 };
 
 namespace shell {

@@ -5,6 +5,7 @@
 #include "platform/forms/when_shown.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,50 @@ TEST_F(Registry, DisabledWindowRefusesItsCloseBoxWithoutAsking) {
     w.Enabled = true;
     close(w);
     EXPECT_EQ(loaded<W1>(), nullptr);
+}
+
+// A control that takes every key it is given, as an editor cancelling its edit takes Escape.
+class KeyKeeper : public QWidget {
+public:
+    KeyKeeper(QWidget* parent, std::vector<int>& kept) : QWidget(parent), kept_(kept) {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        kept_.push_back(event->key());
+        event->accept();
+    }
+
+private:
+    std::vector<int>& kept_;
+};
+
+// A window that, as a dialog does, closes on Escape.
+class ClosesOnEscape : public testwin::Logged<4> {
+public:
+    bool closesOnEscape() const override { return true; }
+};
+
+// Escape reaches a window that closes on it though the control with the focus would keep it; a
+// window that does not close on it leaves the key to the control.
+TEST_F(Registry, EscapeClosesAWindowThatSaysSoWhateverControlHasTheFocus) {
+    std::vector<int> kept;
+    const auto pressOnAKeeper = [&](platform::Form& form) {
+        kept.clear();
+        auto* keeper = new KeyKeeper(form.topLevel(), kept);
+        keeper->show();
+        keeper->setFocus();
+        EXPECT_EQ(form.topLevel()->focusWidget(), keeper);
+        pressKey(form, Qt::Key_Escape);
+        return kept;
+    };
+    EXPECT_EQ(pressOnAKeeper(open<ClosesOnEscape>()), std::vector<int>{});
+    EXPECT_EQ(loaded<ClosesOnEscape>(), nullptr);
+
+    W1& plain = open<W1>();
+    EXPECT_EQ(pressOnAKeeper(plain), std::vector<int>{Qt::Key_Escape}) << "the key goes on to the control";
+    EXPECT_EQ(loaded<W1>(), &plain);
 }
 
 TEST_F(Registry, WindowUnloadedInsideItsOwnHandlerStaysValidUntilTheHandlerReturns) {

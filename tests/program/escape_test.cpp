@@ -9,6 +9,12 @@
 #include "games/hearts/hearts.h"
 #include "games/hearts/heartsscore.h"
 #include "platform/forms/boxes.h"
+#include "shell/form2.h"
+#include "shell/form3.h"
+#include "shell/form4.h"
+#include "shell/form5.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -17,8 +23,9 @@
 #include <string>
 #include <typeinfo>
 
-// Escape closes a dialog as its close box does, under a window manager or none; a dialog that stays
-// until it is answered stays, and a game or the main window never goes.
+// Escape closes a dialog, the rule book and the chooser as their close box does, under a window
+// manager or none, whichever of their controls has the focus; a dialog that stays until it is
+// answered stays, and a game or the main window never goes.
 namespace {
 
 using platform::Form;
@@ -76,6 +83,23 @@ Form& suitToPick(Escape& t) {
     return platform::window<choosesuitcrazy8>();
 }
 
+// The window chosen from a menu, its focused control given the key as after a click into it.
+template <class T, class C>
+Form& chosen(Escape& t, platform::Menu& item, C T::*focused) {
+    t.choose(item);
+    T& window = *loaded<T>();
+    QWidget* control = (window.*focused).widget();
+    control->setFocus();
+    EXPECT_EQ(window.topLevel()->focusWidget(), control);
+    return window;
+}
+
+// The window the key leaves in charge is usable again.
+void usable(const Form& form) {
+    EXPECT_TRUE(form.Visible);
+    EXPECT_TRUE(form.Enabled);
+}
+
 const Row kRows[] = {
     {"HeartsScore", heartsHandEnded, true,
      [](Escape& t) {
@@ -93,11 +117,41 @@ const Row kRows[] = {
      }},
     {"ChooseSuitWaitsForItsSuit", suitToPick, false,
      [](Escape&) { EXPECT_FALSE(loaded<crazy8s>()->Enabled) << "the table waits for the suit"; }},
+    {"RuleBookFromTheMainWindow",
+     [](Escape& t) -> Form& {
+         Form1& main = t.mainWindow();
+         return chosen<Form5>(t, main.hearts, &Form5::WebBrowser1);
+     },
+     true, [](Escape&) { usable(*loaded<Form1>()); }},
+    {"RulesFromAGame",
+     [](Escape& t) -> Form& {
+         hearts& h = t.game<hearts>();
+         return chosen<Form5>(t, h.rules, &Form5::WebBrowser1);
+     },
+     true, [](Escape&) { usable(*loaded<hearts>()); }},
+    {"Chooser",
+     [](Escape& t) -> Form& {
+         Form1& main = t.mainWindow();
+         return chosen<Form2>(t, main.selectgame, &Form2::TreeView1);
+     },
+     true, [](Escape&) { usable(*loaded<Form1>()); }},
+    {"LogIn",
+     [](Escape& t) -> Form& {
+         Form1& main = t.mainWindow();
+         return chosen<Form3>(t, main.change, &Form3::List1);
+     },
+     true, [](Escape&) { usable(*loaded<Form1>()); }},
+    {"DeckChooser",
+     [](Escape& t) -> Form& {
+         Form1& main = t.mainWindow();
+         return chosen<Form4>(t, main.changedeck, &Form4::Option2);
+     },
+     true, [](Escape&) { usable(*loaded<Form1>()); }},
     {"Game", [](Escape& t) -> Form& { return t.game<hearts>(); }, false, [](Escape&) {}},
     {"MainWindow", [](Escape& t) -> Form& { return t.mainWindow(); }, false, [](Escape&) {}},
 };
 
-TEST_P(Escape, ClosesADialogByItsCloseBoxAndNothingElse) {
+TEST_P(Escape, ClosesByTheCloseBoxTheWindowsThatCloseOnItAndNothingElse) {
     const Row& row = *GetParam();
     Form& window = row.open(*this);
     ASSERT_TRUE(window.Visible);

@@ -226,13 +226,12 @@ void WindowTest::keyUp(platform::TreeView& tree, int keyCode) {
 
 void WindowTest::pressKey(Form& form, Qt::Key key) {
     if (!usable(form, "key in a window")) return;
-    QWidget* window = form.topLevel();
     // A window closed by the press goes only once the key's handling has returned.
-    const QPointer<QWidget> focused = window->focusWidget() ? window->focusWidget() : window;
+    const QPointer<QWindow> window = form.topLevel()->windowHandle();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(focused, &press);
+    QApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    if (focused) QApplication::sendEvent(focused, &release);
+    if (window) QApplication::sendEvent(window, &release);
     settle();
 }
 

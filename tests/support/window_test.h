@@ -71,8 +71,9 @@ protected:
     void doubleClick(platform::ListBox& list);
     void clickNode(platform::TreeView& tree, std::string_view text);
     void keyUp(platform::TreeView& tree, int keyCode);
-    // A key pressed and released while the window has the focus: to its focused control, and on to
-    // the window where the control leaves the key, as Qt hands on a real key.
+    // A key pressed and released while the window has the focus, as the window system gives it: to
+    // the window, which hands it to its focused control, and that one on up to the window where it
+    // leaves the key.
     void pressKey(platform::Form& form, Qt::Key key);
     // The window system moves the window's frame to (x, y), screen pixels, by itself, as when the
     // user drags it by its title bar, and reports the new place.

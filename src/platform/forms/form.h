@@ -107,6 +107,10 @@ public:
     bool isLoaded() const { return loaded_; }
     // Whether it last showed as a dialog of the window it belongs to, with no entry of its own.
     bool isDialog() const { return dialog_; }
+    // Whether Escape closes the window as its close box does (a window that stays until it is
+    // answered refuses both alike): a dialog does, as on any desktop. A game and the main window do
+    // not, so that a stray key never ends what is in progress.
+    virtual bool closesOnEscape() const { return isDialog(); }
     // Whether the window has taken its place on the screen, when it was first shown.
     bool isPlaced() const { return placed_; }
 

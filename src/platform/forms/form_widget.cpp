@@ -5,6 +5,7 @@
 #include "platform/forms/registry.h"
 #include "platform/services/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -86,15 +87,18 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     closeBoxPressed();
 }
 
-// Escape closes a dialog as on any desktop, by the way of its close box, which a window that stays
-// until it is answered refuses alike: where no window manager draws a close box, it is the only
-// way out of a score window. A game and the main window stay.
-void FormWidget::keyPressEvent(QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Cancel) || !form_.isDialog()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+// Escape closes a window that says so by the way of its close box, which a window that stays until
+// it is answered refuses alike: where no window manager draws a close box, it is the only way out.
+// It is taken as it reaches the window, before the control with the focus has it, so that no
+// control keeps it from the window; an open menu or box, which Qt hands the key to, has it first,
+// and a window held disabled leaves it to what holds it. A held key's repeats close nothing more.
+bool FormWidget::escapeCloses(const QKeyEvent& key) {
+    if (!key.matches(QKeySequence::Cancel) || key.isAutoRepeat() || !form_.closesOnEscape() || !form_.Enabled)
+        return false;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || QWidget::keyboardGrabber())
+        return false;
     closeBoxPressed();
+    return true;
 }
 
 void FormWidget::closeBoxPressed() {
@@ -104,11 +108,12 @@ void FormWidget::closeBoxPressed() {
 
 void FormWidget::resizeEvent(QResizeEvent*) { layOut(); }
 
-// The window system's reports of the window's place are read where they arrive, at the platform
-// window: the widget hears of a report only where it puts the window elsewhere than the widget
-// thought, so it never hears that a place the program asked has been reached. The platform window
-// exists once the widget is shown; the filter goes on at every show, in case Qt made it anew. The
-// show event comes before the window is mapped, in time to say which window it belongs to.
+// The window system's reports of the window's place, and its keys, are read where they arrive, at
+// the platform window: the widget hears of a report only where it puts the window elsewhere than
+// the widget thought, so it never hears that a place the program asked has been reached. The
+// platform window exists once the widget is shown; the filter goes on at every show, in case Qt
+// made it anew. The show event comes before the window is mapped, in time to say which window it
+// belongs to.
 void FormWidget::showEvent(QShowEvent*) {
     if (QWindow* window = windowHandle()) window->installEventFilter(this);  // once, however often
     form_.windowShown();
@@ -117,6 +122,7 @@ void FormWidget::showEvent(QShowEvent*) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::KeyPress) return escapeCloses(*static_cast<QKeyEvent*>(event));
     if (watched == window && event->type() == QEvent::Expose && exposePending_ && window->isExposed()) {
         exposePending_ = false;
         form_.windowExposed();

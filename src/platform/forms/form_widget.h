@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QWidget>
 
+class QKeyEvent;
 class QMenuBar;
 
 // A window's top-level widget: an optional menu bar over the client area, and above the client
@@ -24,13 +25,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
+    bool escapeCloses(const QKeyEvent& key);
     void closeBoxPressed();
     Form& form_;
     ContainerWidget* canvas_;
