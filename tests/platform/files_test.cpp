@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -145,6 +146,52 @@ TEST_F(SettingFiles, AFileMadeReadOnlyIsNotReplaced) {
     EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), readOnly);
     EXPECT_NE(said.find(std::strerror(EACCES)), std::string::npos) << said;
     EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+}
+
+// The owner's write bit speaks for the owner and for root, not for a member of the file's group: a
+// file another user owns and has marked read-only for themselves is written by a user its group
+// lets write, and refused to its owner and to root. Each write runs in a child process as its user.
+TEST_F(SettingFiles, TheOwnersWriteBitSpeaksForTheOwnerAndRootOnly) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a file another user owns takes root to make";
+    constexpr uid_t kOwner = 64101, kMember = 64102;
+    constexpr gid_t kGroup = 64101;
+    using fs::perms;
+    struct Case {
+        const char* writer;
+        uid_t user;
+        perms mode;
+        bool written;
+    };
+    const perms groupMayWrite = perms::owner_read | perms::group_read | perms::group_write | perms::others_read;
+    const Case cases[] = {
+        {"a member of its group", kMember, groupMayWrite, true},
+        {"a member of its group, the group's bit clear", kMember, groupMayWrite & ~perms::group_write, false},
+        {"its owner", kOwner, groupMayWrite, false},
+        {"root", 0, groupMayWrite, false},
+    };
+    fs::permissions(folder, perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        put("Data/x.dat", "OLD\r\n");
+        fs::permissions(folder / "Data", perms::all);
+        ASSERT_EQ(::chown((folder / "Data/x.dat").c_str(), kOwner, kGroup), 0) << std::strerror(errno);
+        fs::permissions(folder / "Data/x.dat", c.mode);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (c.user != 0 && (::setgroups(1, &kGroup) != 0 || ::setgid(kGroup) != 0 || ::setuid(c.user) != 0))
+                ::_exit(2);
+            ::_exit(writeSetting("\\Data\\x.dat", "NEW") ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not take the user";
+        EXPECT_EQ(WEXITSTATUS(status) == 0, c.written);
+        EXPECT_EQ(raw("Data/x.dat"), c.written ? "NEW\r\n" : "OLD\r\n");
+        EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), c.mode);
+        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+    }
 }
 
 TEST_F(SettingFiles, WriteSyncsTheDataBeforeTheRenameAndTheFolderAfter) {

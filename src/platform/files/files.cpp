@@ -217,15 +217,23 @@ int writeAll(int fd, std::string_view bytes, const fs::path& target) {
     return 0;
 }
 
+// Whether the owner's write bit speaks for the user: it does for the file's owner, and for root,
+// whom the system lets write whatever the bits say; anyone else writes as the group's or others'
+// bits let them.
+bool ownersBitSpeaksFor(const struct stat& file) {
+    const uid_t user = ::geteuid();
+    return user == 0 || user == file.st_uid;
+}
+
 // What a save keeps of the file it replaces: its permission bits, none where there is no file yet.
 // A file read-only to the user is refused (0 or why), though its folder would let a rename replace
-// it: read-only where the system refuses the user a write, or where its owner may not write it, the
-// mark a user sets (chmod a-w) and which the system passes over for root.
+// it: read-only where the system refuses the user a write, or where the owner's bit says so to its
+// owner or to root, the mark a user sets (chmod a-w) and which the system passes over for root.
 int keptMode(const fs::path& path, std::optional<mode_t>& mode) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return errno == ENOENT ? 0 : errno;
     if (::access(path.c_str(), W_OK) != 0) return errno;
-    if ((file.st_mode & S_IWUSR) == 0) return EACCES;
+    if ((file.st_mode & S_IWUSR) == 0 && ownersBitSpeaksFor(file)) return EACCES;
     mode = file.st_mode & 0777;
     return 0;
 }
