@@ -181,15 +181,16 @@ TEST_F(SettingFiles, TheOwnersWriteBitSpeaksForTheOwnerAndRootOnly) {
         if (pid == 0) {
             if (c.user != 0 && (::setgroups(1, &kGroup) != 0 || ::setgid(kGroup) != 0 || ::setuid(c.user) != 0))
                 ::_exit(2);
-            ::_exit(writeSetting("\\Data\\x.dat", "NEW") ? 0 : 1);
+            // Saved twice: the first save makes the file the writer's own.
+            ::_exit(writeSetting("\\Data\\x.dat", "NEW") && writeSetting("\\Data\\x.dat", "NEWER") ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not take the user";
         EXPECT_EQ(WEXITSTATUS(status) == 0, c.written);
-        EXPECT_EQ(raw("Data/x.dat"), c.written ? "NEW\r\n" : "OLD\r\n");
-        EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), c.mode);
+        EXPECT_EQ(raw("Data/x.dat"), c.written ? "NEWER\r\n" : "OLD\r\n");
+        EXPECT_EQ(fs::status(folder / "Data/x.dat").permissions(), c.written ? c.mode | perms::owner_write : c.mode);
         EXPECT_EQ(temporaries(), std::vector<fs::path>{});
     }
 }

@@ -226,6 +226,8 @@ bool ownersBitSpeaksFor(const struct stat& file) {
 }
 
 // What a save keeps of the file it replaces: its permission bits, none where there is no file yet.
+// The new file is the writer's own: one who wrote another's file as its group or others may keeps
+// the right to read and write it, which its owner's bits then give.
 // A file read-only to the user is refused (0 or why), though its folder would let a rename replace
 // it: read-only where the system refuses the user a write, or where the owner's bit says so to its
 // owner or to root, the mark a user sets (chmod a-w) and which the system passes over for root.
@@ -235,6 +237,7 @@ int keptMode(const fs::path& path, std::optional<mode_t>& mode) {
     if (::access(path.c_str(), W_OK) != 0) return errno;
     if ((file.st_mode & S_IWUSR) == 0 && ownersBitSpeaksFor(file)) return EACCES;
     mode = file.st_mode & 0777;
+    if (::geteuid() != file.st_uid) *mode |= S_IRUSR | S_IWUSR;
     return 0;
 }
 
