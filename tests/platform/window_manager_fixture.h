@@ -145,6 +145,35 @@ private:
     QEventLoop* waiting_ = nullptr;
 };
 
+// What a window manager does to the program's windows, done by a client of the test's own on the
+// X server: as a manager raises a window over the others, or gives one the focus as the pointer
+// crosses it. With a manager running, a raise is a request the manager may grant or not.
+class ManagerHand {
+public:
+    ManagerHand() : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {}
+    ~ManagerHand() { xcb_disconnect(connection_); }
+    ManagerHand(const ManagerHand&) = delete;
+    ManagerHand& operator=(const ManagerHand&) = delete;
+
+    void raise(xcb_window_t window) {
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_flush(connection_);
+    }
+    void focus(xcb_window_t window) {
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    xcb_window_t focused() {
+        const auto focus =
+            platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
+    }
+
+private:
+    xcb_connection_t* connection_;
+};
+
 class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override { platform::setQuitHook([] {}); }

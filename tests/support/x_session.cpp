@@ -162,21 +162,43 @@ std::string displayName(const std::string& number) {
     return name;
 }
 
-// How a window manager is started, where it needs more than its name.
+// How a window manager is started, where it needs more than its name, and what it writes on the
+// root as its start-up ends.
 struct ManagerCommand {
     std::vector<std::string> args;
     bool needsBus = false;
+    // It names a check window of its own (EWMH's), and tells the area windows may cover: twm
+    // does neither, awesome and afterstep tell no work area.
+    bool namesItself = true;
+    bool tellsWorkArea = true;
+    // The argument that has it take the screen from a manager that runs; none where it has none.
+    std::string replacing{};
 };
 
 ManagerCommand commandFor(const std::string& manager) {
     // xfwm4 reads its settings over a session bus (xfconf) and does not start without one; its
     // compositor and its session-manager client have nothing to do on a test's server.
-    if (manager == "xfwm4") return {{"xfwm4", "--compositor=off", "--sm-client-disable"}, true};
+    if (manager == "xfwm4") return {.args = {"xfwm4", "--compositor=off", "--sm-client-disable"}, .needsBus = true};
     // wmaker runs the manager proper under a monitor, which shows a dialog holding the X server
     // until the user answers where the manager ended by a signal soon after it started: the
     // manager itself runs here (its script still lays out its settings folder).
-    if (manager == "wmaker") return {{"wmaker", "--for-real"}};
-    return {{manager}};
+    if (manager == "wmaker") return {.args = {"wmaker", "--for-real"}};
+    // marco's compositor has nothing to do on a test's server either.
+    if (manager == "marco") return {.args = {"marco", "--no-composite", "--sm-disable"}, .replacing = "--replace"};
+    if (manager == "awesome") return {.args = {manager}, .tellsWorkArea = false, .replacing = "--replace"};
+    if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false};
+    if (manager == "twm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
+    return {.args = {manager}};
+}
+
+// twm's settings in the manager's home: its own, which place a new window where it asks to lie
+// (else twm waits for the user to place it by hand) or anywhere.
+void settleTwmSettings(const std::filesystem::path& home) {
+    if (std::filesystem::exists(home / ".twmrc")) return;
+    std::ifstream system("/etc/X11/twm/system.twmrc");
+    std::stringstream text;
+    text << system.rdbuf();
+    std::ofstream(home / ".twmrc") << "RandomPlacement\nUsePPosition \"on\"\n" << text.str();
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
@@ -260,11 +282,33 @@ XSession::~XSession() {
 void XSession::startWindowManager() {
     if (managerName_ == kNoWindowManager || (manager_ > 0 && !ended(manager_))) return;
     stop(manager_);
-    const std::vector<std::string> args = commandFor(managerName_).args;
+    runManager({});
+}
+
+bool XSession::replacesWindowManager() const {
+    return managerName_ != kNoWindowManager && !commandFor(managerName_).replacing.empty();
+}
+
+bool XSession::replaceWindowManager() {
+    const std::string replacing = commandFor(managerName_).replacing;
+    if (manager_ <= 0 || ended(manager_) || replacing.empty()) return false;
+    pid_t replaced = manager_;
+    runManager(replacing);
+    // It ends by itself once the new one has the screen.
+    stop(replaced);
+    return true;
+}
+
+void XSession::runManager(const std::string& replacing) {
+    const ManagerCommand command = commandFor(managerName_);
+    std::vector<std::string> args = command.args;
+    if (!replacing.empty()) args.push_back(replacing);
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
+    if (managerName_ == "twm") settleTwmSettings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
-    if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30)))
+    const ManagerMarks marks{command.namesItself, command.tellsWorkArea};
+    if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30), marks))
         throw std::runtime_error("the window manager did not take the screen");
 }
 
@@ -367,14 +411,21 @@ XView::~XView() {
     xcb_disconnect(connection_);
 }
 
-bool XView::startManager(const std::function<void()>& start, std::chrono::seconds within) {
+bool XView::startManager(const std::function<void()>& start, std::chrono::seconds within, ManagerMarks marks) {
     const auto deadline = Clock::now() + within;
+    // A manager that takes the screen from another names a check window of its own.
+    const std::optional<xcb_window_t> before = platform::runningManager(connection_);
     xcb_delete_property(connection_, root_, workArea_);
     sync(connection_);
     start();
+    const auto taken = [&] {
+        const std::optional<xcb_window_t> named = platform::runningManager(connection_);
+        return redirected() && (!marks.namesItself || (named && named != before)) &&
+               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_));
+    };
     // Looked at again at every change on the root's windows, and each tenth of a second besides,
     // as the check window names itself apart from them.
-    while (!managed() || !hasProperty(connection_, root_, workArea_)) {
+    while (!taken()) {
         if (Clock::now() >= deadline) return false;
         await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
               [](const xcb_generic_event_t&) { return true; });
@@ -384,7 +435,15 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     return !answersFrameRequests() || probeAnswered(deadline);
 }
 
-bool XView::managed() { return platform::runningManager(connection_).has_value(); }
+// A manager takes over the requests for the root's windows; one that names no check window (twm)
+// runs all the same.
+bool XView::managed() { return redirected(); }
+
+bool XView::redirected() {
+    const auto attributes =
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
 
 bool XView::markedManaged() {
     return hasProperty(connection_, root_, internAtom(connection_, "_NET_SUPPORTING_WM_CHECK"));
@@ -564,8 +623,9 @@ std::optional<xcb_window_t> XView::focused() {
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_)
         return std::nullopt;
     const xcb_window_t frame = onRoot(focus->focus);
-    if (!managed()) return frame;
-    return clientsIn({frame}).front();
+    // The window a manager keeps in the frame; with none, or one that keeps no state of its windows,
+    // the window on the root.
+    return clientsIn({frame}).front().value_or(frame);
 }
 
 int XView::frameRequestsFor(xcb_window_t window) {
@@ -694,6 +754,8 @@ bool XView::pointer(const std::vector<XPoint>& path, bool pressed) {
 
 bool XView::click(int x, int y) { return pointer({{x, y}}, true); }
 
+bool XView::movePointer(XPoint to) { return pointer({to}, false); }
+
 bool XView::drag(XPoint from, XPoint to) {
     return pointer({from, {(from.x + to.x) / 2, (from.y + to.y) / 2}, to}, true);
 }
@@ -783,6 +845,21 @@ bool XView::tellRoot(xcb_window_t about, const char* message, std::uint32_t firs
 
 // The iconic state of ICCCM's WM_CHANGE_STATE.
 bool XView::minimize(xcb_window_t window) { return tellRoot(window, "WM_CHANGE_STATE", kIconic); }
+
+bool XView::closeBox(xcb_window_t window) {
+    if (managed() && platform::managerSupports(connection_, "_NET_CLOSE_WINDOW"))
+        return tellRoot(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, 2);
+    xcb_client_message_event_t asked{};
+    asked.response_type = XCB_CLIENT_MESSAGE;
+    asked.format = 32;
+    asked.window = window;
+    asked.type = internAtom(connection_, "WM_PROTOCOLS");
+    asked.data.data32[0] = internAtom(connection_, "WM_DELETE_WINDOW");
+    asked.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&asked));
+    return !own(xcb_request_check(connection_, sent));
+}
 
 // As a pager asks it (source 2), at no time in particular.
 bool XView::activateFromTaskbar(xcb_window_t window) {

@@ -47,11 +47,17 @@ public:
     // Starts the session's window manager anew once it was killed or ended by itself, and waits
     // until it has taken the screen; a new manager, with a check window of its own.
     void startWindowManager();
+    // Whether the session's window manager can take the screen from one that runs (its --replace).
+    bool replacesWindowManager() const;
+    // Starts another of the session's window manager, which takes the screen from the one that
+    // runs, and waits until it has; false where the manager cannot or none runs.
+    [[nodiscard]] bool replaceWindowManager();
     // Stops the window manager where it is, as a manager that hangs, and lets it go on.
     void pauseWindowManager();
     void resumeWindowManager();
 
 private:
+    void runManager(const std::string& replacing);
     void startServer(int widthPx, int heightPx);
     void startBus();
     std::vector<std::string> managerEnvironment() const;
@@ -82,6 +88,13 @@ struct XRect {
     bool contains(XPoint p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 
+// What a window manager writes on the root as its start-up ends, besides taking over the requests
+// for the root's windows: a check window that names itself (EWMH's), the area windows may cover.
+struct ManagerMarks {
+    bool namesItself = true;
+    bool tellsWorkArea = true;
+};
+
 class XView {
 public:
     explicit XView(const std::string& display);
@@ -90,14 +103,16 @@ public:
     XView& operator=(const XView&) = delete;
 
     // Runs `start`, which starts a window manager, and returns once the manager has taken the
-    // screen: it names itself on the root window and tells the area windows may cover, which a
-    // manager writes as its start-up ends (a manager that died leaves that behind, so it goes
-    // first); it handles what clients ask in turn; and, where it is known to answer requests for
-    // frame extents, it answers one (a manager may pass over requests made as it starts: openbox).
-    // False where it has not within the time given.
-    [[nodiscard]] bool startManager(const std::function<void()>& start, std::chrono::seconds within);
-    // Whether a window manager runs: the window it names on the root window exists and names
-    // itself (a manager killed leaves the root's mark behind).
+    // screen: it takes over the requests for the root's windows, and writes the marks it writes as
+    // its start-up ends: a check window of its own that names itself (a new one where it took the
+    // screen from another), the area windows may cover (a manager that died leaves that behind, so
+    // it goes first); it handles what clients ask in turn; and, where it is known to answer
+    // requests for frame extents, it answers one (a manager may pass over requests made as it
+    // starts: openbox). False where it has not within the time given.
+    [[nodiscard]] bool startManager(const std::function<void()>& start, std::chrono::seconds within,
+                                    ManagerMarks marks = {});
+    // Whether a window manager runs: a client takes over the requests for the root's windows (a
+    // manager killed leaves the root's marks behind; twm writes none).
     bool managed();
     // Whether the root window names a window manager's check window, running or not.
     bool markedManaged();
@@ -158,6 +173,9 @@ public:
     // A click of the left button at a point of the screen, as the user makes it; false where it
     // could not be made.
     [[nodiscard]] bool click(int x, int y);
+    // The pointer moved to a point of the screen, no button pressed, as the user leaves it there;
+    // false where it could not be moved.
+    [[nodiscard]] bool movePointer(XPoint to);
     // A press of the left button at one point and its release at another, the pointer moved
     // between, as the user drags; false where it could not be made.
     [[nodiscard]] bool drag(XPoint from, XPoint to);
@@ -169,6 +187,10 @@ public:
     // Asks the window manager to minimize a window, as its minimize button does (WM_CHANGE_STATE);
     // false where the asking failed. A manager may refuse, or minimize others with it.
     [[nodiscard]] bool minimize(xcb_window_t window);
+    // Closes a window as its close box does: asks the manager to close it (_NET_CLOSE_WINDOW, as a
+    // pager asks), or, where the manager takes no such request, asks the window itself as a
+    // manager does (WM_DELETE_WINDOW); false where the asking failed.
+    [[nodiscard]] bool closeBox(xcb_window_t window);
     // Asks the window manager to bring a window forward as a task bar does (_NET_ACTIVE_WINDOW from
     // a pager); false where the asking failed, as with no window manager.
     [[nodiscard]] bool activateFromTaskbar(xcb_window_t window);
@@ -183,6 +205,7 @@ public:
     [[nodiscard]] bool screenshot(const std::string& file);
 
 private:
+    bool redirected();
     bool await(std::chrono::steady_clock::time_point deadline,
                const std::function<bool(const xcb_generic_event_t&)>& wanted);
     bool managerTurn(std::chrono::steady_clock::time_point deadline, bool& moved,
