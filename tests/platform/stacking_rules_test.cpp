@@ -33,12 +33,14 @@ struct Case {
     std::vector<WindowId> restore, raise;
     std::optional<WindowId> focused;  // the correction's
     std::optional<WindowId> followed;
+    std::optional<WindowId> wasIn{};  // where nothing has the focus: the window the user was in or turned to
+    std::vector<WindowId> unmapped{};  // shown by the program, not yet mapped by the manager
 };
 
 bool in(const std::vector<WindowId>& ids, WindowId id) { return std::ranges::find(ids, id) != ids.end(); }
 
 Seen seen(const Case& c) {
-    const auto present = [&](WindowId id) { return in(c.stack, id) || in(c.minimized, id); };
+    const auto present = [&](WindowId id) { return in(c.stack, id) || in(c.minimized, id) || in(c.unmapped, id); };
     const bool score = present(Score);
     const auto window = [&](WindowId id) {
         Window w;
@@ -69,9 +71,11 @@ Seen seen(const Case& c) {
     Seen s;
     for (const WindowId id : c.stack) s.windows.push_back(window(id));
     for (const WindowId id : c.minimized) s.windows.push_back(window(id));
+    for (const WindowId id : c.unmapped) s.windows.push_back(window(id));
     s.focus = c.focus;
     s.drawnActive = c.drawnActive;
     s.focusElsewhere = c.elsewhere;
+    s.wasIn = c.wasIn;
     return s;
 }
 
@@ -98,9 +102,21 @@ TEST(StackingRules, EachBreachGetsTheOneCorrectionThatPutsItRight) {
          {Main, Game, Box, Dialog}, {}, Dialog, {}, false, true, Game, {}, {Game, Box}, Box, {}},
         {"another program has the focus", {Game, Score, Main}, {}, {}, {}, true, true, {}, {}, {}, {}, {}},
         {"another program has the focus, the question minimized", {Main, Game}, {Box}, {}, {}, true, true, Game, {}, {}, {}, {}},
-        {"nothing has the focus, the question minimized over its shown game (metacity)",
-         {Main, Game}, {Box}, {}, {}, false, true, Game, {Box}, {Game, Box}, Box, {}},
+        {"nothing has the focus as the user turns to the game whose question he minimized alone (metacity)",
+         {Main, Game}, {Box}, {}, {}, false, true, Game, {Box}, {Game, Box}, Box, {}, Game},
+        {"nothing has the focus, the question minimized alone, the user turned nowhere",
+         {Main, Game}, {Box}, {}, {}, false, true, Game, {}, {}, {}, {}},
         {"nothing has the focus, no question open", {Game, Score, Main}, {}, {}, {}, false, true, {}, {}, {}, {}, {}},
+        {"nothing has the focus while the manager names the game active, its score window gone (awesome)",
+         {Main, Game}, {}, {}, Game, false, true, {}, {}, {}, Game, {}, Game},
+        {"nothing has the focus, the user was in the game while its score window shows",
+         {Main, Game, Score}, {}, {}, {}, false, true, {}, {}, {}, Score, {}, Game},
+        {"nothing has the focus, the user was in the main window beneath its game",
+         {Game, Main}, {}, {}, {}, false, false, {}, {}, {Game}, Game, {}, Main},
+        {"the score window shown and yet to be mapped, the game focused",
+         {Main, Game}, {}, Game, {}, false, true, {}, {}, {}, {}, {}, {}, {Score}},
+        {"nothing has the focus as a question asks over the score window",
+         {Main, Game, Score, Box}, {}, {}, {}, false, true, Score, {}, {}, Box, {}, Box},
         {"the main window over a game that belongs to nothing", {Free, Main}, {}, Main, {}, false, true, {}, {}, {}, {}, Main},
         {"the game turned to while its score window holds nothing",
          {Main, Game, Score}, {}, Game, {}, false, false, {}, {}, {}, {}, Game},

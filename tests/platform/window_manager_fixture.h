@@ -205,7 +205,12 @@ protected:
     }
     // The program and the window manager have both done what was asked of them, and what each
     // asked of the other in turn.
-    void settle() { EXPECT_TRUE(view.settle([this] { return programTurn(); })) << "the window manager never settled"; }
+    // The program's turn includes the watch's reading of what the manager did, and its correction.
+    void settle() {
+        EXPECT_TRUE(view.settle([this] {
+            return programTurn() && waitFor([] { return !platform::stackingCheckDue(); });
+        })) << "the window manager never settled";
+    }
     // How high the window lies in the stack, higher above: only the order of two windows' levels
     // tells anything; -1 while it is not managed.
     int level(xcb_window_t window) { return view.level(window); }

@@ -94,8 +94,11 @@ TEST_F(Focus, TheWindowABoxWasAskedOverHasTheFocusOnceTheBoxCloses) {
                 [&](QWidget& asked) {
                     EXPECT_TRUE(focusComesTo(asked)) << "the box never had the focus";
                     // Where the pointer lies, a manager whose focus follows it may give the dialog the
-                    // focus; the program must not need it to.
+                    // focus; the program must not need it to. Leaving the box for the desktop, it may
+                    // give the keys to nothing (twm): the program takes them back for the box.
                     EXPECT_TRUE(pointerAway());
+                    settle();
+                    EXPECT_TRUE(focusComesTo(asked)) << "the keys go to " << focusTold();
                     EXPECT_TRUE(answered(asked, [&] { return view.key(box.key); })) << "the box was not answered";
                 },
                 {}, box.kind);

@@ -65,7 +65,10 @@ TEST_F(Order, TheFocusOnTheLockedMainWindowGoesOnWithoutRaisingAnything) {
 }
 
 // A question the user minimized on its own comes back over its game as the game is turned to
-// (metacity left it hidden while Alt+Tab brought the game back, and the program looked frozen).
+// (metacity left it hidden while Alt+Tab brought the game back, and the program looked frozen),
+// whether the task bar tells the time of the user's click or not (xdotool). The program asks the
+// manager to activate it stamped with that time, never later: a manager that keeps programs from
+// stealing the focus weighs the stamp against the user's doings.
 TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
     if (!view.managed()) GTEST_SKIP() << "no window manager minimizes a window";
     show<Main>();
@@ -75,43 +78,82 @@ TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
     const platform::detail::HandlerGuard asking;
     whileABoxAsks("Keep Playing?", [&](QWidget& box) {
         const xcb_window_t b = box.winId();
-        EXPECT_TRUE(view.minimize(b));
-        settle();
-        minimizedAlone = !view.viewable(b) && view.viewable(g);
-        if (!minimizedAlone) return;
-        EXPECT_TRUE(view.activateFromTaskbar(g)) << "could not turn to the game";
-        EXPECT_TRUE(waitFor([&] { return view.viewable(b) && level(b) > level(g); }))
-            << "the question stayed hidden or beneath its game";
-        EXPECT_TRUE(waitFor([&] { return hand.focused() == b; })) << "the question has not the focus";
+        for (const bool timed : {false, true}) {
+            SCOPED_TRACE(timed ? "the task bar tells the time" : "the task bar tells no time");
+            EXPECT_TRUE(view.minimize(b));
+            settle();
+            minimizedAlone = !view.viewable(b) && view.viewable(g);
+            if (!minimizedAlone) return;
+            const std::size_t asked = view.activationsAsked(b).size();
+            const xcb_timestamp_t clicked = timed ? view.serverTime() : XCB_CURRENT_TIME;
+            EXPECT_TRUE(view.activateFromTaskbar(g, clicked)) << "could not turn to the game";
+            EXPECT_TRUE(waitFor([&] { return view.viewable(b) && level(b) > level(g); }))
+                << "the question stayed hidden or beneath its game";
+            EXPECT_TRUE(waitFor([&] { return hand.focused() == b; })) << "the question has not the focus";
+            if (!timed) continue;
+            const std::vector<xcb_timestamp_t> stamps = view.activationsAsked(b);
+            for (std::size_t k = asked; k < stamps.size(); ++k)
+                EXPECT_EQ(stamps[k], clicked) << "an activation stamped otherwise than the user's click";
+        }
     });
     if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
 }
 
-// A manager that answers every correction of the program's by undoing it at once (it raises the
-// main window again) is not fought: the program corrects its change, and once more where the
-// change comes back (a step taken late), and then lets its answer stand. A later change of its
-// own, once the order has been right again, is put right again.
+// A manager (or another program) that answers every correction of the program's by undoing it, at
+// once or after a while (it raises the main window again), is not fought: between two inputs of the
+// user's to the program, a window is put right twice at the most, however late the answer comes.
+// The user's next click on the program starts afresh: a later change is put right again.
 TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    hand.raise(m);
-    int undone = 0;
-    for (const QDeadlineTimer second(1000); !second.hasExpired();) {
-        letRun(10);
-        if (level(g) < level(m)) continue;
+    for (const int lateMs : {0, 150, 400}) {
+        SCOPED_TRACE("undone after " + std::to_string(lateMs) + " ms");
         hand.raise(m);
-        ++undone;
+        int undone = 0;
+        for (const QDeadlineTimer run(1500); !run.hasExpired();) {
+            letRun(10);
+            if (level(g) < level(m)) continue;
+            letRun(lateMs);
+            hand.raise(m);
+            ++undone;
+        }
+        EXPECT_LE(undone, 2) << "the manager was fought";
+        EXPECT_GT(level(m), level(g)) << "the manager's answer was fought";
+        ASSERT_TRUE(clickUncovered(main, {game.topLevel()})) << "no click on the main window";
+        EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "the click did not bring the game back";
+        settle();
+        hand.raise(m);
+        EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a change after the user's click was not put right";
+        settle();
     }
-    EXPECT_GE(undone, 1) << "the game was never put back over the main window";
-    EXPECT_LE(undone, 2) << "the manager was fought";
-    EXPECT_GT(level(m), level(g)) << "the manager's answer was fought";
-    hand.raise(g);
+}
+
+// The program hears only what concerns its own windows: another program's window dragged about
+// (moved fifty times) never wakes its watch, nor does Qt hear the requests clients make of the
+// manager through the root.
+TEST_F(Order, AnotherProgramsWindowMovingAboutLeavesTheProgramIdle) {
+    show<Main>();
+    show<LockingGame>();
+    // The pointer out of the way, where the window never passes: a manager whose focus follows it
+    // would otherwise hand the focus about as the window passes under it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_TRUE(view.movePointer({screen.right() - 1, screen.bottom() - 1}));
+    const xcb_window_t other = view.showOwnWindow({300, 250, 120, 90});
+    // A manager gives a new window the focus, at its own pace (pekwm's comes late).
+    if (view.managed()) waitFor([&] { return view.focused() == other; });
     settle();
-    letRun(200);
-    hand.raise(m);
-    EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a later change was not put right";
+    const std::uint64_t before = platform::stackingChecks();
+    for (int k = 0; k < 50; ++k) view.moveOwnWindow(other, 300 - 2 * k, 250 - k);
+    settle();
+    letRun(100);
+    EXPECT_EQ(platform::stackingChecks(), before) << "another program's window woke the watch";
+    const auto heard = platform::own(xcb_get_window_attributes_reply(
+        qtConnection(), xcb_get_window_attributes(qtConnection(), platform::rootWindow(qtConnection())), nullptr));
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, 0u)
+        << "Qt hears every request clients make of the manager";
 }
 
 }  // namespace

@@ -396,6 +396,7 @@ XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str
     frameExtents_ = internAtom(connection_, "_NET_FRAME_EXTENTS");
     workArea_ = internAtom(connection_, "_NET_WORKAREA");
     wmState_ = internAtom(connection_, "WM_STATE");
+    activeWindow_ = internAtom(connection_, "_NET_ACTIVE_WINDOW");
     probe_ = platform::unmappedWindow(connection_, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
     turn_ = std::make_unique<platform::ManagerTurn>(connection_);
     // What the windows on the root do, for telling when something has changed, and who holds the
@@ -653,6 +654,9 @@ bool XView::await(Clock::time_point deadline, const std::function<bool(const xcb
         if (type == XCB_CLIENT_MESSAGE) {
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(e);
             if (message.type == frameRequest_) ++frameRequests_[message.window];
+            // 1: asked by an application, with the time it stamped it with.
+            if (message.type == activeWindow_ && message.format == 32 && message.data.data32[0] == 1)
+                activationsAsked_[message.window].push_back(message.data.data32[1]);
         }
         if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
             const auto& focus = reinterpret_cast<const xcb_focus_in_event_t&>(e);
@@ -861,10 +865,49 @@ bool XView::closeBox(xcb_window_t window) {
     return !own(xcb_request_check(connection_, sent));
 }
 
-// As a pager asks it (source 2), at no time in particular.
-bool XView::activateFromTaskbar(xcb_window_t window) {
+// As a pager asks it (source 2).
+bool XView::activateFromTaskbar(xcb_window_t window, xcb_timestamp_t time) {
     if (!managed() || !platform::managerSupports(connection_, "_NET_ACTIVE_WINDOW")) return false;
-    return tellRoot(window, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
+    return tellRoot(window, "_NET_ACTIVE_WINDOW", 2, time);
+}
+
+std::vector<xcb_timestamp_t> XView::activationsAsked(xcb_window_t window) {
+    sync(connection_);
+    await(Clock::now(), [](const xcb_generic_event_t&) { return false; });
+    return activationsAsked_[window];
+}
+
+// A property of the view's own window changed, whose event tells the server's time.
+xcb_timestamp_t XView::serverTime() {
+    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, probe_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_timestamp_t now = XCB_CURRENT_TIME;
+    await(Clock::now() + std::chrono::seconds(5), [&](const xcb_generic_event_t& e) {
+        if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        if (changed.window != probe_ || changed.atom != XCB_ATOM_WM_NAME) return false;
+        now = changed.time;
+        return true;
+    });
+    return now;
+}
+
+xcb_window_t XView::showOwnWindow(XRect at) {
+    const xcb_window_t window = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, std::int16_t(at.x), std::int16_t(at.y),
+                      std::uint16_t(at.width), std::uint16_t(at.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const std::string title = "Another program";
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        std::uint32_t(title.size()), title.data());
+    xcb_map_window(connection_, window);
+    xcb_flush(connection_);
+    return window;
+}
+
+void XView::moveOwnWindow(xcb_window_t window, int x, int y) {
+    const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(connection_);
 }
 
 bool XView::viewable(xcb_window_t window) {

@@ -192,8 +192,18 @@ public:
     // manager does (WM_DELETE_WINDOW); false where the asking failed.
     [[nodiscard]] bool closeBox(xcb_window_t window);
     // Asks the window manager to bring a window forward as a task bar does (_NET_ACTIVE_WINDOW from
-    // a pager); false where the asking failed, as with no window manager.
-    [[nodiscard]] bool activateFromTaskbar(xcb_window_t window);
+    // a pager), stamped with the time of the user's click on it (none: at no time in particular);
+    // false where the asking failed, as with no window manager.
+    [[nodiscard]] bool activateFromTaskbar(xcb_window_t window, xcb_timestamp_t time = XCB_CURRENT_TIME);
+    // The times an application stamped its requests to activate the window with (_NET_ACTIVE_WINDOW,
+    // which the X server copies to every client watching the root's windows), oldest first.
+    std::vector<xcb_timestamp_t> activationsAsked(xcb_window_t window);
+    // The X server's time now.
+    xcb_timestamp_t serverTime();
+    // A window of another program's (the view's own), shown at a place; moved about as its program
+    // asks, which a manager may grant.
+    xcb_window_t showOwnWindow(XRect at);
+    void moveOwnWindow(xcb_window_t window, int x, int y);
     // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
     bool viewable(xcb_window_t window);
     // Whether a window keeps every manager off (override-redirect: a menu, a tooltip).
@@ -224,8 +234,9 @@ private:
     // A window of the view's own, never mapped, asked about for its frame.
     xcb_window_t probe_;
     std::unique_ptr<platform::ManagerTurn> turn_;
-    xcb_atom_t frameRequest_, frameExtents_, workArea_, wmState_;
+    xcb_atom_t frameRequest_, frameExtents_, workArea_, wmState_, activeWindow_;
     std::map<xcb_window_t, int> frameRequests_;
+    std::map<xcb_window_t, std::vector<xcb_timestamp_t>> activationsAsked_;
     // Whether a client (the manager) holds the keyboard, as the root's focus events tell.
     bool keyboardHeld_ = false;
 };

@@ -70,12 +70,11 @@ std::vector<WindowId> toRestore(const Seen& seen, const Window& focused) {
 }  // namespace
 
 // The window the rules take to have the focus: the program's focused window; where nothing has the
-// focus, an open box while any window it blocks shows, as if turned to.
+// focus, the window the user was in.
 const Window* turnedTo(const Seen& seen) {
     if (const Window* focused = find(seen, seen.focus)) return focused;
-    const Window* box = openBox(seen);
-    if (seen.focusElsewhere || !box || std::ranges::none_of(seen.windows, &Window::shown)) return nullptr;
-    return box;
+    if (seen.focusElsewhere) return nullptr;
+    return find(seen, seen.wasIn);
 }
 
 Correction correction(const Seen& seen) {
@@ -126,11 +125,18 @@ Correction correction(const Seen& seen) {
         raised.erase(take);
     }
 
+    // The box, else the last window holding the focused one, else, where nothing has the focus, the
+    // window the user was in.
     const Window* box = openBox(seen);
-    const Window* target = box ? box : focused->holders.empty() ? nullptr : find(seen, focused->holders.back());
+    const Window* target = box                        ? box
+                           : !focused->holders.empty() ? find(seen, focused->holders.back())
+                           : !seen.focus              ? focused
+                                                      : nullptr;
     // Given the focus also where it has it, once raised or restored: the manager then draws it active.
+    // Not yet where it has yet to show (a window the manager has still to map takes no focus).
     const bool moved = !c.raise.empty() || !c.restore.empty();
-    if (target && (target->id != focused->id || moved || (seen.drawnActive && *seen.drawnActive != target->id)))
+    const bool takes = target && (target->shown || contains(c.restore, target->id));
+    if (takes && (seen.focus != target->id || moved || (seen.drawnActive && *seen.drawnActive != target->id)))
         c.focus = target->id;
     return c;
 }

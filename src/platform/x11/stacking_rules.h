@@ -13,8 +13,11 @@
 // - an open box lies above every window of the program;
 // - while the program has the focus, it is on the topmost of what holds the focused window (the
 //   box, else the last window holding it), which comes back where minimized, and drawn active;
-// - while nothing has the focus, an open box shows over the windows it blocks that show (a manager
-//   may focus nothing as the user turns to a window whose box is minimized).
+// - while nothing has the focus and the user was in one of the program's windows, or turned to one
+//   (the manager names it active, a task bar asked for it, the window that had the focus went, the
+//   manager went or was replaced, a box asks), the same holds of that window: what holds it comes
+//   back and the topmost takes the focus (a manager may focus nothing as the user turns to a window
+//   whose box he minimized alone).
 namespace platform::stacking {
 
 using WindowId = int;
@@ -35,8 +38,13 @@ struct Window {
 struct Seen {
     // The windows that show from the bottom of the stack to its top; the others anywhere.
     std::vector<Window> windows;
-    // The program's window that has the focus; none while another program has it, or nothing does.
+    // The program's window that has the focus at X (the keys go to it); none while another program
+    // has it, or nothing does (no window, the root, a window of the manager's that shows nothing).
     std::optional<WindowId> focus;
+    // While nothing has the focus: the program's window the user was in or turned to, where the
+    // program takes the focus back for it; none where the user left the program (a click on the
+    // desktop, a window minimized).
+    std::optional<WindowId> wasIn;
     // Another program's window has the focus (not the window manager's nothing).
     bool focusElsewhere = false;
     // The program's window the window manager draws active; a manager may draw one active while the

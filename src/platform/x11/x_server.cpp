@@ -83,6 +83,12 @@ std::optional<xcb_window_t> runningManager(xcb_connection_t* connection) {
     return named[0];
 }
 
+bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t other) {
+    // The ranges are alike in size for every client; the connection's own tells it.
+    const std::uint32_t range = xcb_get_setup(connection)->resource_id_mask;
+    return (one & ~range) == (other & ~range);
+}
+
 bool managerSupports(xcb_connection_t* connection, const char* hint) {
     const std::vector<std::uint32_t> supported =
         property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);

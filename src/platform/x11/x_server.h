@@ -55,6 +55,9 @@ void askManager(xcb_connection_t* connection, xcb_window_t about, const char* re
 // naming a window that names itself so); none where none runs. A manager that died leaves the
 // root's mark behind, naming a window gone.
 std::optional<xcb_window_t> runningManager(xcb_connection_t* connection);
+// Whether two windows were made by one client: the server hands each client its ids from a range of
+// its own.
+bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t other);
 // Whether the window manager says it supports a hint of EWMH's (_NET_SUPPORTED); a manager that died
 // leaves its list behind, so ask only of one that runs.
 bool managerSupports(xcb_connection_t* connection, const char* hint);
