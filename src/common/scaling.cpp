@@ -51,6 +51,8 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
 }
 
 void keeptitle(platform::Form& window, double before) {
+    // Not narrowed, it keeps what its title had: no font to measure it by, no room to ask for.
+    if (window.Width >= before) return;
     const double needed =
         platform::titleWidth(window.Caption.get()) * platform::kTwipsPerPixel + platform::kFrameWidthTwips;
     const platform::ScreenRoom room = platform::screenRoom();
