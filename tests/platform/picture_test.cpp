@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -252,6 +253,52 @@ TEST_F(Pictures, TheProgramsPictureAtASizeStandsInForTheScaling) {
     EXPECT_EQ(asked, 2);
     platform::setPictureAtSize({});
     EXPECT_EQ(platform::stretched(face, {42, 53}).pixelColor(20, 20), QColor(10, 200, 30)) << "scaled once none is set";
+}
+
+// Only a picture all of one colour has one colour, opaque or see-through.
+TEST_F(Pictures, OnlyAPictureAllOfOneColourHasOneColour) {
+    const auto plain = [](QColor colour, QImage::Format format) {
+        QImage image(32, 12, format);
+        image.fill(colour);
+        return platform::Picture(image);
+    };
+    const struct {
+        std::string what;
+        platform::Picture picture;
+        std::optional<QColor> colour;
+    } cases[] = {
+        {"opaque", plain(QColor(192, 192, 255), QImage::Format_RGB32), QColor(192, 192, 255)},
+        {"see-through", plain(QColor(200, 40, 10, 128), QImage::Format_ARGB32), QColor(200, 40, 10, 128)},
+        {"one pixel of another colour", platform::Picture(card()), std::nullopt},
+        {"no picture", platform::Picture(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QColor> colour = platform::oneColour(c.picture);
+        ASSERT_EQ(colour.has_value(), c.colour.has_value());
+        if (!colour) continue;
+        // Held premultiplied, a see-through colour comes back within rounding.
+        EXPECT_NEAR(colour->red(), c.colour->red(), 1);
+        EXPECT_NEAR(colour->green(), c.colour->green(), 1);
+        EXPECT_NEAR(colour->blue(), c.colour->blue(), 1);
+        EXPECT_EQ(colour->alpha(), c.colour->alpha());
+    }
+}
+
+// A stretching image whose picture is of one colour shows that colour over all of itself and
+// nowhere beyond, as the picture stretched would.
+TEST_F(Pictures, AStretchedPictureOfOneColourShowsItsColourOverTheWholeImage) {
+    Board& b = open<Board>();
+    QImage plain(32, 12, QImage::Format_RGB32);
+    plain.fill(QColor(192, 192, 255));
+    b.Image1.Stretch = true;
+    b.Image1.Move(10 * 15, 10 * 15, 300 * 15, 120 * 15);
+    b.Image1.Picture = platform::Picture(plain);
+    const QImage shown = b.canvas()->grab().toImage();
+    for (const QPoint inside : {QPoint(10, 10), QPoint(309, 10), QPoint(10, 129), QPoint(309, 129), QPoint(150, 70)})
+        EXPECT_EQ(shown.pixelColor(inside), QColor(192, 192, 255)) << inside.x() << ", " << inside.y();
+    for (const QPoint beyond : {QPoint(9, 9), QPoint(310, 70), QPoint(150, 130)})
+        EXPECT_EQ(shown.pixelColor(beyond), b.BackColor->toQColor()) << beyond.x() << ", " << beyond.y();
 }
 
 }  // namespace

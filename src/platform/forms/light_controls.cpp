@@ -62,7 +62,15 @@ void Image::paint(QPainter& painter) const {
     const QRectF r = pixels(*this);
     if (Stretch) {
         const QSize size = r.size().toSize();
-        if (!size.isEmpty()) painter.drawImage(r.topLeft(), prepared(size));
+        if (size.isEmpty()) return;
+        // A picture of one colour is that colour at any size: filled where it shows, with no copy at
+        // the control's size made and painted (Hangman's plain 32 x 12 backdrop shown at 761 x 281
+        // took 7 million instructions of smooth scaling, and fresh memory, at its first paint).
+        if (const std::optional<QColor> colour = oneColour(Picture.get())) {
+            painter.fillRect(QRectF(r.topLeft(), QSizeF(size)), *colour);
+            return;
+        }
+        painter.drawImage(r.topLeft(), prepared(size));
         return;
     }
     // The picture shows from the control's top-left corner as far as the control reaches; the

@@ -10,6 +10,7 @@
 #include <QPoint>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <iostream>
 #include <list>
@@ -231,6 +232,19 @@ QImage stretched(const Picture& picture, QSize size) {
     SharedCopies& shared = sharedCopies();
     if (std::optional<QImage> kept = shared.find(image, size)) return *kept;
     return shared.add(image, stretchOnce(image, size));
+}
+
+std::optional<QColor> oneColour(const Picture& picture) {
+    const QImage& image = picture.image();
+    // Pictures hold 32-bit pixels (paintable): the first is compared with every other as it is held.
+    if (image.isNull() || image.depth() != 32) return std::nullopt;
+    const auto first = *reinterpret_cast<const std::uint32_t*>(image.constScanLine(0));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [first](std::uint32_t pixel) { return pixel != first; }))
+            return std::nullopt;
+    }
+    return image.pixelColor(0, 0);
 }
 
 void setPictureAtSize(PictureAtSize own) {

@@ -2,8 +2,11 @@
 
 #include <QImage>
 
+#include <QColor>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -49,6 +52,10 @@ void readAheadPicture(std::string_view file);
 // has one (below). Cards stretch the same few pictures to the same size by the dozen, so a
 // card-sized copy is made once for all the controls that show it.
 QImage stretched(const Picture& picture, QSize size);
+
+// The colour of a picture all of one colour, which it shows at any size; none for any other (its
+// second pixel or one soon after tells, so asking costs little) or for no picture.
+std::optional<QColor> oneColour(const Picture& picture);
 
 // What the program shows for some pixels at some size in place of their smooth scaling (a card face
 // whose corner must still read when small): the picture, or a null image where it has none.
