@@ -92,6 +92,50 @@ TEST_F(Frames, EveryWindowLiesWhollyOnTheScreenOnceItsFrameIsKnown) {
     }
 }
 
+// What stands over the program's windows though no manager keeps room for it: a window of another
+// program's that no manager frames, shown above them, flush with an edge of the screen, as a dock;
+// not one for input only, which shows nothing, nor one in the middle (a menu), nor one beyond the
+// screen, nor one beneath.
+TEST_F(Frames, AnUnframedWindowAtAnEdgeAboveTheProgramsStandsOverThem) {
+    const xcb_window_t window = show<TopRight>().topLevel()->winId();
+    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const struct {
+        std::string what;
+        platform::PixelRect at;
+        std::uint16_t kind;
+        bool beneath;
+        bool stands;
+    } cases[] = {
+        {"a dock at the right edge", {576, 0, 64, 256}, XCB_WINDOW_CLASS_INPUT_OUTPUT, false, true},
+        {"a window for input only at the edge", {639, 0, 1, 480}, XCB_WINDOW_CLASS_INPUT_ONLY, false, false},
+        {"a menu in the middle", {200, 150, 120, 90}, XCB_WINDOW_CLASS_INPUT_OUTPUT, false, false},
+        {"a window beyond the screen's left edge", {-300, 40, 200, 100}, XCB_WINDOW_CLASS_INPUT_OUTPUT, false, false},
+        {"a dock beneath the program's windows", {576, 0, 64, 256}, XCB_WINDOW_CLASS_INPUT_OUTPUT, true, false},
+    };
+    for (const auto& c : cases) {
+        const xcb_window_t dock = xcb_generate_id(other);
+        const std::uint32_t unframed = 1;
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, dock, platform::rootWindow(other), std::int16_t(c.at.left),
+                          std::int16_t(c.at.top), std::uint16_t(c.at.width), std::uint16_t(c.at.height), 0, c.kind,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &unframed);
+        xcb_map_window(other, dock);
+        const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
+        if (c.beneath) xcb_configure_window(other, dock, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+        platform::own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        const std::vector<platform::PixelRect> over = platform::standingOver(qtConnection(), {window});
+        EXPECT_EQ(std::ranges::count_if(over,
+                                        [&c](const platform::PixelRect& r) {
+                                            return r.left == c.at.left && r.top == c.at.top &&
+                                                   r.width == c.at.width && r.height == c.at.height;
+                                        }) == 1,
+                  c.stands)
+            << c.what;
+        xcb_destroy_window(other, dock);
+    }
+    xcb_disconnect(other);
+}
+
 // A window manager that goes puts the program's windows back on the root where it likes, and Qt
 // hears nothing of the move (fluxbox put a game a title bar higher): a box goes beside its window
 // where that window lies now, not where Qt last had it.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -181,44 +180,61 @@ std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vec
 
 namespace {
 
+// On the screen, and flush with one of its edges. A window wholly off the screen covers nothing
+// (openbox keeps one of its own, a pixel, beyond the top left corner).
 bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& screen) {
-    return at.x <= 0 || at.y <= 0 || at.x + at.width >= screen.width_in_pixels ||
-           at.y + at.height >= screen.height_in_pixels;
+    const int width = screen.width_in_pixels, height = screen.height_in_pixels;
+    const bool onTheScreen = at.x < width && at.y < height && at.x + at.width > 0 && at.y + at.height > 0;
+    return onTheScreen && (at.x <= 0 || at.y <= 0 || at.x + at.width >= width || at.y + at.height >= height);
+}
+
+// Other programs' windows above the lowest of the given windows' frames that no manager frames and
+// that show at an edge of the screen, with where each lies: a round trip for the stack, one a level
+// for the given windows' frames, one for what lies above them.
+std::vector<std::pair<xcb_window_t, PixelRect>> unframedAtAnEdge(xcb_connection_t* connection,
+                                                                 const std::vector<xcb_window_t>& windows) {
+    const xcb_setup_t& setup = *xcb_get_setup(connection);
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(&setup).data;
+    const std::vector<xcb_window_t> stack = rootChildren(connection);
+    const std::vector<xcb_window_t> framed = onTheRoot(connection, windows);
+    std::size_t lowest = stack.size();
+    for (const xcb_window_t held : framed)
+        lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
+    std::vector<xcb_window_t> above;
+    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
+    for (std::size_t k = lowest + 1; k < stack.size(); ++k) {
+        const xcb_window_t window = stack[k];
+        if ((window & ~setup.resource_id_mask) == setup.resource_id_base || std::ranges::find(framed, window) != framed.end())
+            continue;
+        above.push_back(window);
+        asked.emplace_back(xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window));
+    }
+    std::vector<std::pair<xcb_window_t, PixelRect>> found;
+    for (std::size_t k = 0; k < asked.size(); ++k) {
+        const auto attributes = own(xcb_get_window_attributes_reply(connection, asked[k].first, nullptr));
+        const auto at = own(xcb_get_geometry_reply(connection, asked[k].second, nullptr));
+        // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
+        if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY && flushWithAnEdge(*at, screen))
+            found.push_back({above[k], {at->x, at->y, at->width, at->height}});
+    }
+    return found;
 }
 
 }  // namespace
 
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
-    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const std::vector<xcb_window_t> stack = rootChildren(connection);
-    std::vector<xcb_window_t> framed = onTheRoot(connection, windows);
-    std::size_t lowest = stack.size();
-    for (const xcb_window_t held : framed)
-        lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
-    // A manager may keep its frames from its own hands too: what holds a window it manages, or one of
-    // the program's, is no dock.
+    const std::vector<std::pair<xcb_window_t, PixelRect>> unframed = unframedAtAnEdge(connection, windows);
+    if (unframed.empty()) return {};
+    // A manager may keep its frames from its own hands too: what holds a window it manages is no
+    // dock. Asked only where there may be one, since the climb takes a round trip a level.
     const std::vector<std::uint32_t> clients =
-        property32(connection, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    std::ranges::copy(onTheRoot(connection, {clients.begin(), clients.end()}), std::back_inserter(framed));
-    const xcb_setup_t& setup = *xcb_get_setup(connection);
-    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
-    const auto othersOwn = [&](xcb_window_t window) {
-        return (window & ~setup.resource_id_mask) != setup.resource_id_base &&
-               std::ranges::find(framed, window) == framed.end();
-    };
-    for (std::size_t k = lowest + 1; k < stack.size(); ++k)
-        if (othersOwn(stack[k]))
-            asked.emplace_back(xcb_get_window_attributes(connection, stack[k]), xcb_get_geometry(connection, stack[k]));
-    std::vector<PixelRect> standing;
-    for (const auto& [kind, place] : asked) {
-        const auto attributes = own(xcb_get_window_attributes_reply(connection, kind, nullptr));
-        const auto at = own(xcb_get_geometry_reply(connection, place, nullptr));
-        // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
-        if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-            attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY && flushWithAnEdge(*at, screen))
-            standing.push_back({at->x, at->y, at->width, at->height});
-    }
-    return standing;
+        property32(connection, rootWindow(connection), internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const std::vector<xcb_window_t> managed = onTheRoot(connection, {clients.begin(), clients.end()});
+    std::vector<PixelRect> docks;
+    for (const auto& [window, place] : unframed)
+        if (std::ranges::find(managed, window) == managed.end()) docks.push_back(place);
+    return docks;
 }
 
 ManagerTurn::ManagerTurn(xcb_connection_t* connection)
