@@ -7,6 +7,7 @@
 #include "art/color_pads.h"
 #include "art/deck.h"
 #include "art/dice.h"
+#include "art/sea_war.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
@@ -38,7 +39,7 @@ void readBoardAhead() {
 using Steps = std::span<const std::function<void()>>;
 
 // Each step is one suit of faces or one window's pictures, a few milliseconds at most.
-const std::array<std::function<void()>, 9> kDrawing{
+const std::array<std::function<void()>, 10> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -57,6 +58,10 @@ const std::array<std::function<void()>, 9> kDrawing{
     [] {
         for (int pad = 1; pad <= 4; ++pad)
             for (bool lit : {false, true}) art::colorPad(pad, lit);
+    },
+    [] {
+        for (art::ShipView view : {art::ShipView::Dock, art::ShipView::Side, art::ShipView::Up}) art::seaShip(view);
+        for (bool hit : {false, true}) art::seaPeg(hit);
     },
 };
 
