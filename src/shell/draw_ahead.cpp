@@ -12,8 +12,14 @@
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
+#include "platform/forms/font.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/when_shown.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -36,10 +42,34 @@ void readBoardAhead() {
     platform::readAheadPicture(art::backgammonBoardFile(common::screenchoice(art::bgboard::kFactors).scale));
 }
 
+// Writes the printable characters once in Verdana at a size, plain and bold, as the games' labels
+// and the chooser's list are written: the font is loaded and its glyphs drawn before a window first
+// writes in it. Loading one took 2.2 million instructions of the first opening of the chooser,
+// Spades, Hearts, Euchre, Hangman and Color Memorization each.
+void writeAhead(double points) {
+    QImage page(480, 64, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    for (bool bold : {false, true}) {
+        platform::FontSpec font(nullptr);
+        font.Name = "Verdana";
+        font.Size = points;
+        font.Bold = bold;
+        painter.setFont(font.toQFont());
+        // A line at a time, each within the page.
+        for (char16_t first = u' '; first < u'\x7f'; first += 16) {
+            QString line;
+            for (char16_t c = first; c < first + 16 && c < u'\x7f'; ++c) line += QChar(c);
+            painter.drawText(QPointF(0, 48), line);
+        }
+    }
+}
+
 using Steps = std::span<const std::function<void()>>;
 
-// Each step is one suit of faces or one window's pictures, a few milliseconds at most.
-const std::array<std::function<void()>, 10> kDrawing{
+// Each step is one suit of faces, one window's pictures or one size of writing, a few milliseconds
+// at most.
+const std::array<std::function<void()>, 15> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -63,6 +93,12 @@ const std::array<std::function<void()>, 10> kDrawing{
         for (art::ShipView view : {art::ShipView::Dock, art::ShipView::Side, art::ShipView::Up}) art::seaShip(view);
         for (bool hit : {false, true}) art::seaPeg(hit);
     },
+    // The sizes the games' designs give their writing.
+    [] { writeAhead(8.25); },
+    [] { writeAhead(9.75); },
+    [] { writeAhead(11.25); },
+    [] { writeAhead(12); },
+    [] { writeAhead(18); },
 };
 
 // One suit of face files a step, then the two backs, then the board.
