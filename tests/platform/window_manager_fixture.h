@@ -164,6 +164,20 @@ public:
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
         xcb_flush(connection_);
     }
+    // A task bar's or a pager's request to bring a window forward, on the user's behalf (EWMH's
+    // _NET_ACTIVE_WINDOW from a pager), at no time in particular; sent also where no manager runs.
+    void askFromTaskbar(xcb_window_t window) {
+        xcb_client_message_event_t asked{};
+        asked.response_type = XCB_CLIENT_MESSAGE;
+        asked.format = 32;
+        asked.window = window;
+        asked.type = platform::internAtom(connection_, "_NET_ACTIVE_WINDOW");
+        asked.data.data32[0] = 2;
+        xcb_send_event(connection_, 0, platform::rootWindow(connection_),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&asked));
+        xcb_flush(connection_);
+    }
     xcb_window_t focused() {
         const auto focus =
             platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

@@ -130,6 +130,29 @@ TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     }
 }
 
+// A task bar's request for another program's window is no input of the user's to the program: the
+// corrections spent on a manager that undoes them stay spent (every such request, whoever's window
+// it named, had started them afresh, so that the program fought on).
+TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    for (const int round : {1, 2}) {
+        hand.raise(m);
+        ASSERT_TRUE(waitFor([&] { return level(g) > level(m); })) << "correction " << round << " never came";
+        settle();
+    }
+    hand.raise(m);
+    settle();
+    ASSERT_GT(level(m), level(g)) << "the manager was fought";
+    const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
+    settle();
+    hand.askFromTaskbar(other);
+    settle();
+    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a task bar turned to another program";
+}
+
 // The program hears only what concerns its own windows: another program's window dragged about
 // (moved fifty times) never wakes its watch, nor does Qt hear the requests clients make of the
 // manager through the root.

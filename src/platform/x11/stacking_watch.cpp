@@ -416,14 +416,15 @@ private:
             break;
         }
         case XCB_CLIENT_MESSAGE: {
-            // A task bar or pager asking for a window on the user's behalf, as EWMH marks it.
+            // A task bar or pager asking for one of the program's windows on the user's behalf, as
+            // EWMH marks it; one asking for another program's window is no input to the program.
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2) return;
-            const bool ours = frames_.contains(message.window) || std::ranges::find(tops_, message.window) != tops_.end();
-            if (ours) askedByTaskbar_ = message.window;
-            turnedToProgram(ours ? message.data.data32[1] : xcb_timestamp_t(XCB_CURRENT_TIME));
+            if (!frames_.contains(message.window) && std::ranges::find(tops_, message.window) == tops_.end()) return;
+            askedByTaskbar_ = message.window;
+            turnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
-            if (ours && message.data.data32[1] == XCB_CURRENT_TIME) stampNow();
+            if (message.data.data32[1] == XCB_CURRENT_TIME) stampNow();
             break;
         }
         default:
