@@ -629,6 +629,18 @@ std::optional<xcb_window_t> XView::focused() {
     return clientsIn({frame}).front().value_or(frame);
 }
 
+xcb_window_t XView::inputFocus() {
+    const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return focus ? focus->focus : xcb_window_t(XCB_NONE);
+}
+
+std::optional<xcb_window_t> XView::activeWindow() {
+    if (!managed()) return std::nullopt;
+    const std::vector<std::uint32_t> active = platform::property32(connection_, root_, activeWindow_, XCB_ATOM_WINDOW);
+    if (active.empty() || active.front() == XCB_NONE) return std::nullopt;
+    return active.front();
+}
+
 int XView::frameRequestsFor(xcb_window_t window) {
     sync(connection_);
     await(Clock::now(), [](const xcb_generic_event_t&) { return false; });

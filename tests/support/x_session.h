@@ -151,6 +151,12 @@ public:
     // The window the input focus lies in: the managed window of the frame that holds it (with no
     // manager, the window on the root that holds it); none where the focus lies on no window.
     std::optional<xcb_window_t> focused();
+    // The window the input focus lies on as X has it, no frame looked through: a window of the
+    // manager's where it parks the focus, XCB_NONE, the root, or XCB_INPUT_FOCUS_POINTER_ROOT.
+    xcb_window_t inputFocus();
+    // The window a running window manager names active (_NET_ACTIVE_WINDOW); none where none runs
+    // or it names none.
+    std::optional<xcb_window_t> activeWindow();
     // How often a client has asked the window manager for the frame it would draw round the window
     // (_NET_REQUEST_FRAME_EXTENTS, which the X server sends to every client watching the root's
     // windows), up to what the server has handled of this connection's requests; read after

@@ -7,8 +7,10 @@
 // checks from the X server what must always hold: the program runs (a crash fails the run; an end
 // the user asked for starts it again); every shown window transient for another lies above it; a
 // box the program holds modal lies above every other window of the program; the focus is not left
-// on a window that a shown box or window of the program blocks; something of the program shows,
-// rolled up or minimized at least; and the main window, with no other window of the program open,
+// on a window that a shown box or window of the program blocks; while the manager names one of the
+// program's windows active, the keys reach it: the focus is on the topmost of what holds that window,
+// not on no window, the root or a window of the manager's; something of the program shows, rolled up
+// or minimized at least; and the main window, with no other window of the program open,
 // opens its File menu at a click (no lock is left on it). A rule broken, and still broken two
 // seconds on, ends the run: it prints the step, the seed, the steps before, the stacking with each
 // window's properties and the focus, saves a screenshot and exits 1.
@@ -43,6 +45,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -185,6 +188,8 @@ struct Window {
 struct Scene {
     std::vector<Window> windows;  // from the bottom of the stack to its top
     std::optional<xcb_window_t> focus;
+    xcb_window_t keys = XCB_NONE;         // where X gives the keys, no frame looked through
+    std::optional<xcb_window_t> active;  // the window the manager names active
 
     const Window* find(xcb_window_t id) const {
         const auto at = std::ranges::find(windows, id, &Window::id);
@@ -208,13 +213,23 @@ struct Scene {
     }
     // The shown box or window of the program that keeps the user from the window: a box it holds
     // modal blocks every other window but the boxes, a window shown transient for it (a game over
-    // the main window it locks, a game's dialog) blocks that one.
+    // the main window it locks, a game's dialog) blocks that one; the topmost of them.
     const Window* blocker(const Window& window) const {
         const std::vector<const Window*> boxes = modals();
         if (!window.modal && !boxes.empty()) return boxes.back();
         const std::vector<const Window*> all = shown();
-        const auto over = std::ranges::find_if(all, [&](const Window* w) { return w->owner == window.id; });
-        return over == all.end() ? nullptr : *over;
+        const auto over = std::ranges::find_if(all | std::views::reverse, [&](const Window* w) { return w->owner == window.id; });
+        return over == (all | std::views::reverse).end() ? nullptr : *over;
+    }
+    // The topmost of what holds the window: the box, else what blocks it, and so on.
+    const Window& topmostHolding(const Window& window) const {
+        const Window* at = &window;
+        for (std::size_t k = 0; k < windows.size(); ++k) {
+            const Window* over = blocker(*at);
+            if (!over || over == at) break;
+            at = over;
+        }
+        return *at;
     }
 };
 
@@ -250,6 +265,8 @@ Scene look(gp::XView& view, pid_t pid) {
         scene.windows.push_back(std::move(w));
     }
     scene.focus = view.focused();
+    scene.keys = view.inputFocus();
+    scene.active = view.activeWindow();
     return scene;
 }
 
@@ -286,12 +303,35 @@ void focusFree(const Scene& scene, std::vector<std::string>& wrong) {
         wrong.push_back("the focus is on " + describe(*focus) + ", which " + describe(*over) + " blocks");
 }
 
+std::string windowNamed(const Scene& scene, xcb_window_t id) {
+    if (id == XCB_NONE) return "no window";
+    if (id == XCB_INPUT_FOCUS_POINTER_ROOT) return "the pointer root";
+    if (const Window* w = scene.find(id)) return describe(*w);
+    std::ostringstream out;
+    out << "0x" << std::hex << id << std::dec << ", not the program's";
+    return out.str();
+}
+
+// While the manager names a shown window of the program's active, the keys reach the program: X
+// gives them to the topmost of what holds that window, where the user turns to it, and not to no
+// window, the root or a window of the manager's (awesome drew a game active while its own window
+// had the keys, and every key was lost).
+void keysReachTheProgram(const Scene& scene, std::vector<std::string>& wrong) {
+    const Window* active = scene.active ? scene.find(*scene.active) : nullptr;
+    if (!active || !active->viewable) return;
+    const Window& topmost = scene.topmostHolding(*active);
+    if (scene.keys == topmost.id) return;
+    wrong.push_back("the manager names " + describe(*active) + " active, and the keys go to " +
+                    windowNamed(scene, scene.keys) + ", not to " + describe(topmost));
+}
+
 // What is wrong with the scene, one line a rule broken; nothing where every rule holds.
 std::vector<std::string> broken(const Scene& scene) {
     std::vector<std::string> wrong;
     somethingShows(scene, wrong);
     stackedAbove(scene, wrong);
     focusFree(scene, wrong);
+    keysReachTheProgram(scene, wrong);
     return wrong;
 }
 
@@ -313,6 +353,8 @@ std::string report(const Scene& scene) {
     if (!scene.focus) out << "on no window\n";
     else if (const Window* w = scene.find(*scene.focus)) out << describe(*w) << '\n';
     else out << "0x" << std::hex << *scene.focus << std::dec << ", not the program's\n";
+    out << "  the keys go to " << windowNamed(scene, scene.keys) << "; the manager names active "
+        << (scene.active ? windowNamed(scene, *scene.active) : std::string("none")) << '\n';
     return out.str();
 }
 
