@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <optional>
+
 // The focus is on the topmost of what holds the window the user was in, also where a window
 // manager leaves it on nothing: on no window, on the root, or on a window of its own that shows
 // nothing; after a window of the program's closes, after a manager dies or another takes the
@@ -134,6 +136,32 @@ TEST_F(Focus, AKeyThatReachesAHeldWindowGoesOnToTheTopmostOfItsHolders) {
     ASSERT_TRUE(view.key("Escape")) << "could not press Escape";
     EXPECT_TRUE(waitFor([] { return !platform::loaded<LockingScore>(); }))
         << "Escape did not close the score window; the keys go to " << focusTold();
+}
+
+// The user turns to the locked main window by its title bar, twice: each time the focus goes on to
+// the game holding it. The second time is no late step of the manager's, though the breach is the
+// one put right before: afterstep, which refuses a program's request for activation, left the keys
+// on the locked window when it was handed on through the manager alone.
+TEST_F(Focus, TheLockedMainWindowTurnedToByItsTitleBarHandsTheFocusOnEachTime) {
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId();
+    ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE("click " + std::to_string(round));
+        const XRect frame = view.footprint(m);
+        const int y = frame.y + (view.insideAt(m).y - frame.y) / 2;
+        std::optional<XPoint> title;
+        for (int x = frame.x + 5; !title && x < frame.x + frame.width - 5; x += 10)
+            if (y > frame.y && view.showsAt(m, {x, y})) title = XPoint{x, y};
+        if (!title) GTEST_SKIP() << "the main window has no title bar that shows";
+        ASSERT_TRUE(view.click(title->x, title->y)) << "could not click the title bar";
+        ASSERT_TRUE(view.settle(nullptr)) << "the window manager never settled";
+        // twm moves a window clicked by its title bar, and names no window active.
+        if (!view.activeWindow()) GTEST_SKIP() << "the manager names no window active";
+        settle();
+        EXPECT_TRUE(focusComesTo(*game.topLevel())) << "the keys go to " << focusTold();
+    }
 }
 
 // A manager's death is a change like any other: the windows the dead manager leaves on the root are

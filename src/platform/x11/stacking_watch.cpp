@@ -192,7 +192,7 @@ std::vector<stacking::WindowId> touchedBy(const stacking::Correction& c) {
 // Watches what the window system does with the program's windows, and puts the rules right once
 // for each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
-// is the manager's own doing: a step it took late, which one more correction (through the manager)
+// before the rules have held once more is the manager's own doing: a step it took late, which one more correction (through the manager)
 // puts right, or its answer to the correction, which then stands. Between two inputs of the user's
 // to the program, each window takes part in two corrections at the most, however late a manager
 // or another program undoes them: the program never fights.
@@ -449,7 +449,12 @@ private:
         std::erase_if(trail_, [this](xcb_window_t window) { return std::ranges::find(tops_, window) == tops_.end(); });
         follow(reading);
         const stacking::Correction correction = stacking::correction(reading.seen);
-        if (!correction.needed()) return;
+        // A breach met again once the rules have held is a change of its own (the user clicked the
+        // locked main window's title bar twice), not the manager's late step.
+        if (!correction.needed()) {
+            corrected_.clear();
+            return;
+        }
         const std::vector<stacking::WindowId> touched = touchedBy(correction);
         const auto spent = [&](stacking::WindowId id) {
             return corrections_[reading.tops[id]->winId()] >= kCorrectionsOfAWindow;
