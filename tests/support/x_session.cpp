@@ -188,17 +188,29 @@ ManagerCommand commandFor(const std::string& manager) {
     if (manager == "awesome") return {.args = {manager}, .tellsWorkArea = false, .replacing = "--replace"};
     if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false};
     if (manager == "twm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
+    if (manager == "i3") return {.args = {manager}, .tellsWorkArea = false};
     return {.args = {manager}};
 }
 
 // twm's settings in the manager's home: its own, which place a new window where it asks to lie
-// (else twm waits for the user to place it by hand) or anywhere.
+// (else twm waits for the user to place it by hand) or anywhere. A window moved by its title bar
+// moves whole, with the server free: twm holds the server through an outline's move until the
+// button is let go, which the tests' input, a client's own, then never reaches.
 void settleTwmSettings(const std::filesystem::path& home) {
     if (std::filesystem::exists(home / ".twmrc")) return;
     std::ifstream system("/etc/X11/twm/system.twmrc");
     std::stringstream text;
     text << system.rdbuf();
-    std::ofstream(home / ".twmrc") << "RandomPlacement\nUsePPosition \"on\"\n" << text.str();
+    std::ofstream(home / ".twmrc") << "RandomPlacement\nUsePPosition \"on\"\nOpaqueMove\nNoGrabServer\n" << text.str();
+}
+
+// fvwm3's settings in the manager's home: its own, with one page: the pointer at an edge of the
+// screen turns to the next page, which leaves every window off the screen.
+void settleFvwmSettings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".fvwm";
+    if (std::filesystem::exists(folder / "config")) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config") << "Read /usr/share/fvwm3/default-config/config\nDesktopSize 1x1\nEdgeScroll 0 0\n";
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
@@ -305,6 +317,7 @@ void XSession::runManager(const std::string& replacing) {
     if (!replacing.empty()) args.push_back(replacing);
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
     if (managerName_ == "twm") settleTwmSettings(home_);
+    if (managerName_ == "fvwm3") settleFvwmSettings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
     const ManagerMarks marks{command.namesItself, command.tellsWorkArea};
