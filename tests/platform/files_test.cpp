@@ -195,6 +195,48 @@ TEST_F(SettingFiles, TheOwnersWriteBitSpeaksForTheOwnerAndRootOnly) {
     }
 }
 
+// A file the members of its group may write stays theirs to write once one of them saved it, also
+// where that member's own group is another: the new file keeps the old one's group (it had taken the
+// writer's, and the next member was refused).
+TEST_F(SettingFiles, AFileItsGroupMayWriteStaysInItsGroupWhenAMemberSavesIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a file another user owns takes root to make";
+    constexpr uid_t kOwner = 64101;
+    constexpr gid_t kShared = 64101;
+    using fs::perms;
+    const perms groupMayWrite = perms::owner_read | perms::group_read | perms::group_write | perms::others_read;
+    put("Data/x.dat", "OLD\r\n");
+    fs::permissions(folder, perms::all);
+    fs::permissions(folder / "Data", perms::all);
+    ASSERT_EQ(::chown((folder / "Data/x.dat").c_str(), kOwner, kShared), 0) << std::strerror(errno);
+    fs::permissions(folder / "Data/x.dat", groupMayWrite);
+    // Two members of the file's group, each with a group of their own first.
+    const struct {
+        uid_t user;
+        gid_t own;
+        const char* text;
+    } members[] = {{64102, 64102, "FIRST"}, {64103, 64103, "SECOND"}};
+    for (const auto& member : members) {
+        SCOPED_TRACE(member.text);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const gid_t groups[] = {member.own, kShared};
+            if (::setgroups(2, groups) != 0 || ::setgid(member.own) != 0 || ::setuid(member.user) != 0) ::_exit(2);
+            ::_exit(writeSetting("\\Data\\x.dat", member.text) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "the child could not take the user";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the member was refused";
+        EXPECT_EQ(raw("Data/x.dat"), std::string(member.text) + "\r\n");
+        struct stat saved {};
+        ASSERT_EQ(::stat((folder / "Data/x.dat").c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_gid, kShared) << "the file left its group";
+        EXPECT_EQ(temporaries(), std::vector<fs::path>{});
+    }
+}
+
 TEST_F(SettingFiles, WriteSyncsTheDataBeforeTheRenameAndTheFolderAfter) {
     std::vector<WriteStep> steps;
     setWriteFaults([&](WriteStep step, const fs::path&) {

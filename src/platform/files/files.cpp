@@ -225,19 +225,23 @@ bool ownersBitSpeaksFor(const struct stat& file) {
     return user == 0 || user == file.st_uid;
 }
 
-// What a save keeps of the file it replaces: its permission bits, none where there is no file yet.
-// The new file is the writer's own: one who wrote another's file as its group or others may keeps
-// the right to read and write it, which its owner's bits then give.
+// What a save keeps of the file it replaces: its permission bits, none where there is no file yet,
+// and, where the writer is not its owner, its group. The new file is the writer's own: one who
+// wrote another's file as its group or others may keeps the right to read and write it, which its
+// owner's bits then give, and the group keeps its own (the writer's group would have taken it).
 // A file read-only to the user is refused (0 or why), though its folder would let a rename replace
 // it: read-only where the system refuses the user a write, or where the owner's bit says so to its
 // owner or to root, the mark a user sets (chmod a-w) and which the system passes over for root.
-int keptMode(const fs::path& path, std::optional<mode_t>& mode) {
+int keptMode(const fs::path& path, std::optional<mode_t>& mode, std::optional<gid_t>& group) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) return errno == ENOENT ? 0 : errno;
     if (::access(path.c_str(), W_OK) != 0) return errno;
     if ((file.st_mode & S_IWUSR) == 0 && ownersBitSpeaksFor(file)) return EACCES;
     mode = file.st_mode & 0777;
-    if (::geteuid() != file.st_uid) *mode |= S_IRUSR | S_IWUSR;
+    if (::geteuid() != file.st_uid) {
+        *mode |= S_IRUSR | S_IWUSR;
+        group = file.st_gid;
+    }
     return 0;
 }
 
@@ -353,11 +357,14 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::optional<mode_t> mode;
-    if (const int refused = keptMode(path, mode)) return failed(path, "write", refused);
+    std::optional<gid_t> group;
+    if (const int refused = keptMode(path, mode, group)) return failed(path, "write", refused);
     Temporary temp;
     int error = createTemporary(path, temp);
     if (error) return failed(path, "create", error);
     error = writeAll(temp.fd, bytes, path);
+    // A writer who is not of the group (others may write the file) leaves the new file in its own.
+    if (!error && group) (void)::fchown(temp.fd, uid_t(-1), *group);
     if (!error && mode && ::fchmod(temp.fd, *mode) != 0) error = errno;
     // The data reaches the disk before the name points at it: a power loss never leaves an empty file.
     if (!error) error = injected(WriteStep::Sync, path);
