@@ -315,10 +315,11 @@ std::string windowNamed(const Scene& scene, xcb_window_t id) {
 // While the manager names a shown window of the program's active, the keys reach the program: X
 // gives them to the topmost of what holds that window, where the user turns to it, and not to no
 // window, the root or a window of the manager's (awesome drew a game active while its own window
-// had the keys, and every key was lost).
+// had the keys, and every key was lost). A window rolled up takes none: its manager may keep them on
+// the title bar it leaves (afterstep).
 void keysReachTheProgram(const Scene& scene, std::vector<std::string>& wrong) {
     const Window* active = scene.active ? scene.find(*scene.active) : nullptr;
-    if (!active || !active->viewable) return;
+    if (!active || !active->viewable || active->shaded) return;
     const Window& topmost = scene.topmostHolding(*active);
     if (scene.keys == topmost.id) return;
     wrong.push_back("the manager names " + describe(*active) + " active, and the keys go to " +
