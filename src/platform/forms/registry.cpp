@@ -51,8 +51,10 @@ struct State {
     std::function<void()> quitHook;
 };
 
+// Never destroyed: a run ended by exit() from within the event loop (Qt's, as the X server drops
+// its connection) would destroy the windows still loaded after Qt's own statics, and crash.
 State& state() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 
