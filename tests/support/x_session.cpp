@@ -204,6 +204,19 @@ void settleTwmSettings(const std::filesystem::path& home) {
     std::ofstream(home / ".twmrc") << "RandomPlacement\nUsePPosition \"on\"\nOpaqueMove\nNoGrabServer\n" << text.str();
 }
 
+// i3's settings in the manager's home: its own, without the first-run wizard, another program's
+// window that stood over the others, asking, for the whole run.
+void settleI3Settings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".config" / "i3";
+    if (std::filesystem::exists(folder / "config")) return;
+    std::ifstream system("/etc/i3/config");
+    std::string settings;
+    for (std::string line; std::getline(system, line);)
+        if (line.find("i3-config-wizard") == std::string::npos || line.starts_with("#")) settings += line + '\n';
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config") << settings;
+}
+
 // fvwm3's settings in the manager's home: its own, with one page: the pointer at an edge of the
 // screen turns to the next page, which leaves every window off the screen.
 void settleFvwmSettings(const std::filesystem::path& home) {
@@ -318,6 +331,7 @@ void XSession::runManager(const std::string& replacing) {
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
     if (managerName_ == "twm") settleTwmSettings(home_);
     if (managerName_ == "fvwm3") settleFvwmSettings(home_);
+    if (managerName_ == "i3") settleI3Settings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
     const ManagerMarks marks{command.namesItself, command.tellsWorkArea};
