@@ -135,6 +135,27 @@ TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
     }
 }
 
+// Every box, a notice or an input box, keeps the size it showed at, and tells the manager so (its
+// least size is its most): no manager then gives it a maximize button that cuts its title short
+// (kwin), nor tiles it (i3).
+TEST_F(WindowManager, EveryBoxIsFixedInSize) {
+    show<Game>();
+    for (const Kind kind : {Kind::Message, Kind::Input}) {
+        SCOPED_TRACE(kind == Kind::Input ? "an input box" : "a message box");
+        SizeLimits limits;
+        XSize shown;
+        whileABoxAsks(
+            "Enter Name",
+            [&](QWidget& box) {
+                limits = view.sizeLimits(box.winId());
+                shown = {box.width(), box.height()};
+            },
+            {}, kind);
+        EXPECT_EQ(limits.least, shown);
+        EXPECT_EQ(limits.most, shown);
+    }
+}
+
 // With nothing to tell the frame beforehand (a manager just started, which has framed nothing of
 // the program's and which the program has yet to learn, so does not wait on), a box is first placed
 // by the frame it is taken to get; once the window manager has framed it otherwise, it moves to the

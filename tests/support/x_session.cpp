@@ -619,6 +619,18 @@ std::uint32_t XView::wmState(xcb_window_t window) {
 
 bool XView::minimized(xcb_window_t window) { return wmState(window) == kIconic; }
 
+SizeLimits XView::sizeLimits(xcb_window_t window) {
+    // Flags, then the place and size ICCCM no longer reads, then the least and the most size.
+    const std::vector<std::uint32_t> hints =
+        platform::property32(connection_, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    constexpr std::uint32_t leastGiven = 1u << 4, mostGiven = 1u << 5;
+    SizeLimits limits;
+    if (hints.size() < 9) return limits;
+    if (hints[0] & leastGiven) limits.least = XSize{int(hints[5]), int(hints[6])};
+    if (hints[0] & mostGiven) limits.most = XSize{int(hints[7]), int(hints[8])};
+    return limits;
+}
+
 std::optional<xcb_window_t> XView::focused() {
     const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_)

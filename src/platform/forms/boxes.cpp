@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -119,6 +120,12 @@ protected:
         Dialog::showEvent(event);
         QWindow* window = this->windowHandle();
         if (event->spontaneous() || !window) return;
+        // Fixed at the size it shows at, before it is mapped: a manager gives a window that lets
+        // itself be sized a maximize button (kwin cut an input box's title to "E...e" for it), and a
+        // tiling manager tiles it. The input box's layout would let it grow again as it next
+        // lays itself out.
+        if (QLayout* layout = this->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+        this->setFixedSize(this->size());
         const QWidget* owner = owner_ && owner_->isLoaded() ? owner_->topLevel() : nullptr;
         if (owner) setTransientFor(*this, owner);
         frame_ = frameForeseen(*window, owner ? owner->windowHandle() : nullptr, drawnFrames_).value_or(boxFrame());
