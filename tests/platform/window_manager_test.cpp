@@ -156,6 +156,47 @@ TEST_F(WindowManager, EveryBoxIsFixedInSize) {
     }
 }
 
+// A table with one card the player watches, at its top-left.
+class CardTable : public platform::Form {
+public:
+    CardTable() {
+        Caption = "Card table";
+        Move(0, 0, 300 * 15, 240 * 15);
+        card.Move(0, 0, 60 * 15, 80 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&card}; }
+
+    platform::Label card{*this};
+};
+
+// A box asked while the window it speaks for is on its way elsewhere (the program puts back a
+// window the manager placed elsewhere, as awesome places a game, while the game asks its question)
+// is placed beside where the window lay as it was asked; once the manager has moved the window, the
+// box takes its place anew where it lies over what it speaks of. Here the card comes to the middle
+// of the screen, where the box first went.
+TEST_F(WindowManager, ABoxAskedAsItsWindowMovesLeavesWhatItSpeaksOfInSight) {
+    CardTable& table = show<CardTable>();
+    const std::vector<platform::ScreenRect> before = table.watchedAreas();
+    ASSERT_EQ(before.size(), 1u);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint card(int(before[0].left / 15), int(before[0].top / 15));
+    const QPoint toTheMiddle = room.center() - QPoint(30, 40) - card;
+    std::vector<platform::ScreenRect> watched;
+    QRect box;
+    whileABoxAsks(
+        "Moved",
+        [&](QWidget& shown) {
+            watched = table.watchedAreas();
+            const XRect at = view.footprint(shown.winId());
+            box = {at.x, at.y, at.width, at.height};
+        },
+        [&] { table.Move(table.Left + toTheMiddle.x() * 15, table.Top + toTheMiddle.y() * 15); });
+    ASSERT_EQ(watched.size(), 1u);
+    const QRect seen(int(watched[0].left / 15), int(watched[0].top / 15), 60, 80);
+    EXPECT_TRUE(room.contains(seen.center())) << "the card never came to the middle";
+    EXPECT_FALSE(box.intersects(seen)) << "the box lies over the card";
+}
+
 // With nothing to tell the frame beforehand (a manager just started, which has framed nothing of
 // the program's and which the program has yet to learn, so does not wait on), a box is first placed
 // by the frame it is taken to get; once the window manager has framed it otherwise, it moves to the

@@ -50,6 +50,12 @@ std::string shownTitle(std::string_view title) { return title.empty() ? kProgram
 
 bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
 
+// Whether a box's footprint lies over a part of the screen; a part cut to nothing is none.
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return b.width > 0 && b.height > 0 && a.left < b.left + b.width && b.left < a.left + a.width &&
+           a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
 // A key held down from before the box opened (the key that closed the box before it, say) goes on
 // repeating into it, and Return, Enter, Escape and a button's letter act on a press: the box takes
 // no repeat of a key it has not seen pressed, so that such a key never answers it.
@@ -102,18 +108,48 @@ private:
     std::optional<Stroke> lastRelease_;
 };
 
+// Where a window lies on the screen now, its frame included: as the window system has framed it,
+// else framed as a box is taken to be round where its frame will be (it was shown in the handler
+// that opens the box).
+ScreenRect framedArea(const Form& form) {
+    const QWidget& widget = *form.topLevel();
+    const WindowPlace place = windowPlace(widget);
+    const QMargins drawn = place.framed ? widget.windowHandle()->frameMargins() : QMargins();
+    const FrameMargins frame =
+        place.framed ? FrameMargins{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()} : boxFrame();
+    const QPoint corner = place.framed ? QPoint(place.inside.left - frame.left, place.inside.top - frame.top)
+                                       : QPoint(place.inside.left, place.inside.top);
+    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+    return {twips(corner.x()), twips(corner.y()), twips(place.inside.width + frame.left + frame.right),
+            twips(place.inside.height + frame.top + frame.bottom)};
+}
+
+// What the box leaves in sight: what the player watches in the window it speaks for, and the window
+// it belongs to where that one shows above it (a score window, whose title says what its figures
+// are).
+std::vector<ScreenRect> keptInSight(const Form* owner) {
+    const Form* speaker = detail::windowSpokenFor();
+    std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
+    if (owner && owner != speaker && owner->Visible) parts.push_back(framedArea(*owner));
+    return parts;
+}
+
 // A box takes its place as it shows, once it has taken its size and before the window system maps
 // it, so that it shows there from its first frame: where it lies wholly within the room windows
 // may cover and, when asked, clear of what it must leave in sight. Its footprint is its inside and the
 // frame the window system foresees for it (`frameForeseen`: none where no window manager runs, the
 // frame a manager that answers says it will draw, else the one it drew round the last box of this
 // kind or round the program's window most like it), else the frame it is taken to get; where the
-// manager tells it has drawn another, it moves once to where that frame puts it. It belongs to the
+// manager tells it has drawn another, it moves once to where that frame puts it. Once the manager
+// has had its turn on it, where what it keeps in sight has moved under it meanwhile (a window the
+// manager was still placing as the box was asked), it takes its place once more. It belongs to the
 // window it was opened for, which the window system is told of as it maps the box.
 template <class Dialog>
 class PlacedBox : public Dialog {
 public:
-    explicit PlacedBox(const BoxRequest& request) : keepVisible_(request.keepVisible), owner_(request.owner) {}
+    explicit PlacedBox(const BoxRequest& request)
+        : keepVisible_(request.keepVisible), owner_(request.owner),
+          ownerWindow_(request.owner ? request.owner->topLevel() : nullptr) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -139,7 +175,10 @@ protected:
         // until the user's next input reached the manager.
         QTimer::singleShot(0, this, [this] {
             afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
-                if (alive && this->isVisible() && !frameTaken_) takeFrameDrawn();
+                if (!alive || !this->isVisible()) return;
+                turnTaken_ = true;
+                if (!frameTaken_) takeFrameDrawn();
+                lookAgainSoon();
             });
         });
     }
@@ -169,7 +208,37 @@ private:
             frame_ = *drawn;
             place();
         }
+        lookAgainSoon();
         return true;
+    }
+
+    // Once its frame is drawn and the manager has had its turn, once: what the box keeps in sight
+    // as it lies now. Asked while the window it speaks for was still being placed (awesome frames a
+    // window, moves its inside below the title bar, places the whole elsewhere, each in a step of
+    // its own, and the program then puts it back where it asked), it was placed beside where that
+    // window lay then, and may lie over what it speaks of; it then takes its place anew. What the
+    // program asks of its windows as the manager's turn ends is carried out in the turn after it:
+    // the box looks in that one. Only once: a manager that moves it again is left to it.
+    void lookAgainSoon() {
+        if (!frameTaken_ || !turnTaken_ || lookedAgain_) return;
+        lookedAgain_ = true;
+        QTimer::singleShot(0, this, [this] {
+            afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
+                if (alive && this->isVisible()) lookAgain();
+            });
+        });
+    }
+
+    void lookAgain() {
+        const Form* owner = ownerWindow_ ? detail::formOf(ownerWindow_) : nullptr;
+        std::vector<ScreenRect> inSight = keptInSight(owner);
+        const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+        const ScreenRect footprint{twips(asked_.x()), twips(asked_.y()),
+                                   twips(size_.width() + frame_.left + frame_.right),
+                                   twips(size_.height() + frame_.top + frame_.bottom)};
+        if (std::ranges::none_of(inSight, [&](const ScreenRect& part) { return overlaps(footprint, part); })) return;
+        keepVisible_ = std::move(inSight);
+        place();
     }
 
     // By its frame's corner, as the program's windows are placed, which every window manager puts
@@ -199,6 +268,7 @@ private:
     static inline DrawnFrames drawnFrames_;
     std::vector<ScreenRect> keepVisible_;
     const Form* owner_;
+    QPointer<QWidget> ownerWindow_;  // the owner's window, by which it is found again while it lives
     FrameMargins frame_;
     // The room as the box first took its place: it moves for its frame alone.
     ScreenRect room_;
@@ -207,6 +277,8 @@ private:
     QSize size_;
     QPoint asked_;  // its frame's corner, as last asked
     bool frameTaken_ = false;  // the frame drawn has been taken: the box has moved for it once
+    bool turnTaken_ = false;   // the manager has had its turn since the box was mapped
+    bool lookedAgain_ = false;  // what it keeps in sight has been looked at again
     std::optional<FrameTold> frameTold_;
 };
 
@@ -262,32 +334,6 @@ std::string showInput(const BoxRequest& request) {
     widenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
-}
-
-// Where a window lies on the screen now, its frame included: as the window system has framed it,
-// else framed as a box is taken to be round where its frame will be (it was shown in the handler
-// that opens the box).
-ScreenRect framedArea(const Form& form) {
-    const QWidget& widget = *form.topLevel();
-    const WindowPlace place = windowPlace(widget);
-    const QMargins drawn = place.framed ? widget.windowHandle()->frameMargins() : QMargins();
-    const FrameMargins frame =
-        place.framed ? FrameMargins{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()} : boxFrame();
-    const QPoint corner = place.framed ? QPoint(place.inside.left - frame.left, place.inside.top - frame.top)
-                                       : QPoint(place.inside.left, place.inside.top);
-    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
-    return {twips(corner.x()), twips(corner.y()), twips(place.inside.width + frame.left + frame.right),
-            twips(place.inside.height + frame.top + frame.bottom)};
-}
-
-// What the box leaves in sight: what the player watches in the window it speaks for, and the window
-// it belongs to where that one shows above it (a score window, whose title says what its figures
-// are).
-std::vector<ScreenRect> keptInSight(const Form* owner) {
-    const Form* speaker = detail::windowSpokenFor();
-    std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
-    if (owner && owner != speaker && owner->Visible) parts.push_back(framedArea(*owner));
-    return parts;
 }
 
 int showOrAnswer(const BoxRequest& request) {
