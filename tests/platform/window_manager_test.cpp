@@ -194,7 +194,8 @@ TEST_F(WindowManager, ABoxAskedAsItsWindowMovesLeavesWhatItSpeaksOfInSight) {
     ASSERT_EQ(watched.size(), 1u);
     const QRect seen(int(watched[0].left / 15), int(watched[0].top / 15), 60, 80);
     EXPECT_TRUE(room.contains(seen.center())) << "the card never came to the middle";
-    EXPECT_FALSE(box.intersects(seen)) << "the box lies over the card";
+    EXPECT_FALSE(box.intersects(seen)) << "the box, at " << box.x() << ", " << box.y() << ", lies over the card at "
+                                       << seen.x() << ", " << seen.y();
 }
 
 // With nothing to tell the frame beforehand (a manager just started, which has framed nothing of

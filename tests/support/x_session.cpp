@@ -218,6 +218,21 @@ void settleWmakerSettings(const std::filesystem::path& home) {
     std::ofstream(defaults / "WindowMaker") << settings;
 }
 
+// fvwm3's settings in the manager's home: without them it reads its default configuration, which
+// starts its panel, pager and clock modules beside the windows tested. These keep its decorations,
+// placement and focus as the default has them, and start nothing.
+void settleFvwm3Settings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".fvwm";
+    if (std::filesystem::exists(folder / "config")) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config") << "DestroyFunc StartFunction\n"
+                                        "DestroyFunc InitFunction\n"
+                                        "Style * MinOverlapPlacement, GrabFocusOff, !UsePPosition\n"
+                                        "Style * DecorateTransient, StackTransientParent\n"
+                                        "Style * SloppyFocus, MouseFocusClickRaises\n"
+                                        "Style * BorderWidth 5, HandleWidth 5, MWMButtons, FvwmBorder, FirmBorder\n";
+}
+
 // A new folder in the temporary folder.
 std::filesystem::path freshFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gp-window-manager-XXXXXX").string();
@@ -305,6 +320,7 @@ void XSession::runManager(const std::string& replacing) {
     if (!replacing.empty()) args.push_back(replacing);
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
     if (managerName_ == "twm") settleTwmSettings(home_);
+    if (managerName_ == "fvwm3") settleFvwm3Settings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
     const ManagerMarks marks{command.namesItself, command.tellsWorkArea};

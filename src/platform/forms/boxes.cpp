@@ -212,11 +212,12 @@ private:
         return true;
     }
 
-    // Once its frame is drawn and the manager has had its turn, once: what the box keeps in sight
-    // as it lies now. Asked while the window it speaks for was still being placed (awesome frames a
-    // window, moves its inside below the title bar, places the whole elsewhere, each in a step of
-    // its own, and the program then puts it back where it asked), it was placed beside where that
-    // window lay then, and may lie over what it speaks of; it then takes its place anew. What the
+    // Once its frame is drawn and the manager has had its turn, once: the frame drawn, where the
+    // box lies now, and what it keeps in sight as that lies now. Asked while the window it speaks
+    // for was still being placed (awesome frames a window, moves its inside below the title bar,
+    // places the whole elsewhere, each in a step of its own, and the program then puts it back
+    // where it asked), it was placed beside where that window lay then. Where its frame is not the
+    // one it was placed by, or it lies over what it speaks of, it takes its place anew. What the
     // program asks of its windows as the manager's turn ends is carried out in the turn after it:
     // the box looks in that one. Only once: a manager that moves it again is left to it.
     void lookAgainSoon() {
@@ -230,15 +231,42 @@ private:
     }
 
     void lookAgain() {
+        // The frame as the manager tells it once done with the box: it may tell one as it takes the
+        // box and another once it has decorated it (awesome told a frame of nothing first, then its
+        // title bar's, and the box placed by the first lay a title bar over Sea War's grid).
+        bool reframed = false;
+        if (const std::optional<FrameMargins> drawn = frameDrawn(*this->windowHandle())) {
+            drawnFrames_.remember(*drawn);
+            reframed = *drawn != frame_;
+            frame_ = *drawn;
+        }
         const Form* owner = ownerWindow_ ? detail::formOf(ownerWindow_) : nullptr;
         std::vector<ScreenRect> inSight = keptInSight(owner);
+        // Where it lies now: all the program asked of it before has been carried out.
+        const PixelRect inside = windowPlace(*this).inside;
         const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
-        const ScreenRect footprint{twips(asked_.x()), twips(asked_.y()),
-                                   twips(size_.width() + frame_.left + frame_.right),
-                                   twips(size_.height() + frame_.top + frame_.bottom)};
-        if (std::ranges::none_of(inSight, [&](const ScreenRect& part) { return overlaps(footprint, part); })) return;
+        const ScreenRect footprint{twips(inside.left - frame_.left), twips(inside.top - frame_.top),
+                                   twips(inside.width + frame_.left + frame_.right),
+                                   twips(inside.height + frame_.top + frame_.bottom)};
+        const auto covers = [&](const ScreenRect& part) { return overlaps(footprint, part); };
+        if (!reframed && std::ranges::none_of(inSight, covers)) return;
         keepVisible_ = std::move(inSight);
         place();
+        QTimer::singleShot(0, this, [this] {
+            afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
+                if (alive && this->isVisible()) takenAsInside();
+            });
+        });
+    }
+
+    // A manager may take the corner asked of a window it has framed as its inside's (fvwm3 does,
+    // whatever the window's gravity): the box then lies a frame's width and a title bar away from
+    // its place, and is asked once more, by where its inside must go.
+    void takenAsInside() {
+        const PixelRect inside = windowPlace(*this).inside;
+        if (inside.left != asked_.x() || inside.top != asked_.y()) return;
+        if (frame_.left == 0 && frame_.top == 0) return;
+        moveFrame(*this->windowHandle(), asked_.x() + frame_.left, asked_.y() + frame_.top);
     }
 
     // By its frame's corner, as the program's windows are placed, which every window manager puts
