@@ -251,6 +251,8 @@ private:
         const auto covers = [&](const ScreenRect& part) { return overlaps(footprint, part); };
         if (!reframed && std::ranges::none_of(inSight, covers)) return;
         keepVisible_ = std::move(inSight);
+        // Where no place leaves all of it clear, it may lie already where it covers least.
+        if (cornerToAsk() == QPoint(inside.left - frame_.left, inside.top - frame_.top)) return;
         place();
         QTimer::singleShot(0, this, [this] {
             afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
@@ -278,9 +280,8 @@ private:
     // mapped, the corner alone is asked of X (through Qt the request names the size too, and wmaker
     // then moves the box by its border).
     void place() {
-        const ScreenRect at = boxPlace(keepVisible_, size_.width(), size_.height(), frame_, room_);
-        const QPoint corner(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
-        asked_ = corner;
+        asked_ = cornerToAsk();
+        const QPoint corner = asked_;
         QWindow* window = this->windowHandle();
         if (window->isVisible() && onX()) {
             moveFrame(*window, corner.x(), corner.y());
@@ -290,6 +291,12 @@ private:
         if (window->isVisible()) return;
         window->resize(size_);
         window->setFramePosition(corner);
+    }
+
+    // Its frame's corner where it leaves in sight what it keeps so, framed as it is taken to be.
+    QPoint cornerToAsk() const {
+        const ScreenRect at = boxPlace(keepVisible_, size_.width(), size_.height(), frame_, room_);
+        return {int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel)};
     }
 
     // One for each kind of box: a message box and an input box may be framed otherwise.
