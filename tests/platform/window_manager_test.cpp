@@ -298,6 +298,64 @@ TEST_F(WindowManager, EveryWindowShowsUnderAManagerThatSleepsOnWhatItRead) {
     EXPECT_TRUE(boxShowed) << "the box never showed";
 }
 
+// A window manager played by the test that frames a window and moves the frame without telling the
+// window where it put it, as weston's does for its X server: no ConfigureNotify reaches the window.
+class UntellingManager {
+public:
+    explicit UntellingManager(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {}
+    ~UntellingManager() { xcb_disconnect(connection_); }
+    UntellingManager(const UntellingManager&) = delete;
+    UntellingManager& operator=(const UntellingManager&) = delete;
+
+    // Frames the window below a title bar, the frame's corner at the place given; the window goes
+    // back to the root as the manager goes, as a manager's windows do.
+    void frame(xcb_window_t window, XPoint at, int width, int height) {
+        frame_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, frame_, platform::rootWindow(connection_),
+                          std::int16_t(at.x), std::int16_t(at.y), std::uint16_t(width), std::uint16_t(height + kTitle),
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_save_set(connection_, XCB_SET_MODE_INSERT, window);
+        xcb_reparent_window(connection_, window, frame_, 0, kTitle);
+        xcb_map_window(connection_, frame_);
+        xcb_flush(connection_);
+    }
+    void moveFrame(XPoint to) {
+        const std::uint32_t place[] = {std::uint32_t(to.x), std::uint32_t(to.y)};
+        xcb_configure_window(connection_, frame_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection_);
+    }
+    static constexpr int kTitle = 20;
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t frame_ = XCB_NONE;
+};
+
+// Where a manager moves a window without telling it, Qt learns where the window lies all the same
+// by the time the pointer comes into it, before any click can open a menu there: the menu opens
+// under its title, not where the window was asked to lie.
+TEST_F(WindowManager, QtKnowsWhereAWindowLiesThatAManagerMovedUntold) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Game& game = show<Game>();
+    const QWindow& window = *game.topLevel()->windowHandle();
+    const xcb_window_t id = game.topLevel()->winId();
+    {
+        UntellingManager manager(XSession::current()->display());
+        manager.frame(id, {40, 30}, window.width(), window.height());
+        settle();
+        manager.moveFrame({70, 50});
+        settle();
+        const XPoint inside = view.insideAt(id);
+        ASSERT_EQ(inside, (XPoint{70, 50 + UntellingManager::kTitle}));
+        EXPECT_TRUE(view.movePointer({inside.x - 20, inside.y - 20}) && view.movePointer({inside.x + 100, inside.y + 100}))
+            << "xdotool could not move the pointer";
+        EXPECT_TRUE(waitFor([&] { return window.geometry().topLeft() == QPoint(inside.x, inside.y); }))
+            << "Qt has the window at " << window.geometry().x() << ", " << window.geometry().y();
+        EXPECT_EQ(game.topLevel()->mapToGlobal(QPoint(0, 0)), QPoint(inside.x, inside.y));
+    }
+    settle();
+}
+
 // A window manager that died leaves its marks on the root window, naming a check window that is
 // gone: the program takes it for none, asks it nothing (so never waits on it), and places a box as
 // with no manager, by its inside, unframed where it was mapped, beside a game the dead manager had
