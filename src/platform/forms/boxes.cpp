@@ -124,13 +124,21 @@ ScreenRect framedArea(const Form& form) {
             twips(place.inside.height + frame.top + frame.bottom)};
 }
 
+// Whether all a window names as watched lies in other windows (a suit choice names the table's
+// cards).
+bool namesOthersParts(const Form& form) {
+    const std::vector<const Control*> watched = form.watched();
+    return !watched.empty() && std::ranges::none_of(watched, [&](const Control* c) { return &c->form() == &form; });
+}
+
 // What the box leaves in sight: what the player watches in the window it speaks for, and the window
-// it belongs to where that one shows above it (a score window, whose title says what its figures
-// are).
+// it belongs to where that one shows above the window of those parts: a score window, whose title
+// says what its figures are, or a suit choice, whose ace just picked is the suit its notice names.
 std::vector<ScreenRect> keptInSight(const Form* owner) {
     const Form* speaker = detail::windowSpokenFor();
     std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
-    if (owner && owner != speaker && owner->Visible) parts.push_back(framedArea(*owner));
+    if (owner && owner->Visible && (owner != speaker || namesOthersParts(*owner)))
+        parts.push_back(framedArea(*owner));
     return parts;
 }
 
