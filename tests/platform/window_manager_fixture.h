@@ -36,6 +36,7 @@
 namespace gp {
 
 inline void PrintTo(const XPoint& point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
+inline void PrintTo(const XSize& size, std::ostream* out) { *out << size.width << " x " << size.height; }
 
 using platform::Control;
 

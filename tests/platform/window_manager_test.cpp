@@ -135,6 +135,69 @@ TEST_F(WindowManager, EveryBoxShowsInItsPlaceFromItsFirstFrame) {
     }
 }
 
+// Every box, a notice or an input box, keeps the size it showed at, and tells the manager so (its
+// least size is its most): no manager then gives it a maximize button that cuts its title short
+// (kwin), nor tiles it (i3).
+TEST_F(WindowManager, EveryBoxIsFixedInSize) {
+    show<Game>();
+    for (const Kind kind : {Kind::Message, Kind::Input}) {
+        SCOPED_TRACE(kind == Kind::Input ? "an input box" : "a message box");
+        SizeLimits limits;
+        XSize shown;
+        whileABoxAsks(
+            "Enter Name",
+            [&](QWidget& box) {
+                limits = view.sizeLimits(box.winId());
+                shown = {box.width(), box.height()};
+            },
+            {}, kind);
+        EXPECT_EQ(limits.least, shown);
+        EXPECT_EQ(limits.most, shown);
+    }
+}
+
+// A table with one card the player watches, at its top-left.
+class CardTable : public platform::Form {
+public:
+    CardTable() {
+        Caption = "Card table";
+        Move(0, 0, 300 * 15, 240 * 15);
+        card.Move(0, 0, 60 * 15, 80 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&card}; }
+
+    platform::Label card{*this};
+};
+
+// A box asked while the window it speaks for is on its way elsewhere (the program puts back a
+// window the manager placed elsewhere, as awesome places a game, while the game asks its question)
+// is placed beside where the window lay as it was asked; once the manager has moved the window, the
+// box takes its place anew where it lies over what it speaks of. Here the card comes to the middle
+// of the screen, where the box first went.
+TEST_F(WindowManager, ABoxAskedAsItsWindowMovesLeavesWhatItSpeaksOfInSight) {
+    CardTable& table = show<CardTable>();
+    const std::vector<platform::ScreenRect> before = table.watchedAreas();
+    ASSERT_EQ(before.size(), 1u);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint card(int(before[0].left / 15), int(before[0].top / 15));
+    const QPoint toTheMiddle = room.center() - QPoint(30, 40) - card;
+    std::vector<platform::ScreenRect> watched;
+    QRect box;
+    whileABoxAsks(
+        "Moved",
+        [&](QWidget& shown) {
+            watched = table.watchedAreas();
+            const XRect at = view.footprint(shown.winId());
+            box = {at.x, at.y, at.width, at.height};
+        },
+        [&] { table.Move(table.Left + toTheMiddle.x() * 15, table.Top + toTheMiddle.y() * 15); });
+    ASSERT_EQ(watched.size(), 1u);
+    const QRect seen(int(watched[0].left / 15), int(watched[0].top / 15), 60, 80);
+    EXPECT_TRUE(room.contains(seen.center())) << "the card never came to the middle";
+    EXPECT_FALSE(box.intersects(seen)) << "the box, at " << box.x() << ", " << box.y() << ", lies over the card at "
+                                       << seen.x() << ", " << seen.y();
+}
+
 // With nothing to tell the frame beforehand (a manager just started, which has framed nothing of
 // the program's and which the program has yet to learn, so does not wait on), a box is first placed
 // by the frame it is taken to get; once the window manager has framed it otherwise, it moves to the
@@ -233,6 +296,64 @@ TEST_F(WindowManager, EveryWindowShowsUnderAManagerThatSleepsOnWhatItRead) {
     });
     platform::MsgBox("Corlan Wins! Play again?", platform::vbYesNo + platform::vbInformation, "Keep Playing?");
     EXPECT_TRUE(boxShowed) << "the box never showed";
+}
+
+// A window manager played by the test that frames a window and moves the frame without telling the
+// window where it put it, as weston's does for its X server: no ConfigureNotify reaches the window.
+class UntellingManager {
+public:
+    explicit UntellingManager(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {}
+    ~UntellingManager() { xcb_disconnect(connection_); }
+    UntellingManager(const UntellingManager&) = delete;
+    UntellingManager& operator=(const UntellingManager&) = delete;
+
+    // Frames the window below a title bar, the frame's corner at the place given; the window goes
+    // back to the root as the manager goes, as a manager's windows do.
+    void frame(xcb_window_t window, XPoint at, int width, int height) {
+        frame_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, frame_, platform::rootWindow(connection_),
+                          std::int16_t(at.x), std::int16_t(at.y), std::uint16_t(width), std::uint16_t(height + kTitle),
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_save_set(connection_, XCB_SET_MODE_INSERT, window);
+        xcb_reparent_window(connection_, window, frame_, 0, kTitle);
+        xcb_map_window(connection_, frame_);
+        xcb_flush(connection_);
+    }
+    void moveFrame(XPoint to) {
+        const std::uint32_t place[] = {std::uint32_t(to.x), std::uint32_t(to.y)};
+        xcb_configure_window(connection_, frame_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection_);
+    }
+    static constexpr int kTitle = 20;
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t frame_ = XCB_NONE;
+};
+
+// Where a manager moves a window without telling it, Qt learns where the window lies all the same
+// by the time the pointer comes into it, before any click can open a menu there: the menu opens
+// under its title, not where the window was asked to lie.
+TEST_F(WindowManager, QtKnowsWhereAWindowLiesThatAManagerMovedUntold) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Game& game = show<Game>();
+    const QWindow& window = *game.topLevel()->windowHandle();
+    const xcb_window_t id = game.topLevel()->winId();
+    {
+        UntellingManager manager(XSession::current()->display());
+        manager.frame(id, {40, 30}, window.width(), window.height());
+        settle();
+        manager.moveFrame({70, 50});
+        settle();
+        const XPoint inside = view.insideAt(id);
+        ASSERT_EQ(inside, (XPoint{70, 50 + UntellingManager::kTitle}));
+        EXPECT_TRUE(view.movePointer({inside.x - 20, inside.y - 20}) && view.movePointer({inside.x + 100, inside.y + 100}))
+            << "xdotool could not move the pointer";
+        EXPECT_TRUE(waitFor([&] { return window.geometry().topLeft() == QPoint(inside.x, inside.y); }))
+            << "Qt has the window at " << window.geometry().x() << ", " << window.geometry().y();
+        EXPECT_EQ(game.topLevel()->mapToGlobal(QPoint(0, 0)), QPoint(inside.x, inside.y));
+    }
+    settle();
 }
 
 // A window manager that died leaves its marks on the root window, naming a check window that is

@@ -485,7 +485,9 @@ const Row kRows[] = {
          playCard(t, c, "8C");
          t.click(platform::window<choosesuitcrazy8>().Image3);
      },
-     crazy8sLooks},
+     crazy8sLooks,
+     {},
+     [] { return loaded<choosesuitcrazy8>(); }},
     {"Crazy8sEightsBesideTheRules", {"The Suit is now clubs", "The suit is now diamonds"},
      [](BoxPlaces& t) {
          crazy8s& c = dealCrazy8s(t, "8C 8D 2S 3S 4S 5S 6S", "8S 4D 5D 6D 7D 9D KC");
@@ -494,7 +496,9 @@ const Row kRows[] = {
          turnToTheRules(t);
          t.click(platform::window<choosesuitcrazy8>().Image3);
      },
-     crazy8sLooks},
+     crazy8sLooks,
+     {},
+     [] { return loaded<choosesuitcrazy8>(); }},
     {"Crazy8sWon", {"You Win, Keep Playing?"}, [](BoxPlaces& t) { playCard(t, raceCrazy8s(t), "10D"); },
      crazy8sLooks},
     {"Crazy8sLost", {"The suit is now hearts", "You Lost, Keep Playing?"},

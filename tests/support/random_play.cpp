@@ -6,6 +6,7 @@
 #include "platform/forms/screen_fit.h"
 #include "platform/services/services.h"
 
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -370,8 +371,17 @@ std::string hiddenByBox(const platform::BoxRequest& request) {
     const Form* speaker = platform::detail::windowSpokenFor();
     if (request.kind != platform::BoxRequest::Kind::Message || !speaker) return {};
     std::vector<platform::ScreenRect> parts;
-    for (const Control* c : speaker->watched())
+    const std::vector<const Control*> watched = speaker->watched();
+    for (const Control* c : watched)
         if (c->Visible && c->container()->showing()) parts.push_back(shownArea(*c));
+    // The window it belongs to, shown above the window of those parts (a suit choice over the
+    // table), stays in sight too.
+    const Form* owner = request.owner;
+    const auto ownersPart = [owner](const Control* c) { return &c->form() == owner; };
+    if (owner && owner->Visible && !watched.empty() && std::ranges::none_of(watched, ownersPart)) {
+        const QRect outer = owner->topLevel()->frameGeometry();
+        parts.push_back({outer.x() * 15.0, outer.y() * 15.0, outer.width() * 15.0, outer.height() * 15.0});
+    }
     const std::string hidden = needlessCover(request, parts);
     return hidden.empty() ? hidden : nameOf(*speaker) + ": " + hidden;
 }

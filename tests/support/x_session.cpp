@@ -217,15 +217,6 @@ void settleI3Settings(const std::filesystem::path& home) {
     std::ofstream(folder / "config") << settings;
 }
 
-// fvwm3's settings in the manager's home: its own, with one page: the pointer at an edge of the
-// screen turns to the next page, which leaves every window off the screen.
-void settleFvwmSettings(const std::filesystem::path& home) {
-    const std::filesystem::path folder = home / ".fvwm";
-    if (std::filesystem::exists(folder / "config")) return;
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "config") << "Read /usr/share/fvwm3/default-config/config\nDesktopSize 1x1\nEdgeScroll 0 0\n";
-}
-
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
 // brought back zooms for a second or more, which only slows the tests).
 void settleWmakerSettings(const std::filesystem::path& home) {
@@ -241,6 +232,24 @@ void settleWmakerSettings(const std::filesystem::path& home) {
         settings.replace(at, animated.size(), "DisableAnimations = YES;");
     std::filesystem::create_directories(defaults);
     std::ofstream(defaults / "WindowMaker") << settings;
+}
+
+// fvwm3's settings in the manager's home: without them it reads its default configuration, which
+// starts its panel, pager and clock modules beside the windows tested. These keep its decorations,
+// placement and focus as the default has them, start nothing, and keep one page: the pointer at an
+// edge of the screen would turn to the next, leaving every window off the screen.
+void settleFvwm3Settings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".fvwm";
+    if (std::filesystem::exists(folder / "config")) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "config") << "DestroyFunc StartFunction\n"
+                                        "DestroyFunc InitFunction\n"
+                                        "Style * MinOverlapPlacement, GrabFocusOff, !UsePPosition\n"
+                                        "Style * DecorateTransient, StackTransientParent\n"
+                                        "Style * SloppyFocus, MouseFocusClickRaises\n"
+                                        "Style * BorderWidth 5, HandleWidth 5, MWMButtons, FvwmBorder, FirmBorder\n"
+                                        "DesktopSize 1x1\n"
+                                        "EdgeScroll 0 0\n";
 }
 
 // A new folder in the temporary folder.
@@ -330,7 +339,7 @@ void XSession::runManager(const std::string& replacing) {
     if (!replacing.empty()) args.push_back(replacing);
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
     if (managerName_ == "twm") settleTwmSettings(home_);
-    if (managerName_ == "fvwm3") settleFvwmSettings(home_);
+    if (managerName_ == "fvwm3") settleFvwm3Settings(home_);
     if (managerName_ == "i3") settleI3Settings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
@@ -645,6 +654,18 @@ std::uint32_t XView::wmState(xcb_window_t window) {
 }
 
 bool XView::minimized(xcb_window_t window) { return wmState(window) == kIconic; }
+
+SizeLimits XView::sizeLimits(xcb_window_t window) {
+    // Flags, then the place and size ICCCM no longer reads, then the least and the most size.
+    const std::vector<std::uint32_t> hints =
+        platform::property32(connection_, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    constexpr std::uint32_t leastGiven = 1u << 4, mostGiven = 1u << 5;
+    SizeLimits limits;
+    if (hints.size() < 9) return limits;
+    if (hints[0] & leastGiven) limits.least = XSize{int(hints[5]), int(hints[6])};
+    if (hints[0] & mostGiven) limits.most = XSize{int(hints[7]), int(hints[8])};
+    return limits;
+}
 
 std::optional<xcb_window_t> XView::focused() {
     const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

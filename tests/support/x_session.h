@@ -88,6 +88,17 @@ struct XRect {
     bool contains(XPoint p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 
+struct XSize {
+    int width = 0, height = 0;
+    bool operator==(const XSize&) const = default;
+};
+
+// The sizes a window lets its manager give it (ICCCM's WM_NORMAL_HINTS): the least and the most,
+// none of each it names none of.
+struct SizeLimits {
+    std::optional<XSize> least, most;
+};
+
 // What a window manager writes on the root as its start-up ends, besides taking over the requests
 // for the root's windows: a check window that names itself (EWMH's), the area windows may cover.
 struct ManagerMarks {
@@ -146,6 +157,8 @@ public:
     // The numbers a window's property of type CARDINAL holds (_NET_WM_PID: the process that shows
     // it); none where it has no such property.
     std::vector<std::uint32_t> cardinals(xcb_window_t window, const char* property);
+    // The sizes the window lets its manager give it, as it tells them.
+    SizeLimits sizeLimits(xcb_window_t window);
     // Whether the manager keeps the window minimized (WM_STATE iconic).
     bool minimized(xcb_window_t window);
     // The window the input focus lies in: the managed window of the frame that holds it (with no

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -48,6 +49,12 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizet
 std::string shownTitle(std::string_view title) { return title.empty() ? kProgramTitle : std::string(title); }
 
 bool isYesNo(int style) { return (style & kButtonsMask) == vbYesNo; }
+
+// Whether a box's footprint lies over a part of the screen; a part cut to nothing is none.
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return b.width > 0 && b.height > 0 && a.left < b.left + b.width && b.left < a.left + a.width &&
+           a.top < b.top + b.height && b.top < a.top + a.height;
+}
 
 // A key held down from before the box opened (the key that closed the box before it, say) goes on
 // repeating into it, and Return, Enter, Escape and a button's letter act on a press: the box takes
@@ -101,24 +108,68 @@ private:
     std::optional<Stroke> lastRelease_;
 };
 
+// Where a window lies on the screen now, its frame included: as the window system has framed it,
+// else framed as a box is taken to be round where its frame will be (it was shown in the handler
+// that opens the box).
+ScreenRect framedArea(const Form& form) {
+    const QWidget& widget = *form.topLevel();
+    const WindowPlace place = windowPlace(widget);
+    const QMargins drawn = place.framed ? widget.windowHandle()->frameMargins() : QMargins();
+    const FrameMargins frame =
+        place.framed ? FrameMargins{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()} : boxFrame();
+    const QPoint corner = place.framed ? QPoint(place.inside.left - frame.left, place.inside.top - frame.top)
+                                       : QPoint(place.inside.left, place.inside.top);
+    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+    return {twips(corner.x()), twips(corner.y()), twips(place.inside.width + frame.left + frame.right),
+            twips(place.inside.height + frame.top + frame.bottom)};
+}
+
+// Whether all a window names as watched lies in other windows (a suit choice names the table's
+// cards).
+bool namesOthersParts(const Form& form) {
+    const std::vector<const Control*> watched = form.watched();
+    return !watched.empty() && std::ranges::none_of(watched, [&](const Control* c) { return &c->form() == &form; });
+}
+
+// What the box leaves in sight: what the player watches in the window it speaks for, and the window
+// it belongs to where that one shows above the window of those parts: a score window, whose title
+// says what its figures are, or a suit choice, whose ace just picked is the suit its notice names.
+std::vector<ScreenRect> keptInSight(const Form* owner) {
+    const Form* speaker = detail::windowSpokenFor();
+    std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
+    if (owner && owner->Visible && (owner != speaker || namesOthersParts(*owner)))
+        parts.push_back(framedArea(*owner));
+    return parts;
+}
+
 // A box takes its place as it shows, once it has taken its size and before the window system maps
 // it, so that it shows there from its first frame: where it lies wholly within the room windows
 // may cover and, when asked, clear of what it must leave in sight. Its footprint is its inside and the
 // frame the window system foresees for it (`frameForeseen`: none where no window manager runs, the
 // frame a manager that answers says it will draw, else the one it drew round the last box of this
 // kind or round the program's window most like it), else the frame it is taken to get; where the
-// manager tells it has drawn another, it moves once to where that frame puts it. It belongs to the
+// manager tells it has drawn another, it moves once to where that frame puts it. Once the manager
+// has had its turn on it, where what it keeps in sight has moved under it meanwhile (a window the
+// manager was still placing as the box was asked), it takes its place once more. It belongs to the
 // window it was opened for, which the window system is told of as it maps the box.
 template <class Dialog>
 class PlacedBox : public Dialog {
 public:
-    explicit PlacedBox(const BoxRequest& request) : keepVisible_(request.keepVisible), owner_(request.owner) {}
+    explicit PlacedBox(const BoxRequest& request)
+        : keepVisible_(request.keepVisible), owner_(request.owner),
+          ownerWindow_(request.owner ? request.owner->topLevel() : nullptr) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
         Dialog::showEvent(event);
         QWindow* window = this->windowHandle();
         if (event->spontaneous() || !window) return;
+        // Fixed at the size it shows at, before it is mapped: a manager gives a window that lets
+        // itself be sized a maximize button (kwin cut an input box's title to "E...e" for it), and a
+        // tiling manager tiles it. The input box's layout would let it grow again as it next
+        // lays itself out.
+        if (QLayout* layout = this->layout()) layout->setSizeConstraint(QLayout::SetNoConstraint);
+        this->setFixedSize(this->size());
         const QWidget* owner = owner_ && owner_->isLoaded() ? owner_->topLevel() : nullptr;
         if (owner) setTransientFor(*this, owner);
         frame_ = frameForeseen(*window, owner ? owner->windowHandle() : nullptr, drawnFrames_).value_or(boxFrame());
@@ -132,7 +183,10 @@ protected:
         // until the user's next input reached the manager.
         QTimer::singleShot(0, this, [this] {
             afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
-                if (alive && this->isVisible() && !frameTaken_) takeFrameDrawn();
+                if (!alive || !this->isVisible()) return;
+                turnTaken_ = true;
+                if (!frameTaken_) takeFrameDrawn();
+                lookAgainSoon();
             });
         });
     }
@@ -162,7 +216,67 @@ private:
             frame_ = *drawn;
             place();
         }
+        lookAgainSoon();
         return true;
+    }
+
+    // Once its frame is drawn and the manager has had its turn, once: the frame drawn, where the
+    // box lies now, and what it keeps in sight as that lies now. Asked while the window it speaks
+    // for was still being placed (awesome frames a window, moves its inside below the title bar,
+    // places the whole elsewhere, each in a step of its own, and the program then puts it back
+    // where it asked), it was placed beside where that window lay then. Where its frame is not the
+    // one it was placed by, or it lies over what it speaks of, it takes its place anew. What the
+    // program asks of its windows as the manager's turn ends is carried out in the turn after it:
+    // the box looks in that one. Only once: a manager that moves it again is left to it.
+    void lookAgainSoon() {
+        if (!frameTaken_ || !turnTaken_ || lookedAgain_) return;
+        lookedAgain_ = true;
+        QTimer::singleShot(0, this, [this] {
+            afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
+                if (alive && this->isVisible()) lookAgain();
+            });
+        });
+    }
+
+    void lookAgain() {
+        // The frame as the manager tells it once done with the box: it may tell one as it takes the
+        // box and another once it has decorated it (awesome told a frame of nothing first, then its
+        // title bar's, and the box placed by the first lay a title bar over Sea War's grid).
+        bool reframed = false;
+        if (const std::optional<FrameMargins> drawn = frameDrawn(*this->windowHandle())) {
+            drawnFrames_.remember(*drawn);
+            reframed = *drawn != frame_;
+            frame_ = *drawn;
+        }
+        const Form* owner = ownerWindow_ ? detail::formOf(ownerWindow_) : nullptr;
+        std::vector<ScreenRect> inSight = keptInSight(owner);
+        // Where it lies now: all the program asked of it before has been carried out.
+        const PixelRect inside = windowPlace(*this).inside;
+        const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+        const ScreenRect footprint{twips(inside.left - frame_.left), twips(inside.top - frame_.top),
+                                   twips(inside.width + frame_.left + frame_.right),
+                                   twips(inside.height + frame_.top + frame_.bottom)};
+        const auto covers = [&](const ScreenRect& part) { return overlaps(footprint, part); };
+        if (!reframed && std::ranges::none_of(inSight, covers)) return;
+        keepVisible_ = std::move(inSight);
+        // Where no place leaves all of it clear, it may lie already where it covers least.
+        if (cornerToAsk() == QPoint(inside.left - frame_.left, inside.top - frame_.top)) return;
+        place();
+        QTimer::singleShot(0, this, [this] {
+            afterManagersTurn([this, alive = QPointer<QWidget>(this)] {
+                if (alive && this->isVisible()) takenAsInside();
+            });
+        });
+    }
+
+    // A manager may take the corner asked of a window it has framed as its inside's (fvwm3 does,
+    // whatever the window's gravity): the box then lies a frame's width and a title bar away from
+    // its place, and is asked once more, by where its inside must go.
+    void takenAsInside() {
+        const PixelRect inside = windowPlace(*this).inside;
+        if (inside.left != asked_.x() || inside.top != asked_.y()) return;
+        if (frame_.left == 0 && frame_.top == 0) return;
+        moveFrame(*this->windowHandle(), asked_.x() + frame_.left, asked_.y() + frame_.top);
     }
 
     // By its frame's corner, as the program's windows are placed, which every window manager puts
@@ -174,9 +288,8 @@ private:
     // mapped, the corner alone is asked of X (through Qt the request names the size too, and wmaker
     // then moves the box by its border).
     void place() {
-        const ScreenRect at = boxPlace(keepVisible_, size_.width(), size_.height(), frame_, room_);
-        const QPoint corner(int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel));
-        asked_ = corner;
+        asked_ = cornerToAsk();
+        const QPoint corner = asked_;
         QWindow* window = this->windowHandle();
         if (window->isVisible() && onX()) {
             moveFrame(*window, corner.x(), corner.y());
@@ -188,10 +301,17 @@ private:
         window->setFramePosition(corner);
     }
 
+    // Its frame's corner where it leaves in sight what it keeps so, framed as it is taken to be.
+    QPoint cornerToAsk() const {
+        const ScreenRect at = boxPlace(keepVisible_, size_.width(), size_.height(), frame_, room_);
+        return {int(at.left / kTwipsPerPixel), int(at.top / kTwipsPerPixel)};
+    }
+
     // One for each kind of box: a message box and an input box may be framed otherwise.
     static inline DrawnFrames drawnFrames_;
     std::vector<ScreenRect> keepVisible_;
     const Form* owner_;
+    QPointer<QWidget> ownerWindow_;  // the owner's window, by which it is found again while it lives
     FrameMargins frame_;
     // The room as the box first took its place: it moves for its frame alone.
     ScreenRect room_;
@@ -200,6 +320,8 @@ private:
     QSize size_;
     QPoint asked_;  // its frame's corner, as last asked
     bool frameTaken_ = false;  // the frame drawn has been taken: the box has moved for it once
+    bool turnTaken_ = false;   // the manager has had its turn since the box was mapped
+    bool lookedAgain_ = false;  // what it keeps in sight has been looked at again
     std::optional<FrameTold> frameTold_;
 };
 
@@ -255,32 +377,6 @@ std::string showInput(const BoxRequest& request) {
     widenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
-}
-
-// Where a window lies on the screen now, its frame included: as the window system has framed it,
-// else framed as a box is taken to be round where its frame will be (it was shown in the handler
-// that opens the box).
-ScreenRect framedArea(const Form& form) {
-    const QWidget& widget = *form.topLevel();
-    const WindowPlace place = windowPlace(widget);
-    const QMargins drawn = place.framed ? widget.windowHandle()->frameMargins() : QMargins();
-    const FrameMargins frame =
-        place.framed ? FrameMargins{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()} : boxFrame();
-    const QPoint corner = place.framed ? QPoint(place.inside.left - frame.left, place.inside.top - frame.top)
-                                       : QPoint(place.inside.left, place.inside.top);
-    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
-    return {twips(corner.x()), twips(corner.y()), twips(place.inside.width + frame.left + frame.right),
-            twips(place.inside.height + frame.top + frame.bottom)};
-}
-
-// What the box leaves in sight: what the player watches in the window it speaks for, and the window
-// it belongs to where that one shows above it (a score window, whose title says what its figures
-// are).
-std::vector<ScreenRect> keptInSight(const Form* owner) {
-    const Form* speaker = detail::windowSpokenFor();
-    std::vector<ScreenRect> parts = speaker ? speaker->watchedAreas() : std::vector<ScreenRect>{};
-    if (owner && owner != speaker && owner->Visible) parts.push_back(framedArea(*owner));
-    return parts;
 }
 
 int showOrAnswer(const BoxRequest& request) {

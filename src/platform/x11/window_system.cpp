@@ -2,6 +2,10 @@
 
 #include "platform/x11/x_server.h"
 
+#include <xcb/xinput.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -28,7 +32,89 @@ std::vector<xcb_window_t> shownWindows() {
     return shown;
 }
 
+// A window manager may move a window of the program's without telling it: weston's, for its X
+// server, sends no ConfigureNotify of the place it gives a window as it maps it, nor of a move, and
+// Qt keeps the place it asked for (a box asked at 362,452 showed at 84,619; every menu opened 33 to
+// 80 pixels away from its title). As a window shows, as the pointer comes into it (before any click
+// can open a menu) and as it takes the focus (before a key can), where the X server has it is read
+// and, where Qt has it elsewhere, told to Qt as a manager tells a move: a ConfigureNotify sent to
+// the window, whose place Qt takes as told. Under a manager that tells its moves the two agree,
+// and nothing is sent.
+class PlaceFollowed : public QAbstractNativeEventFilter {
+public:
+    explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection) {
+        if (const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
+            input && input->present)
+            inputOpcode_ = input->major_opcode;
+    }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_EXPOSE:
+            if (static_cast<const xcb_expose_event_t*>(message)->count == 0)
+                window = static_cast<const xcb_expose_event_t*>(message)->window;
+            break;
+        case XCB_ENTER_NOTIFY:
+            window = static_cast<const xcb_enter_notify_event_t*>(message)->event;
+            break;
+        case XCB_FOCUS_IN:
+            window = static_cast<const xcb_focus_in_event_t*>(message)->event;
+            break;
+        case XCB_GE_GENERIC:
+            // Qt hears the pointer through the input extension.
+            if (inputOpcode_ != 0 && static_cast<const xcb_ge_generic_event_t*>(message)->extension == inputOpcode_ &&
+                static_cast<const xcb_ge_generic_event_t*>(message)->event_type == XCB_INPUT_ENTER)
+                window = static_cast<const xcb_input_enter_event_t*>(message)->event;
+            break;
+        default:
+            return false;
+        }
+        if (const QWindow* shown = programWindow(window)) follow(*shown, window);
+        return false;
+    }
+
+private:
+    static const QWindow* programWindow(xcb_window_t id) {
+        for (const QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->handle() && idOf(*window) == id && window->isVisible() &&
+                (window->type() == Qt::Window || window->type() == Qt::Dialog))
+                return window;
+        return nullptr;
+    }
+
+    void follow(const QWindow& window, xcb_window_t id) {
+        const std::optional<PixelRect> inside = insideOnScreen(connection_, id);
+        if (!inside || window.geometry().topLeft() == QPoint(inside->left, inside->top)) return;
+        xcb_configure_notify_event_t told{};
+        told.response_type = XCB_CONFIGURE_NOTIFY;
+        told.event = id;
+        told.window = id;
+        told.above_sibling = XCB_NONE;
+        told.x = static_cast<std::int16_t>(inside->left);
+        told.y = static_cast<std::int16_t>(inside->top);
+        told.width = static_cast<std::uint16_t>(inside->width);
+        told.height = static_cast<std::uint16_t>(inside->height);
+        xcb_send_event(connection_, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
+        xcb_flush(connection_);
+    }
+
+    xcb_connection_t* connection_;
+    std::uint8_t inputOpcode_ = 0;
+};
+
+void followPlaces() {
+    xcb_connection_t* connection = xConnection();
+    if (!connection) return;
+    // Heard for the rest of the run; never destroyed, so that it outlives the event dispatcher.
+    QCoreApplication::instance()->installNativeEventFilter(new PlaceFollowed(connection));
+}
+
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(followPlaces)
 
 PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering) {
     const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
