@@ -543,10 +543,6 @@ XRect geometryOf(xcb_get_geometry_reply_t* geometry) {
             geometry->height + 2 * geometry->border_width};
 }
 
-XRect geometryOf(xcb_connection_t* connection, xcb_window_t window) {
-    return geometryOf(own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)).get());
-}
-
 }  // namespace
 
 // The window on the root that holds the window: its frame, or itself where none holds it.
@@ -554,14 +550,7 @@ xcb_window_t XView::onRoot(xcb_window_t window) { return platform::onTheRoot(con
 
 platform::FrameMargins XView::frameOf(xcb_window_t window) {
     if (const std::optional<platform::FrameMargins> told = platform::frameExtents(connection_, window)) return *told;
-    const xcb_window_t frame = onRoot(window);
-    if (frame == window) return {};
-    const XRect outer = geometryOf(connection_, frame);
-    const auto size = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-    if (!size) return {};
-    const XPoint inside = insideAt(window);
-    return {inside.x - outer.x, inside.y - outer.y, outer.x + outer.width - inside.x - size->width,
-            outer.y + outer.height - inside.y - size->height};
+    return platform::heldFrame(connection_, window).value_or(platform::FrameMargins{});
 }
 
 std::vector<xcb_window_t> XView::onTheRoot(bool shownOnly) {

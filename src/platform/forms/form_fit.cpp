@@ -5,7 +5,10 @@
 #include "platform/services/services.h"
 #include "platform/x11/window_system.h"
 
+#include <QPointer>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -27,12 +30,10 @@ void Form::fitToFrame() {
     if (!frame || frame == fittedFor_) return;
     const bool firstFrame = !fittedFor_;
     fittedFor_ = frame;
-    const PixelRect& inside = place.inside;
-    const PixelRect footprint{inside.left - frame->left, inside.top - frame->top,
-                              inside.width + frame->left + frame->right, inside.height + frame->top + frame->bottom};
+    const PixelRect footprint = footprintOf(place.inside, *frame);
     // Framed the first time since it showed, it lies where the program put it: a manager may place
-    // it elsewhere (xfwm4 centres a window that belongs to another on it) or take the place asked
-    // for the inside's (pekwm).
+    // it elsewhere (xfwm4 centres a window that belongs to another on it, twm lays its frame's
+    // border beyond the corner asked, pekwm takes the place asked for the inside's).
     PixelRect wanted = footprint;
     if (firstFrame && WindowState != vbMaximized) {
         wanted.left = static_cast<int>(std::lround(givenLeft_ / kTwipsPerPixel));
@@ -40,11 +41,34 @@ void Form::fitToFrame() {
     }
     const PixelRect area = availableArea();
     if (sizedByManager(*window)) {
-        // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it.
-        if (fittedInto(inside, area, false) != inside) maximizeAnew(*window);
+        if (fittedInto(place.inside, area, false) == place.inside) return;
+        // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it
+        // anew. One that passes the request over leaves it to be sized here, once.
+        maximizeAnew(*window);
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), told = *frame] {
+            if (alive) fitWhereUnsized(told);
+        });
         return;
     }
     takeFootprint(fittedInto(wanted, area, WindowState == vbMaximized), footprint, *frame);
+}
+
+// A window the manager was asked to maximize anew, once it has had its turn: where it still reaches
+// past the room, the manager did not size it, and the program does, as for a manager that keeps no
+// such state. Not where a frame told since has been fitted for.
+void Form::fitWhereUnsized(const FrameMargins& frame) {
+    const QWindow* window = widget_->windowHandle();
+    if (!Visible || !window || widget_->isMinimized() || fittedFor_ != frame || frameDrawn(*window) != frame) return;
+    const WindowPlace place = windowPlace(*widget_);
+    const PixelRect area = availableArea();
+    if (fittedInto(place.inside, area, false) == place.inside) return;
+    const PixelRect footprint = footprintOf(place.inside, frame);
+    takeFootprint(fittedInto(footprint, area, true), footprint, frame);
+}
+
+PixelRect Form::footprintOf(const PixelRect& inside, const FrameMargins& frame) {
+    return {inside.left - frame.left, inside.top - frame.top, inside.width + frame.left + frame.right,
+            inside.height + frame.top + frame.bottom};
 }
 
 // Asked of the window system itself, the frame's corner alone and the inside's size alone, each
@@ -59,11 +83,43 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
         givenTop_ = Top;
         expectReport({fitted.left, fitted.top});
         moveFrame(window, fitted.left, fitted.top);
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), asked = QPoint(fitted.left, fitted.top), frame] {
+            if (alive) askCornerAgain(asked, frame);
+        });
     }
     if (fitted.width == footprint.width && fitted.height == footprint.height) return;
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
-    resizeInside(window, fitted.width - frame.left - frame.right, fitted.height - frame.top - frame.bottom);
+    const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
+    // A window of fixed size says it may take any size between the one it has and the one asked, as
+    // a manager holds a window to what it says; it is fixed again at the size it takes (`sizeTaken`).
+    if (fixedSize()) {
+        const QSize now = widget_->size();
+        widget_->setMinimumSize(std::min(now.width(), width), std::min(now.height(), height));
+        widget_->setMaximumSize(std::max(now.width(), width), std::max(now.height(), height));
+    }
+    resizeInside(window, width, height);
+}
+
+// A manager may place the window by another corner than its frame's: i3 puts the inside where the
+// frame was asked, its title above the screen. Once it has had its turn, a frame off the corner
+// asked is asked once more, as far off the other way; never again, so no manager is fought.
+void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
+    const QWindow* window = widget_->windowHandle();
+    if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
+    const PixelRect inside = windowPlace(*widget_).inside;
+    const QPoint off = QPoint(inside.left - frame.left, inside.top - frame.top) - asked;
+    if (off.isNull()) return;
+    // Its report is of the corner asked first, which Left and Top already hold.
+    moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
+}
+
+// A window of fixed size is fixed at the size the window system gave it.
+void Form::sizeTaken() {
+    const QSize size = widget_->size();
+    if (!fixedSize() || (widget_->minimumSize() == size && widget_->maximumSize() == size)) return;
+    widget_->setMinimumSize(size);
+    widget_->setMaximumSize(size);
 }
 
 }  // namespace platform

@@ -86,8 +86,10 @@ PixelRect availableArea() {
 std::optional<FrameMargins> frameDrawn(const QWindow& window) {
     if (const TestScreen* test = testScreen()) return test->frame;
     if (xcb_connection_t* connection = about(window)) {
-        // Nothing frames a window where no manager runs, whatever one that went left written on it.
-        if (!runningManager(connection)) return FrameMargins{};
+        // Where no manager names itself, one may frame the window all the same (twm), in a window of
+        // its own that holds it; nothing frames a window left on the root, whatever a manager that
+        // went left written on it.
+        if (!runningManager(connection)) return heldFrame(connection, idOf(window)).value_or(FrameMargins{});
         // A manager that tells its frames tells this one once it has drawn it, which may be after the
         // window is first exposed (fluxbox): what Qt reports before then is a frame of nothing.
         if (managerSupports(connection, "_NET_FRAME_EXTENTS")) return frameExtents(connection, idOf(window));

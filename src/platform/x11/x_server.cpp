@@ -117,14 +117,34 @@ bool reparented(xcb_connection_t* connection, xcb_window_t window) {
     return tree && tree->parent != tree->root;
 }
 
+std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t holder = onTheRoot(connection, {window}).front();
+    if (holder == XCB_WINDOW_NONE || holder == window) return std::nullopt;
+    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, holder);
+    const std::optional<PixelRect> inside = insideOnScreen(connection, window);
+    const auto outer = own(xcb_get_geometry_reply(connection, asked, nullptr));
+    if (!inside || !outer) return std::nullopt;
+    // A frame's border lies outside its geometry, and covers the screen all the same (twm's).
+    const int right = outer->x + outer->width + 2 * outer->border_width;
+    const int bottom = outer->y + outer->height + 2 * outer->border_width;
+    return FrameMargins{inside->left - outer->x, inside->top - outer->y, right - inside->left - inside->width,
+                        bottom - inside->top - inside->height};
+}
+
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
+    // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
+    // did only where one runs that keeps them (twm keeps none, and names itself nowhere).
+    if (!runningManager(connection)) return false;
     const std::vector<std::uint32_t> states =
         property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const auto holds = [&states, connection](const char* state) {
-        return std::ranges::find(states, internAtom(connection, state)) != states.end();
+    const std::vector<std::uint32_t> supported =
+        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto kept = [&](const char* state) {
+        const xcb_atom_t atom = internAtom(connection, state);
+        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
     };
-    return holds("_NET_WM_STATE_FULLSCREEN") ||
-           (holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    return kept("_NET_WM_STATE_FULLSCREEN") ||
+           (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {

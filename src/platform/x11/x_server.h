@@ -70,8 +70,11 @@ xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMas
 std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window);
 // Whether a window manager has taken the window into a frame of its own: its parent is not the root.
 bool reparented(xcb_connection_t* connection, xcb_window_t window);
-// Whether the window manager says it keeps a window maximized both ways or full screen
-// (_NET_WM_STATE), as it sized it itself.
+// The frame round a window as the window on the root that holds it shows it, its border included:
+// for a manager that tells none (twm); none where nothing holds the window.
+std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window manager that runs keeps a window maximized both ways or full screen, as it
+// sized it itself: it says so on the window (_NET_WM_STATE) and says it keeps such states at all.
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
 // Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
 // would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
