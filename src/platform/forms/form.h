@@ -185,6 +185,7 @@ private:
     void fitWhereUnsized(const FrameMargins& frame);
     void askCornerAgain(QPoint asked, const FrameMargins& frame);
     static PixelRect footprintOf(const PixelRect& inside, const FrameMargins& frame);
+    static bool sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint);
     void takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame);
     void expectReport(QPoint place);
     QPoint clientOnScreen() const;

@@ -41,9 +41,10 @@ void Form::fitToFrame() {
     }
     const PixelRect area = availableArea();
     if (sizedByManager(*window)) {
-        if (fittedInto(place.inside, area, false) == place.inside) return;
-        // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it
-        // anew. One that passes the request over leaves it to be sized here, once.
+        if (sizedTo(area, place.inside, footprint)) return;
+        // It keeps the size the program gave before it knew the frame (xfwm4), or was not sized at
+        // all, being of fixed size (openbox): the manager is asked to size it anew. One that passes
+        // the request over leaves it to be sized here, once.
         maximizeAnew(*window);
         afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), told = *frame] {
             if (alive) fitWhereUnsized(told);
@@ -54,16 +55,22 @@ void Form::fitToFrame() {
 }
 
 // A window the manager was asked to maximize anew, once it has had its turn: where it still reaches
-// past the room, the manager did not size it, and the program does, as for a manager that keeps no
+// past the room or falls short of it, the manager did not size it, and the program does, as for a manager that keeps no
 // such state. Not where a frame told since has been fitted for.
 void Form::fitWhereUnsized(const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
     if (!Visible || !window || widget_->isMinimized() || fittedFor_ != frame || frameDrawn(*window) != frame) return;
     const WindowPlace place = windowPlace(*widget_);
     const PixelRect area = availableArea();
-    if (fittedInto(place.inside, area, false) == place.inside) return;
     const PixelRect footprint = footprintOf(place.inside, frame);
+    if (sizedTo(area, place.inside, footprint)) return;
     takeFootprint(fittedInto(footprint, area, true), footprint, frame);
+}
+
+// Whether a manager maximized a window to the area: its inside lies within, and its frame covers
+// it all (a manager may lay the borders beyond the screen's edges, icewm).
+bool Form::sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint) {
+    return fittedInto(inside, area, false) == inside && footprint.width >= area.width && footprint.height >= area.height;
 }
 
 PixelRect Form::footprintOf(const PixelRect& inside, const FrameMargins& frame) {

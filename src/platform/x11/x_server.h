@@ -93,10 +93,11 @@ std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection);
 // frames it), none for a window gone; found a level at a time, one round trip for each level.
 std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // What stands over the given windows of the program's on the screen though the window manager
-// keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
-// of their frames that no manager frames (override-redirect), each flush with an edge of the screen,
-// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
-// nor a window for input only, which shows nothing).
+// keeps no room for it, as wmaker's dock and afterstep's Wharf do: the windows of other programs
+// shown above the lowest of their frames that say they are docks or panels (of the dock's kind, or
+// with struts), and those no manager frames (override-redirect) flush with an edge of the screen,
+// as a dock is (a menu or a tip of another program's, shown where it was asked, is not, nor a
+// window for input only, which shows nothing); where each lies, its border included.
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // The window manager's turn, asked through a window of the connection's own that is never mapped:
 // the manager takes over every request for the root's windows and carries out one for a window it
