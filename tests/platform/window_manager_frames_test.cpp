@@ -134,7 +134,8 @@ TEST_F(Frames, MaximizedWindowsBesideEachOtherEachCoverTheRoom) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         EXPECT_TRUE(waitFor([&] { return coversTheRoom(*window) && withinTheRoom(*window); }))
             << "(" << footprint(*window).x() << ", " << footprint(*window).y() << ") " << footprint(*window).width()
-            << " x " << footprint(*window).height();
+            << " x " << footprint(*window).height() << ", inside " << window->width() << " x " << window->height()
+            << ", the room " << platform::availableArea().width << " x " << platform::availableArea().height;
     }
 }
 

@@ -330,14 +330,11 @@ void Form::takeOwnersKind() {
 // it maps it, from what it is told before; any other window is told once shown.
 void Form::showWidget() {
     const Form* owner = detail::ownerOf(*this);
-    showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] {
-        // A screen set by a test is the whole display: the window system's own screen must not size
-        // a maximized window, which placeAtFirstShow has already made as large as that screen.
-        if (WindowState == vbMaximized && !screenSizeSet())
-            widget_->showMaximized();
-        else
-            widget_->show();
-    });
+    // A maximized window is not handed to the window manager to maximize: placeAtFirstShow has made
+    // it as large as the room, and it is of fixed size, which a manager would keep maximized without
+    // sizing it (openbox), or not maximize at all (twm). It is fitted to the room once its frame is
+    // known, as any window is.
+    showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] { widget_->show(); });
 }
 
 void Form::windowShown() {
