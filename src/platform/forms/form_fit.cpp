@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <algorithm>
-
 #include <cmath>
 
 // A shown window fitted to the room windows may cover once the window system has told its frame.
@@ -98,14 +96,10 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
     const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
-    // A window of fixed size says it may take any size between the one it has and the one asked, as
-    // a manager holds a window to what it says; it is fixed again at the size it takes (`sizeTaken`).
-    if (fixedSize()) {
-        const QSize now = widget_->size();
-        widget_->setMinimumSize(std::min(now.width(), width), std::min(now.height(), height));
-        widget_->setMaximumSize(std::max(now.width(), width), std::max(now.height(), height));
-    }
-    resizeInside(window, width, height);
+    // A window of fixed size says first that it is fixed at the size asked, as a manager holds a
+    // window to what it says (a range allowed for a moment would show it resizable, and openbox
+    // would draw it another frame); the widget takes that size as its own once it has it.
+    resizeInside(window, width, height, fixedSize());
 }
 
 // A manager may place the window by another corner than its frame's: i3 puts the inside where the
@@ -121,7 +115,8 @@ void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
     moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
 }
 
-// A window of fixed size is fixed at the size the window system gave it.
+// A window of fixed size is fixed at the size the window system gave it: Qt then tells the window
+// system the size it has already.
 void Form::sizeTaken() {
     const QSize size = widget_->size();
     if (!fixedSize() || (widget_->minimumSize() == size && widget_->maximumSize() == size)) return;

@@ -116,8 +116,11 @@ void moveFrame(const QWindow& window, int x, int y) {
     if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
 }
 
-void resizeInside(const QWindow& window, int width, int height) {
-    if (xcb_connection_t* connection = about(window)) resizeInside(connection, idOf(window), width, height);
+void resizeInside(const QWindow& window, int width, int height, bool fixed) {
+    xcb_connection_t* connection = about(window);
+    if (!connection) return;
+    if (fixed) fixSize(connection, idOf(window), width, height);
+    resizeInside(connection, idOf(window), width, height);
 }
 
 bool sizedByManager(const QWindow& window) {

@@ -162,6 +162,18 @@ void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) 
     xcb_flush(connection);
 }
 
+void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
+    // ICCCM's WM_SIZE_HINTS: flags, four obsolete fields, least size, most size, and the rest.
+    constexpr std::uint32_t kLeast = 16, kMost = 32;
+    std::vector<std::uint32_t> hints = property32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    hints.resize(std::max<std::size_t>(hints.size(), 18), 0);
+    hints[0] |= kLeast | kMost;
+    hints[5] = hints[7] = std::uint32_t(std::max(1, width));
+    hints[6] = hints[8] = std::uint32_t(std::max(1, height));
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        std::uint32_t(hints.size()), hints.data());
+}
+
 void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
     const std::uint32_t size[] = {std::uint32_t(std::max(1, width)), std::uint32_t(std::max(1, height))};
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);

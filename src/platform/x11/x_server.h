@@ -84,6 +84,9 @@ void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
 // manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
 // then moves it by its border). Sent at once.
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Writes a window's least and most sizes (WM_NORMAL_HINTS) as the one size given, keeping the rest
+// of what it says of its size and place. Sent with what follows.
+void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height);
 // Asks for a window's inside at a size, and for nothing else: it stays where it lies. Sent at once.
 void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height);
 // The root's children, from the bottom of the stack to its top: the order windows show in, which a
