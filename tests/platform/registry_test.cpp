@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 #include <QMouseEvent>
@@ -632,6 +633,39 @@ TEST_F(Registry, LeftAndTopFollowADragToAPlaceAskedLongAgoAndNeverReported) {
         windowSystemMoves(w, 200, 180);
         EXPECT_EQ(w.Left, 3000.0);
         EXPECT_EQ(w.Top, c.top);
+    }
+}
+
+// Only a window the user may size and that is not maximized may take other sizes; any other says
+// its least and most sizes alike, a maximized one at the size it covers, so that a tiling manager
+// floats it rather than cut it to a tile.
+TEST_F(Registry, AWindowSaysItsSizeIsFixedUnlessTheUserMaySizeIt) {
+    const struct {
+        std::string what;
+        bool sizable;
+        int state;
+        bool fixed;
+    } cases[] = {
+        {"plain", false, platform::vbNormal, true},
+        {"sizable", true, platform::vbNormal, false},
+        {"sizable, maximized", true, platform::vbMaximized, true},
+        {"maximized", false, platform::vbMaximized, true},
+    };
+    setScreen(800, 600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        W1& w = window<W1>();
+        w.Sizable = c.sizable;
+        w.WindowState = c.state;
+        w.Show();
+        settle();
+        const QWidget& shown = *w.topLevel();
+        EXPECT_EQ(shown.minimumSize() == shown.maximumSize(), c.fixed);
+        if (c.fixed) {
+            EXPECT_EQ(shown.minimumSize(), shown.size());
+        }
+        w.Unload();
+        settle();
     }
 }
 

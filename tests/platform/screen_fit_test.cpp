@@ -179,10 +179,11 @@ TEST(ScreenFit, ABoxStaysWithinTheAreaThePanelsLeave) {
     EXPECT_TRUE(platform::fitsOnScreen(pushed, {area})) << "clear of both panels";
 }
 
-// Once its frame is known, a window that reaches past the area windows may cover is fitted into it:
-// one that lies within stays, a maximized one takes the whole area (as wmaker maximizes only across,
-// its frame reached past the foot), any other moves as little as it must, to the area's top or
-// left edge where it is larger than the area.
+// Once its frame is known, a window is fitted into the area windows may cover: a maximized one
+// takes the whole area (as wmaker maximizes only across, its frame reached past the foot; a manager
+// that maximizes no window of fixed size, openbox, left it short by a frame foreseen wider than
+// drawn); any other that lies within stays, and one that reaches past it moves as little as it
+// must, to the area's top or left edge where it is larger than the area.
 TEST(ScreenFit, AWindowWhoseFrameIsKnownIsFittedIntoTheArea) {
     using platform::PixelRect;
     const PixelRect area{0, 0, 576, 480};  // a 640 x 480 screen less a dock along its right edge
@@ -196,7 +197,7 @@ TEST(ScreenFit, AWindowWhoseFrameIsKnownIsFittedIntoTheArea) {
         {"within: stays", {10, 20, 300, 200}, false, {10, 20, 300, 200}},
         {"flush with every edge: stays", {0, 0, 576, 480}, true, {0, 0, 576, 480}},
         {"maximized across only, past the foot", {0, 0, 640, 513}, true, {0, 0, 576, 480}},
-        {"maximized, within: stays", {0, 0, 500, 400}, true, {0, 0, 500, 400}},
+        {"maximized, short of the edges: the whole area", {0, 0, 572, 476}, true, {0, 0, 576, 480}},
         {"past the foot by a taller title", {100, 280, 302, 203}, false, {100, 277, 302, 203}},
         {"under the dock", {440, 0, 202, 183}, false, {374, 0, 202, 183}},
         {"above and left of the screen", {-5, -7, 100, 100}, false, {0, 0, 100, 100}},

@@ -18,6 +18,24 @@ public:
     }
 };
 
+// A window placed at the screen's top left corner, where a manager may lay its frame's border
+// beyond the corner (twm), put the window's inside where the frame was asked (i3), or keep a dock of
+// its own a little off the corner (afterstep's Wharf).
+class TopLeft : public platform::Form {
+public:
+    TopLeft() {
+        Caption = "Top left";
+        Move(0, 0, 200 * 15, 150 * 15);
+    }
+};
+
+// A second game shown maximized beside the first, as Backgammon beside the main window: a tiling
+// manager would cut both to tiles, unless they say their size is fixed.
+class MaximizedToo : public Maximized {
+public:
+    MaximizedToo() { Caption = "Maximized too"; }
+};
+
 // A window whose design puts it at the screen's foot: placed by the frame the program foresees
 // before any window is framed, it reaches past the foot where the manager's frame is taller.
 class AtTheFoot : public platform::Form {
@@ -53,33 +71,47 @@ protected:
                 inside->height + frame.top + frame.bottom};
     }
     // What of the window lies outside the screen's room (its work area) or under a window of another
-    // program's standing over it: nothing, once the program has fitted it. A manager that maximized
-    // the window itself may lay its borders beyond the screen's edges (icewm): its inside counts.
+    // program's standing over it: nothing, once the program has fitted it, and the corner of its
+    // inside, where its menu bar begins, takes a click. A manager that maximized the window itself may
+    // lay its borders beyond the screen's edges (icewm): its inside counts. Not where the window only
+    // says it is maximized, as Qt writes it as it maps it, and a manager that keeps no such state
+    // (twm) leaves it written.
     bool wholly(const QWidget& window) {
-        const std::vector<std::string> states = view.atoms(window.winId(), "_NET_WM_STATE");
-        const bool maximized = std::ranges::count(states, "_NET_WM_STATE_MAXIMIZED_VERT") > 0 &&
-                               std::ranges::count(states, "_NET_WM_STATE_MAXIMIZED_HORZ") > 0;
-        const QRect at = maximized ? QRect(view.insideAt(window.winId()).x, view.insideAt(window.winId()).y,
-                                           window.width(), window.height())
-                                   : footprint(window);
+        const XPoint inside = view.insideAt(window.winId());
+        return view.showsAt(window.winId(), {inside.x + 5, inside.y + 5}) && withinTheRoom(window);
+    }
+    bool withinTheRoom(const QWidget& window) {
+        const XPoint inside = view.insideAt(window.winId());
+        const QRect at = platform::sizedByManager(qtConnection(), window.winId())
+                             ? QRect(inside.x, inside.y, window.width(), window.height())
+                             : footprint(window);
         if (at.isEmpty() || !QGuiApplication::primaryScreen()->availableGeometry().contains(at)) return false;
         return std::ranges::none_of(platform::standingOver(qtConnection(), {xcb_window_t(window.winId())}),
                                     [&at](const platform::PixelRect& over) {
                                         return at.intersects(QRect(over.left, over.top, over.width, over.height));
                                     });
     }
+    // Whether a maximized window covers the room it may take, the clear part beside what stands
+    // over it included, with the frame drawn round it.
+    bool coversTheRoom(const QWidget& window) {
+        const platform::PixelRect room = platform::availableArea();
+        const QRect at = footprint(window);
+        return at.width() >= room.width && at.height() >= room.height;
+    }
 };
 
 // Every window lies wholly within the room windows may cover once its frame is known, and under
 // nothing that stands over it: a maximized window (which a manager may maximize across only, as
-// wmaker does, after the program sized it to the room by a frame it could only foresee), a window
-// at the screen's foot placed by a foreseen title bar, and one at the top right corner (wmaker's
-// dock stands there).
+// wmaker does, or not at all, as twm, after the program sized it to the room by a frame it could
+// only foresee), a window at the screen's foot placed by a foreseen title bar, one at the top right
+// corner (wmaker's dock stands there) and one at the top left corner (afterstep's Wharf stands a
+// little off it, twm lays its border beyond it, i3 its title bar above it).
 TEST_F(Frames, EveryWindowLiesWhollyOnTheScreenOnceItsFrameIsKnown) {
     const std::pair<std::string, std::function<const platform::Form&()>> cases[] = {
         {"maximized", [this]() -> const platform::Form& { return show<Maximized>(); }},
         {"at the foot", [this]() -> const platform::Form& { return show<AtTheFoot>(); }},
         {"at the top right", [this]() -> const platform::Form& { return show<TopRight>(); }},
+        {"at the top left", [this]() -> const platform::Form& { return show<TopLeft>(); }},
     };
     for (const auto& [what, open] : cases) {
         SCOPED_TRACE(what);
@@ -89,6 +121,21 @@ TEST_F(Frames, EveryWindowLiesWhollyOnTheScreenOnceItsFrameIsKnown) {
             << footprint(window).y() << ") " << footprint(window).width() << " x " << footprint(window).height();
         platform::unloadAll();
         settle();
+    }
+}
+
+// Two windows shown maximized, the second beside the first as Backgammon beside the main window,
+// each cover the room: a tiling manager (i3) floats a window that says its size is fixed, where it
+// would cut two resizable ones to tiles side by side.
+TEST_F(Frames, MaximizedWindowsBesideEachOtherEachCoverTheRoom) {
+    const QWidget& first = *show<Maximized>().topLevel();
+    const QWidget& second = *show<MaximizedToo>().topLevel();
+    for (const QWidget* window : {&first, &second}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(waitFor([&] { return coversTheRoom(*window) && withinTheRoom(*window); }))
+            << "(" << footprint(*window).x() << ", " << footprint(*window).y() << ") " << footprint(*window).width()
+            << " x " << footprint(*window).height() << ", inside " << window->width() << " x " << window->height()
+            << ", the room " << platform::availableArea().width << " x " << platform::availableArea().height;
     }
 }
 
@@ -132,6 +179,65 @@ TEST_F(Frames, AnUnframedWindowAtAnEdgeAboveTheProgramsStandsOverThem) {
                   c.stands)
             << c.what;
         xcb_destroy_window(other, dock);
+    }
+    xcb_disconnect(other);
+}
+
+// What stands over the program's windows, among the windows a manager manages: one that says it is
+// a dock (afterstep's Wharf, a little off the screen's corner, in no work area, with no struts) or a
+// panel keeping room at an edge (struts, which a manager that tells no work area keeps for none),
+// wherever the manager shows it above them; not a plain window at the edge.
+TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
+    const xcb_window_t window = show<TopRight>().topLevel()->winId();
+    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const xcb_atom_t kind = platform::internAtom(other, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dockKind = platform::internAtom(other, "_NET_WM_WINDOW_TYPE_DOCK");
+    const xcb_atom_t partial = platform::internAtom(other, "_NET_WM_STRUT_PARTIAL");
+    const struct {
+        std::string what;
+        platform::PixelRect at;
+        bool dock, struts;
+    } cases[] = {
+        {"a dock a little off the corner", {5, 31, 128, 64}, true, false},
+        {"a panel keeping room at the top", {0, 0, 640, 24}, false, true},
+        {"a plain window at the edge", {0, 0, 100, 100}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const xcb_window_t dock = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, dock, platform::rootWindow(other), std::int16_t(c.at.left),
+                          std::int16_t(c.at.top), std::uint16_t(c.at.width), std::uint16_t(c.at.height), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        // Named and placed by the user, as a program's window is: afterstep shrinks one that says
+        // nothing of its place and size to a pixel.
+        const std::uint32_t placed[18] = {1 | 2, std::uint32_t(c.at.left), std::uint32_t(c.at.top),
+                                          std::uint32_t(c.at.width), std::uint32_t(c.at.height)};
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            18, placed);
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            std::uint32_t(c.what.size()), c.what.data());
+        if (c.dock) xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, kind, XCB_ATOM_ATOM, 32, 1, &dockKind);
+        const std::uint32_t atTheTop[12] = {0, 0, 24, 0, 0, 0, 0, 0, 0, 639, 0, 0};
+        if (c.struts) xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, partial, XCB_ATOM_CARDINAL, 32, 12, atTheTop);
+        xcb_map_window(other, dock);
+        xcb_flush(other);
+        ASSERT_TRUE(waitFor([&] { return level(dock) >= 0 && view.footprint(dock).width > 0; })) << "never shown";
+        settle();
+        const XRect shows = view.footprint(dock);
+        const QRect where(shows.x, shows.y, shows.width, shows.height);
+        const bool onTheScreen = where.intersects(QGuiApplication::primaryScreen()->geometry());
+        const bool over = std::ranges::any_of(platform::standingOver(qtConnection(), {window}),
+                                              [&where](const platform::PixelRect& r) {
+                                                  return QRect(r.left, r.top, r.width, r.height).intersects(where);
+                                              });
+        EXPECT_EQ(over, (c.dock || c.struts) && onTheScreen && level(dock) > level(window))
+            << "at (" << where.x() << ", " << where.y() << ") " << where.width() << " x " << where.height() << ", "
+            << (level(dock) > level(window) ? "above" : "beneath") << " the program's window";
+        xcb_destroy_window(other, dock);
+        xcb_flush(other);
+        ASSERT_TRUE(waitFor([&] { return level(dock) < 0; }));
+        settle();
     }
     xcb_disconnect(other);
 }

@@ -171,6 +171,8 @@ struct ManagerCommand {
     // does neither, awesome and afterstep tell no work area.
     bool namesItself = true;
     bool tellsWorkArea = true;
+    // The docks its start-up shows (ManagerMarks).
+    int docks = 0;
     // The argument that has it take the screen from a manager that runs; none where it has none.
     std::string replacing{};
 };
@@ -186,7 +188,7 @@ ManagerCommand commandFor(const std::string& manager) {
     // marco's compositor has nothing to do on a test's server either.
     if (manager == "marco") return {.args = {"marco", "--no-composite", "--sm-disable"}, .replacing = "--replace"};
     if (manager == "awesome") return {.args = {manager}, .tellsWorkArea = false, .replacing = "--replace"};
-    if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false};
+    if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false, .docks = 3};
     if (manager == "twm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
     if (manager == "i3") return {.args = {manager}, .tellsWorkArea = false};
     return {.args = {manager}};
@@ -204,17 +206,13 @@ void settleTwmSettings(const std::filesystem::path& home) {
     std::ofstream(home / ".twmrc") << "RandomPlacement\nUsePPosition \"on\"\nOpaqueMove\nNoGrabServer\n" << text.str();
 }
 
-// i3's settings in the manager's home: its own, without the first-run wizard, another program's
-// window that stood over the others, asking, for the whole run.
+// i3's settings in the manager's home: a file of its own, as without one i3 asks the user to make
+// one (i3-config-wizard). No bar: nothing but the program's windows on the screen.
 void settleI3Settings(const std::filesystem::path& home) {
     const std::filesystem::path folder = home / ".config" / "i3";
     if (std::filesystem::exists(folder / "config")) return;
-    std::ifstream system("/etc/i3/config");
-    std::string settings;
-    for (std::string line; std::getline(system, line);)
-        if (line.find("i3-config-wizard") == std::string::npos || line.starts_with("#")) settings += line + '\n';
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "config") << settings;
+    std::ofstream(folder / "config") << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n";
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
@@ -343,7 +341,7 @@ void XSession::runManager(const std::string& replacing) {
     if (managerName_ == "i3") settleI3Settings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
-    const ManagerMarks marks{command.namesItself, command.tellsWorkArea};
+    const ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.docks};
     if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30), marks))
         throw std::runtime_error("the window manager did not take the screen");
 }
@@ -458,7 +456,7 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     const auto taken = [&] {
         const std::optional<xcb_window_t> named = platform::runningManager(connection_);
         return redirected() && (!marks.namesItself || (named && named != before)) &&
-               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_));
+               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks;
     };
     // Looked at again at every change on the root's windows, and each tenth of a second besides,
     // as the check window names itself apart from them.
@@ -513,6 +511,17 @@ std::uint32_t stateOf(xcb_get_property_reply_t* state, xcb_atom_t wmState) {
 bool kept(std::uint32_t state) { return state == kNormal || state == kIconic; }
 
 }  // namespace
+
+int XView::docksShown() {
+    const std::vector<std::uint32_t> clients =
+        platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const xcb_atom_t dock = internAtom(connection_, "_NET_WM_WINDOW_TYPE_DOCK");
+    return int(std::ranges::count_if(clients, [&](std::uint32_t client) {
+        const std::vector<std::uint32_t> kinds =
+            platform::property32(connection_, client, internAtom(connection_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+        return std::ranges::find(kinds, dock) != kinds.end() && wmState(client) == kNormal;
+    }));
+}
 
 // The order the windows show in: that of their frames on the root. A manager's own lists
 // (_NET_CLIENT_LIST, _NET_CLIENT_LIST_STACKING) may not follow its restacking (fluxbox keeps it in
@@ -579,10 +588,6 @@ XRect geometryOf(xcb_get_geometry_reply_t* geometry) {
             geometry->height + 2 * geometry->border_width};
 }
 
-XRect geometryOf(xcb_connection_t* connection, xcb_window_t window) {
-    return geometryOf(own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr)).get());
-}
-
 }  // namespace
 
 // The window on the root that holds the window: its frame, or itself where none holds it.
@@ -590,14 +595,7 @@ xcb_window_t XView::onRoot(xcb_window_t window) { return platform::onTheRoot(con
 
 platform::FrameMargins XView::frameOf(xcb_window_t window) {
     if (const std::optional<platform::FrameMargins> told = platform::frameExtents(connection_, window)) return *told;
-    const xcb_window_t frame = onRoot(window);
-    if (frame == window) return {};
-    const XRect outer = geometryOf(connection_, frame);
-    const auto size = own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
-    if (!size) return {};
-    const XPoint inside = insideAt(window);
-    return {inside.x - outer.x, inside.y - outer.y, outer.x + outer.width - inside.x - size->width,
-            outer.y + outer.height - inside.y - size->height};
+    return platform::heldFrame(connection_, window).value_or(platform::FrameMargins{});
 }
 
 std::vector<xcb_window_t> XView::onTheRoot(bool shownOnly) {

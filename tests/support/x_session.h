@@ -104,6 +104,9 @@ struct SizeLimits {
 struct ManagerMarks {
     bool namesItself = true;
     bool tellsWorkArea = true;
+    // The docks its start-up shows, managed windows of the dock's kind (afterstep's WinList and two
+    // Wharfs, which its modules map a moment after it has taken the screen).
+    int docks = 0;
 };
 
 class XView {
@@ -125,6 +128,8 @@ public:
     // Whether a window manager runs: a client takes over the requests for the root's windows (a
     // manager killed leaves the root's marks behind; twm writes none).
     bool managed();
+    // How many windows of the dock's kind the manager keeps shown.
+    int docksShown();
     // Whether the root window names a window manager's check window, running or not.
     bool markedManaged();
     // The managed windows from the bottom of the stack to its top, as their frames lie on the root

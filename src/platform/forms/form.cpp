@@ -252,16 +252,24 @@ void Form::applyGeometry() {
 }
 
 void Form::setWidgetGeometry() {
-    const int w = std::max(1, px(Width - kFrameWidthTwips));
-    const int h = std::max(1, px(Height - kFrameHeightTwips));
-    if (Sizable) {
-        widget_->setMinimumSize(1, 1);
-        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        widget_->resize(w, h);
-    } else {
-        widget_->setFixedSize(w, h);
-    }
+    sizeWidget(std::max(1, px(Width - kFrameWidthTwips)), std::max(1, px(Height - kFrameHeightTwips)));
     moveWidget();
+}
+
+// Only a window the user may size and that is not maximized may take other sizes: what a window
+// shows never follows its size, and a maximized one is laid out for the room it covers. Fixed, its
+// least and most sizes alike tell the window manager so, and a tiling manager floats it rather
+// than cut it to a tile.
+bool Form::fixedSize() const { return !Sizable || WindowState == vbMaximized; }
+
+void Form::sizeWidget(int width, int height) {
+    if (fixedSize()) {
+        widget_->setFixedSize(width, height);
+        return;
+    }
+    widget_->setMinimumSize(1, 1);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget_->resize(width, height);
 }
 
 void Form::moveWidget() {
@@ -322,14 +330,11 @@ void Form::takeOwnersKind() {
 // it maps it, from what it is told before; any other window is told once shown.
 void Form::showWidget() {
     const Form* owner = detail::ownerOf(*this);
-    showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] {
-        // A screen set by a test is the whole display: the window system's own screen must not size
-        // a maximized window, which placeAtFirstShow has already made as large as that screen.
-        if (WindowState == vbMaximized && !screenSizeSet())
-            widget_->showMaximized();
-        else
-            widget_->show();
-    });
+    // A maximized window is not handed to the window manager to maximize: placeAtFirstShow has made
+    // it as large as the room, and it is of fixed size, which a manager would keep maximized without
+    // sizing it (openbox), or not maximize at all (twm). It is fitted to the room once its frame is
+    // known, as any window is.
+    showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] { widget_->show(); });
 }
 
 void Form::windowShown() {
@@ -399,8 +404,8 @@ void Form::coverRoom(const PixelRect& area, const FrameMargins& frame) {
     Top.setQuietly(area.top * kTwipsPerPixel);
     Width.setQuietly(area.width * kTwipsPerPixel);
     Height.setQuietly(area.height * kTwipsPerPixel);
-    setWidgetGeometry();
-    widget_->resize(area.width - frame.left - frame.right, area.height - frame.top - frame.bottom);
+    sizeWidget(std::max(1, area.width - frame.left - frame.right), std::max(1, area.height - frame.top - frame.bottom));
+    moveWidget();
 }
 
 void Form::showNow() {

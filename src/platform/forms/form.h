@@ -153,6 +153,8 @@ public:
     // Its window has been mapped and shows: the windows that belong to it and show are told so again,
     // and it is fitted to the room once its frame is known.
     void windowExposed();
+    // The window system gave its window a size.
+    void sizeTaken();
 
 protected:
     // Connects an event to one of the window's handlers: on(deck.Click, &golf::deck_Click).
@@ -169,6 +171,8 @@ private:
     bool unload(bool mayRefuse);
     void applyGeometry();
     void setWidgetGeometry();
+    bool fixedSize() const;
+    void sizeWidget(int width, int height);
     void moveWidget();
     void forgetOverdueReports();
     void applyFrameButtons();
@@ -178,6 +182,10 @@ private:
     void coverRoom(const PixelRect& area, const FrameMargins& frame);
     void fitToFrame();
     void fitAfterManagersTurn();
+    void fitWhereUnsized(const FrameMargins& frame);
+    void askCornerAgain(QPoint asked, const FrameMargins& frame);
+    static PixelRect footprintOf(const PixelRect& inside, const FrameMargins& frame);
+    static bool sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint);
     void takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame);
     void expectReport(QPoint place);
     QPoint clientOnScreen() const;

@@ -5,6 +5,7 @@
 #include "platform/services/services.h"
 #include "platform/x11/window_system.h"
 
+#include <QPointer>
 #include <QWindow>
 
 #include <cmath>
@@ -27,12 +28,10 @@ void Form::fitToFrame() {
     if (!frame || frame == fittedFor_) return;
     const bool firstFrame = !fittedFor_;
     fittedFor_ = frame;
-    const PixelRect& inside = place.inside;
-    const PixelRect footprint{inside.left - frame->left, inside.top - frame->top,
-                              inside.width + frame->left + frame->right, inside.height + frame->top + frame->bottom};
+    const PixelRect footprint = footprintOf(place.inside, *frame);
     // Framed the first time since it showed, it lies where the program put it: a manager may place
-    // it elsewhere (xfwm4 centres a window that belongs to another on it) or take the place asked
-    // for the inside's (pekwm).
+    // it elsewhere (xfwm4 centres a window that belongs to another on it, twm lays its frame's
+    // border beyond the corner asked, pekwm takes the place asked for the inside's).
     PixelRect wanted = footprint;
     if (firstFrame && WindowState != vbMaximized) {
         wanted.left = static_cast<int>(std::lround(givenLeft_ / kTwipsPerPixel));
@@ -40,11 +39,41 @@ void Form::fitToFrame() {
     }
     const PixelRect area = availableArea();
     if (sizedByManager(*window)) {
-        // It keeps the size the program gave before it knew the frame (xfwm4): the manager sizes it.
-        if (fittedInto(inside, area, false) != inside) maximizeAnew(*window);
+        if (sizedTo(area, place.inside, footprint)) return;
+        // It keeps the size the program gave before it knew the frame (xfwm4), or was not sized at
+        // all, being of fixed size (openbox): the manager is asked to size it anew. One that passes
+        // the request over leaves it to be sized here, once.
+        maximizeAnew(*window);
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), told = *frame] {
+            if (alive) fitWhereUnsized(told);
+        });
         return;
     }
     takeFootprint(fittedInto(wanted, area, WindowState == vbMaximized), footprint, *frame);
+}
+
+// A window the manager was asked to maximize anew, once it has had its turn: where it still reaches
+// past the room or falls short of it, the manager did not size it, and the program does, as for a manager that keeps no
+// such state. Not where a frame told since has been fitted for.
+void Form::fitWhereUnsized(const FrameMargins& frame) {
+    const QWindow* window = widget_->windowHandle();
+    if (!Visible || !window || widget_->isMinimized() || fittedFor_ != frame || frameDrawn(*window) != frame) return;
+    const WindowPlace place = windowPlace(*widget_);
+    const PixelRect area = availableArea();
+    const PixelRect footprint = footprintOf(place.inside, frame);
+    if (sizedTo(area, place.inside, footprint)) return;
+    takeFootprint(fittedInto(footprint, area, true), footprint, frame);
+}
+
+// Whether a manager maximized a window to the area: its inside lies within, and its frame covers
+// it all (a manager may lay the borders beyond the screen's edges, icewm).
+bool Form::sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint) {
+    return fittedInto(inside, area, false) == inside && footprint.width >= area.width && footprint.height >= area.height;
+}
+
+PixelRect Form::footprintOf(const PixelRect& inside, const FrameMargins& frame) {
+    return {inside.left - frame.left, inside.top - frame.top, inside.width + frame.left + frame.right,
+            inside.height + frame.top + frame.bottom};
 }
 
 // Asked of the window system itself, the frame's corner alone and the inside's size alone, each
@@ -59,11 +88,40 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
         givenTop_ = Top;
         expectReport({fitted.left, fitted.top});
         moveFrame(window, fitted.left, fitted.top);
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), asked = QPoint(fitted.left, fitted.top), frame] {
+            if (alive) askCornerAgain(asked, frame);
+        });
     }
     if (fitted.width == footprint.width && fitted.height == footprint.height) return;
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
-    resizeInside(window, fitted.width - frame.left - frame.right, fitted.height - frame.top - frame.bottom);
+    const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
+    // A window of fixed size says first that it is fixed at the size asked, as a manager holds a
+    // window to what it says (a range allowed for a moment would show it resizable, and openbox
+    // would draw it another frame); the widget takes that size as its own once it has it.
+    resizeInside(window, width, height, fixedSize());
+}
+
+// A manager may place the window by another corner than its frame's: i3 puts the inside where the
+// frame was asked, its title above the screen. Once it has had its turn, a frame off the corner
+// asked is asked once more, as far off the other way; never again, so no manager is fought.
+void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
+    const QWindow* window = widget_->windowHandle();
+    if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
+    const PixelRect inside = windowPlace(*widget_).inside;
+    const QPoint off = QPoint(inside.left - frame.left, inside.top - frame.top) - asked;
+    if (off.isNull()) return;
+    // Its report is of the corner asked first, which Left and Top already hold.
+    moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
+}
+
+// A window of fixed size is fixed at the size the window system gave it: Qt then tells the window
+// system the size it has already.
+void Form::sizeTaken() {
+    const QSize size = widget_->size();
+    if (!fixedSize() || (widget_->minimumSize() == size && widget_->maximumSize() == size)) return;
+    widget_->setMinimumSize(size);
+    widget_->setMaximumSize(size);
 }
 
 }  // namespace platform

@@ -106,7 +106,10 @@ void FormWidget::closeBoxPressed() {
     form_.closeBox();
 }
 
-void FormWidget::resizeEvent(QResizeEvent*) { layOut(); }
+void FormWidget::resizeEvent(QResizeEvent*) {
+    layOut();
+    form_.sizeTaken();
+}
 
 // The window system's reports of the window's place, and its keys, are read where they arrive, at
 // the platform window: the widget hears of a report only where it puts the window elsewhere than

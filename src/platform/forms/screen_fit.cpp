@@ -149,8 +149,8 @@ PixelRect fittedInto(const PixelRect& footprint, const PixelRect& area, bool cov
     const ScreenRect window{double(footprint.left), double(footprint.top), double(footprint.width),
                             double(footprint.height)};
     const ScreenRoom room{{double(area.left), double(area.top), double(area.width), double(area.height)}, 0, 0};
-    if (fitsOnScreen(window, room)) return footprint;
     if (coversRoom) return area;
+    if (fitsOnScreen(window, room)) return footprint;
     const ScreenRect moved = movedOnScreen(window, room);
     return {int(moved.left), int(moved.top), footprint.width, footprint.height};
 }

@@ -52,9 +52,9 @@ struct Fitted {
 // hundredths that fits, and then adds nothing but what its table needs.
 Fitted fitToScreen(float scale, const FitSpan& across, const FitSpan& down, const ScreenRoom& room);
 // Where a window whose frame is known goes to lie wholly within the area windows may cover (its
-// footprint, the frame included, in pixels): where it lies wherever it does; else a window that
-// covers the room (maximized) takes the whole area, and any other moves as little as it must, one
-// too large for the area to its top or left edge.
+// footprint, the frame included, in pixels): a window that covers the room (maximized) takes the
+// whole area, smaller or larger; any other stays where it lies wholly within it, else moves as little
+// as it must, one too large for the area to its top or left edge.
 PixelRect fittedInto(const PixelRect& footprint, const PixelRect& area, bool coversRoom);
 // Where a box of the given size, its frame included, goes within the area windows may cover (the
 // screen less its panels), so that it leaves the parts in `keepVisible` in sight: centred where that covers none of

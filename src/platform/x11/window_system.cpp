@@ -172,11 +172,15 @@ PixelRect availableArea() {
 std::optional<FrameMargins> frameDrawn(const QWindow& window) {
     if (const TestScreen* test = testScreen()) return test->frame;
     if (xcb_connection_t* connection = about(window)) {
-        // Nothing frames a window where no manager runs, whatever one that went left written on it.
-        if (!runningManager(connection)) return FrameMargins{};
         // A manager that tells its frames tells this one once it has drawn it, which may be after the
-        // window is first exposed (fluxbox): what Qt reports before then is a frame of nothing.
-        if (managerSupports(connection, "_NET_FRAME_EXTENTS")) return frameExtents(connection, idOf(window));
+        // window is first exposed (fluxbox): what Qt reports before then is a frame of nothing. One
+        // that went may have left a frame written on a window it no longer frames.
+        if (runningManager(connection) && managerSupports(connection, "_NET_FRAME_EXTENTS"))
+            return frameExtents(connection, idOf(window));
+        // Any other frame, also one drawn by a manager that names itself nowhere (twm), is read from
+        // the window that holds the window, border included (Qt's record of it leaves the border
+        // out, and may lag behind the manager's latest move); nothing frames a window on the root.
+        return heldFrame(connection, idOf(window)).value_or(FrameMargins{});
     }
     const QMargins frame = window.frameMargins();
     return FrameMargins{frame.left(), frame.top(), frame.right(), frame.bottom()};
@@ -198,8 +202,11 @@ void moveFrame(const QWindow& window, int x, int y) {
     if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
 }
 
-void resizeInside(const QWindow& window, int width, int height) {
-    if (xcb_connection_t* connection = about(window)) resizeInside(connection, idOf(window), width, height);
+void resizeInside(const QWindow& window, int width, int height, bool fixed) {
+    xcb_connection_t* connection = about(window);
+    if (!connection) return;
+    if (fixed) fixSize(connection, idOf(window), width, height);
+    resizeInside(connection, idOf(window), width, height);
 }
 
 bool sizedByManager(const QWindow& window) {

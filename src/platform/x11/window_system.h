@@ -44,8 +44,10 @@ WindowPlace windowPlace(const QWidget& window);
 // request that names the size too may move it otherwise: wmaker then moves it by its border).
 // Nothing where not on X.
 void moveFrame(const QWindow& window, int x, int y);
-// Asks for a window's inside at a size, and for nothing else: it stays where it lies.
-void resizeInside(const QWindow& window, int width, int height);
+// Asks for a window's inside at a size, and for nothing else: it stays where it lies. A window of
+// fixed size says first that it is fixed at that size (its least and most sizes), as a manager
+// holds a window to what it says.
+void resizeInside(const QWindow& window, int width, int height, bool fixed);
 // Whether the window manager keeps a window maximized both ways or full screen, as it sized it.
 bool sizedByManager(const QWindow& window);
 // Asks the window manager to maximize a window it keeps maximized anew, as a pager would: it sizes

@@ -117,14 +117,34 @@ bool reparented(xcb_connection_t* connection, xcb_window_t window) {
     return tree && tree->parent != tree->root;
 }
 
+std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t holder = onTheRoot(connection, {window}).front();
+    if (holder == XCB_WINDOW_NONE || holder == window) return std::nullopt;
+    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, holder);
+    const std::optional<PixelRect> inside = insideOnScreen(connection, window);
+    const auto outer = own(xcb_get_geometry_reply(connection, asked, nullptr));
+    if (!inside || !outer) return std::nullopt;
+    // A frame's border lies outside its geometry, and covers the screen all the same (twm's).
+    const int right = outer->x + outer->width + 2 * outer->border_width;
+    const int bottom = outer->y + outer->height + 2 * outer->border_width;
+    return FrameMargins{inside->left - outer->x, inside->top - outer->y, right - inside->left - inside->width,
+                        bottom - inside->top - inside->height};
+}
+
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
+    // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
+    // did only where one runs that keeps them (twm keeps none, and names itself nowhere).
+    if (!runningManager(connection)) return false;
     const std::vector<std::uint32_t> states =
         property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const auto holds = [&states, connection](const char* state) {
-        return std::ranges::find(states, internAtom(connection, state)) != states.end();
+    const std::vector<std::uint32_t> supported =
+        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto kept = [&](const char* state) {
+        const xcb_atom_t atom = internAtom(connection, state);
+        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
     };
-    return holds("_NET_WM_STATE_FULLSCREEN") ||
-           (holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    return kept("_NET_WM_STATE_FULLSCREEN") ||
+           (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
@@ -140,6 +160,18 @@ void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) 
     const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(connection);
+}
+
+void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
+    // ICCCM's WM_SIZE_HINTS: flags, four obsolete fields, least size, most size, and the rest.
+    constexpr std::uint32_t kLeast = 16, kMost = 32;
+    std::vector<std::uint32_t> hints = property32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+    hints.resize(std::max<std::size_t>(hints.size(), 18), 0);
+    hints[0] |= kLeast | kMost;
+    hints[5] = hints[7] = std::uint32_t(std::max(1, width));
+    hints[6] = hints[8] = std::uint32_t(std::max(1, height));
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        std::uint32_t(hints.size()), hints.data());
 }
 
 void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
@@ -180,19 +212,30 @@ std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vec
 
 namespace {
 
-// On the screen, and flush with one of its edges. A window wholly off the screen covers nothing
-// (openbox keeps one of its own, a pixel, beyond the top left corner).
-bool flushWithAnEdge(const xcb_get_geometry_reply_t& at, const xcb_screen_t& screen) {
-    const int width = screen.width_in_pixels, height = screen.height_in_pixels;
-    const bool onTheScreen = at.x < width && at.y < height && at.x + at.width > 0 && at.y + at.height > 0;
-    return onTheScreen && (at.x <= 0 || at.y <= 0 || at.x + at.width >= width || at.y + at.height >= height);
+// On the screen: a window wholly off it covers nothing (openbox keeps one of its own, a pixel,
+// beyond the top left corner).
+bool onTheScreen(const PixelRect& at, const xcb_screen_t& screen) {
+    return at.left < screen.width_in_pixels && at.top < screen.height_in_pixels && at.left + at.width > 0 &&
+           at.top + at.height > 0;
 }
 
-// Other programs' windows above the lowest of the given windows' frames that no manager frames and
-// that show at an edge of the screen, with where each lies: a round trip for the stack, one a level
-// for the given windows' frames, one for what lies above them.
-std::vector<std::pair<xcb_window_t, PixelRect>> unframedAtAnEdge(xcb_connection_t* connection,
-                                                                 const std::vector<xcb_window_t>& windows) {
+bool flushWithAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
+    return at.left <= 0 || at.top <= 0 || at.left + at.width >= screen.width_in_pixels ||
+           at.top + at.height >= screen.height_in_pixels;
+}
+
+// A window of another program's that shows above the lowest of the program's frames.
+struct Overhead {
+    xcb_window_t window;
+    PixelRect at;
+    bool unframed;  // override-redirect: no manager frames it or keeps it anywhere
+};
+
+// Other programs' windows that show on the screen above the lowest of the given windows' frames:
+// a round trip for the stack, one a level for the given windows' frames, one for what lies above
+// them, which also brings the manager's list of the windows it manages.
+std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows,
+                              std::vector<std::uint32_t>& managed) {
     const xcb_setup_t& setup = *xcb_get_setup(connection);
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(&setup).data;
     const std::vector<xcb_window_t> stack = rootChildren(connection);
@@ -200,6 +243,8 @@ std::vector<std::pair<xcb_window_t, PixelRect>> unframedAtAnEdge(xcb_connection_
     std::size_t lowest = stack.size();
     for (const xcb_window_t held : framed)
         lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
+    const xcb_get_property_cookie_t listed =
+        xcb_get_property(connection, 0, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
     std::vector<xcb_window_t> above;
     std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
     for (std::size_t k = lowest + 1; k < stack.size(); ++k) {
@@ -209,31 +254,118 @@ std::vector<std::pair<xcb_window_t, PixelRect>> unframedAtAnEdge(xcb_connection_
         above.push_back(window);
         asked.emplace_back(xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window));
     }
-    std::vector<std::pair<xcb_window_t, PixelRect>> found;
+    if (const auto list = own(xcb_get_property_reply(connection, listed, nullptr));
+        list && list->type == XCB_ATOM_WINDOW && list->format == 32) {
+        const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(list.get()));
+        managed.assign(first, first + xcb_get_property_value_length(list.get()) / 4);
+    }
+    std::vector<Overhead> shown;
     for (std::size_t k = 0; k < asked.size(); ++k) {
         const auto attributes = own(xcb_get_window_attributes_reply(connection, asked[k].first, nullptr));
         const auto at = own(xcb_get_geometry_reply(connection, asked[k].second, nullptr));
         // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
-        if (attributes && at && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-            attributes->_class != XCB_WINDOW_CLASS_INPUT_ONLY && flushWithAnEdge(*at, screen))
-            found.push_back({above[k], {at->x, at->y, at->width, at->height}});
+        if (!attributes || !at || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
+            attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
+            continue;
+        const PixelRect place{at->x, at->y, at->width + 2 * at->border_width, at->height + 2 * at->border_width};
+        if (onTheScreen(place, screen)) shown.push_back({above[k], place, attributes->override_redirect != 0});
     }
-    return found;
+    return shown;
+}
+
+// Whether a window says it is a dock or a panel: of the dock's kind, or keeping room at an edge of
+// the screen for itself (struts), which a manager that tells no work area keeps for none.
+// Asked with whether a manager keeps the window (ICCCM's WM_STATE, normal or minimized), which
+// tells a frame's client from the frame's own parts.
+struct SaysDock {
+    xcb_get_property_cookie_t kind, strut, partial, state;
+};
+
+SaysDock askWhetherDock(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t state = internAtom(connection, "WM_STATE");
+    return {xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32),
+            xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 0, 4),
+            xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 0,
+                             12),
+            xcb_get_property(connection, 0, window, state, state, 0, 1)};
+}
+
+bool kept(xcb_connection_t* connection, const SaysDock& asked) {
+    const auto reply = own(xcb_get_property_reply(connection, asked.state, nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return false;
+    const std::uint32_t state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return state == 1 || state == 3;
+}
+
+bool saysDock(xcb_connection_t* connection, const SaysDock& asked) {
+    const auto values = [connection](xcb_get_property_cookie_t cookie) {
+        const auto reply = own(xcb_get_property_reply(connection, cookie, nullptr));
+        std::vector<std::uint32_t> told;
+        if (reply && reply->format == 32) {
+            const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            told.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        return told;
+    };
+    const std::vector<std::uint32_t> kinds = values(asked.kind);
+    const std::vector<std::uint32_t> strut = values(asked.strut);
+    const std::vector<std::uint32_t> partial = values(asked.partial);
+    const auto keepsRoom = [](const std::vector<std::uint32_t>& v) {
+        return v.size() >= 4 && std::ranges::any_of(v.begin(), v.begin() + 4, [](std::uint32_t n) { return n > 0; });
+    };
+    return std::ranges::find(kinds, internAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK")) != kinds.end() ||
+           keepsRoom(strut) || keepsRoom(partial);
 }
 
 }  // namespace
 
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
-    const std::vector<std::pair<xcb_window_t, PixelRect>> unframed = unframedAtAnEdge(connection, windows);
-    if (unframed.empty()) return {};
-    // A manager may keep its frames from its own hands too: what holds a window it manages is no
-    // dock. Asked only where there may be one, since the climb takes a round trip a level.
-    const std::vector<std::uint32_t> clients =
-        property32(connection, rootWindow(connection), internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    const std::vector<xcb_window_t> managed = onTheRoot(connection, {clients.begin(), clients.end()});
+    std::vector<std::uint32_t> clients;
+    const std::vector<Overhead> shown = shownAbove(connection, windows, clients);
+    if (shown.empty()) return {};
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // A window a manager keeps is known by what it says of itself, wherever it lies (afterstep's
+    // Wharf, a little off the corner); any other by that too, or, one no manager keeps, by standing
+    // at an edge unframed, as wmaker's dock, whose clip and icons lie below (a menu or a tip of
+    // another program's, shown where it was asked, does not). What holds a window the manager lists
+    // is its frame; a manager may list none (twm), or not yet (pekwm), and frame windows in windows
+    // it keeps from its own hands (pekwm): a frame is then told by the window it holds that the
+    // manager keeps.
+    const std::vector<xcb_window_t> holders = onTheRoot(connection, {clients.begin(), clients.end()});
+    std::vector<std::optional<xcb_window_t>> listed;
+    std::vector<std::optional<xcb_query_tree_cookie_t>> opened;
+    for (const Overhead& above : shown) {
+        const auto holding = std::ranges::find(holders, above.window);
+        listed.push_back(holding == holders.end() ? std::nullopt
+                                                  : std::optional<xcb_window_t>(clients[holding - holders.begin()]));
+        opened.push_back(listed.back() ? std::nullopt : std::optional(xcb_query_tree(connection, above.window)));
+    }
+    std::vector<SaysDock> itself;
+    std::vector<std::vector<SaysDock>> inside(shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        itself.push_back(askWhetherDock(connection, listed[k].value_or(shown[k].window)));
+        if (!opened[k]) continue;
+        const auto tree = own(xcb_query_tree_reply(connection, *opened[k], nullptr));
+        if (!tree) continue;
+        const xcb_window_t* child = xcb_query_tree_children(tree.get());
+        for (int n = 0; n < xcb_query_tree_children_length(tree.get()); ++n)
+            inside[k].push_back(askWhetherDock(connection, child[n]));
+    }
     std::vector<PixelRect> docks;
-    for (const auto& [window, place] : unframed)
-        if (std::ranges::find(managed, window) == managed.end()) docks.push_back(place);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        // Every answer is read, so that none is left behind on the connection.
+        bool framed = listed[k].has_value(), heldDock = false;
+        for (const SaysDock& child : inside[k]) {
+            const bool keeps = kept(connection, child);
+            const bool dock = saysDock(connection, child);
+            framed = framed || keeps;
+            heldDock = heldDock || (keeps && dock);
+        }
+        const bool dock = saysDock(connection, itself[k]);
+        kept(connection, itself[k]);
+        const bool atAnEdge = shown[k].unframed && flushWithAnEdge(shown[k].at, screen);
+        if (framed ? (listed[k] ? dock : heldDock) : (dock || atAnEdge)) docks.push_back(shown[k].at);
+    }
     return docks;
 }
 

@@ -70,8 +70,11 @@ xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMas
 std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window);
 // Whether a window manager has taken the window into a frame of its own: its parent is not the root.
 bool reparented(xcb_connection_t* connection, xcb_window_t window);
-// Whether the window manager says it keeps a window maximized both ways or full screen
-// (_NET_WM_STATE), as it sized it itself.
+// The frame round a window as the window on the root that holds it shows it, its border included:
+// for a manager that tells none (twm); none where nothing holds the window.
+std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window manager that runs keeps a window maximized both ways or full screen, as it
+// sized it itself: it says so on the window (_NET_WM_STATE) and says it keeps such states at all.
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
 // Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
 // would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
@@ -81,6 +84,9 @@ void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
 // manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
 // then moves it by its border). Sent at once.
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Writes a window's least and most sizes (WM_NORMAL_HINTS) as the one size given, keeping the rest
+// of what it says of its size and place. Sent with what follows.
+void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height);
 // Asks for a window's inside at a size, and for nothing else: it stays where it lies. Sent at once.
 void resizeInside(xcb_connection_t* connection, xcb_window_t window, int width, int height);
 // The root's children, from the bottom of the stack to its top: the order windows show in, which a
@@ -90,10 +96,11 @@ std::vector<xcb_window_t> rootChildren(xcb_connection_t* connection);
 // frames it), none for a window gone; found a level at a time, one round trip for each level.
 std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // What stands over the given windows of the program's on the screen though the window manager
-// keeps no room for it, as wmaker's dock does: the windows of other programs shown above the lowest
-// of their frames that no manager frames (override-redirect), each flush with an edge of the screen,
-// as a dock or a panel is (a menu or a tip of another program's, shown where it was asked, is not,
-// nor a window for input only, which shows nothing).
+// keeps no room for it, as wmaker's dock and afterstep's Wharf do: the windows of other programs
+// shown above the lowest of their frames that say they are docks or panels (of the dock's kind, or
+// with struts), and those no manager frames (override-redirect) flush with an edge of the screen,
+// as a dock is (a menu or a tip of another program's, shown where it was asked, is not, nor a
+// window for input only, which shows nothing); where each lies, its border included.
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows);
 // The window manager's turn, asked through a window of the connection's own that is never mapped:
 // the manager takes over every request for the root's windows and carries out one for a window it
