@@ -215,5 +215,24 @@ TEST_F(Focus, AfterAnotherManagerTakesTheScreenTheFocusIsPutRight) {
     EXPECT_TRUE(focusComesTo(*score.topLevel())) << "the keys go to " << focusTold();
 }
 
+// Another program's window that takes the keys itself, where no manager follows it (a launcher
+// over the managers), keeps them: the focus on another program's window that shows is the user's
+// elsewhere, whatever the manager names active (metacity names none then).
+TEST_F(Focus, AnotherProgramsWindowOverTheManagersKeepsTheKeysItTook) {
+    show<Main>();
+    const LockingGame& game = show<LockingGame>();
+    // Where the focus follows the pointer (twm), the game has it while the pointer rests on it.
+    const XPoint inside = view.insideAt(game.topLevel()->winId());
+    ASSERT_TRUE(view.movePointer({std::int16_t(inside.x + 20), std::int16_t(inside.y + 20)}));
+    ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
+    const xcb_window_t launcher = view.showOwnWindow({200, 200, 300, 40}, true);
+    ASSERT_TRUE(waitFor([&] { return view.viewable(launcher); })) << "the launcher never showed";
+    const std::uint64_t checks = platform::stackingChecks();
+    hand.focus(launcher);
+    ASSERT_TRUE(waitFor([&] { return platform::stackingChecks() > checks; })) << "the program never looked";
+    settle();
+    EXPECT_EQ(hand.focused(), launcher) << "the keys go to " << focusTold();
+}
+
 }  // namespace
 }  // namespace gp

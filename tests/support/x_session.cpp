@@ -949,11 +949,12 @@ xcb_timestamp_t XView::serverTime() {
     return now;
 }
 
-xcb_window_t XView::showOwnWindow(XRect at) {
+xcb_window_t XView::showOwnWindow(XRect at, bool overManagers) {
     const xcb_window_t window = xcb_generate_id(connection_);
+    const std::uint32_t overrideRedirect = overManagers ? 1 : 0;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, std::int16_t(at.x), std::int16_t(at.y),
                       std::uint16_t(at.width), std::uint16_t(at.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     const std::string title = "Another program";
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         std::uint32_t(title.size()), title.data());

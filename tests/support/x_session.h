@@ -225,8 +225,9 @@ public:
     // The X server's time now.
     xcb_timestamp_t serverTime();
     // A window of another program's (the view's own), shown at a place; moved about as its program
-    // asks, which a manager may grant.
-    xcb_window_t showOwnWindow(XRect at);
+    // asks, which a manager may grant. Over the managers (override-redirect), it is one no manager
+    // frames or follows: a launcher's or a menu's, which takes the keys itself.
+    xcb_window_t showOwnWindow(XRect at, bool overManagers = false);
     void moveOwnWindow(xcb_window_t window, int x, int y);
     // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
     bool viewable(xcb_window_t window);

@@ -124,7 +124,7 @@ Reading read(xcb_connection_t* connection, ProgramWindows program) {
     if (xFocus) reading.xFocus = ids[*xFocus];
     reading.seen.drawnActive = active ? named(*active) : std::nullopt;
     reading.seen.focus = xFocus;
-    reading.seen.focusElsewhere = !xFocus && !x.nothing(focus) && !(active && *active == XCB_WINDOW_NONE);
+    reading.seen.focusElsewhere = !xFocus && !x.nothing(focus);
 
     // From the bottom of the stack to its top; the windows that do not show after them.
     std::vector<std::size_t> order(reading.tops.size());
