@@ -9,6 +9,8 @@
 #include <QHashFunctions>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace common {
@@ -17,16 +19,19 @@ namespace {
 constexpr std::array<art::Suit, 4> kWindowOrderSuits{
     art::Suit::Spades, art::Suit::Hearts, art::Suit::Diamonds, art::Suit::Clubs};
 
+// A face's index corner tells it from every other face: its top rows, which hold the rank and the
+// suit's sign, are hashed, a ninth of its pixels. Pixels alike there are told apart by comparing all.
 std::size_t pixelHash(const QImage& image) {
-    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+    const int rows = std::min(image.height(), static_cast<int>(std::ceil(art::kIndexDepth)));
+    return qHashBits(image.constBits(), static_cast<std::size_t>(image.bytesPerLine()) * static_cast<std::size_t>(rows));
 }
 
 art::Suit suitOf(int code) { return *core::suitofcode(code); }
 
 // The art's faces by their pixels' hash, taken when a picture of a face's size is first asked about.
-const std::unordered_map<std::size_t, int>& facesByPixels() {
-    static const std::unordered_map<std::size_t, int> faces = [] {
-        std::unordered_map<std::size_t, int> byHash;
+const std::unordered_multimap<std::size_t, int>& facesByPixels() {
+    static const std::unordered_multimap<std::size_t, int> faces = [] {
+        std::unordered_multimap<std::size_t, int> byHash;
         for (int code = 1; code <= core::kDeckSize; ++code)
             byHash.emplace(pixelHash(art::cardFace(suitOf(code), core::rankof(code))), code);
         return byHash;
@@ -72,10 +77,10 @@ int picturematch(const platform::Control& image, const FaceSet& faces) {
 
 int facecode(const QImage& pixels) {
     if (pixels.size() != art::kFaceSize) return 0;
-    const auto found = facesByPixels().find(pixelHash(pixels));
-    if (found == facesByPixels().end()) return 0;
-    const int code = found->second;
-    return pixels == art::cardFace(suitOf(code), core::rankof(code)) ? code : 0;
+    const auto [first, last] = facesByPixels().equal_range(pixelHash(pixels));
+    for (auto found = first; found != last; ++found)
+        if (pixels == art::cardFace(suitOf(found->second), core::rankof(found->second))) return found->second;
+    return 0;
 }
 
 void keepindicesreadable() { platform::setPictureAtSize(faceAtSize); }

@@ -12,6 +12,8 @@
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
+#include "games/seawar/seawar.h"
+#include "games/tictactoe-hangman/hangman.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/when_shown.h"
@@ -25,6 +27,7 @@
 #include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace shell {
 namespace {
@@ -101,8 +104,9 @@ const std::array<std::function<void()>, 15> kDrawing{
     [] { writeAhead(18); },
 };
 
-// One suit of face files a step, then the two backs, then the board.
-const std::array<std::function<void()>, 6> kReading{
+// One suit of face files a step, then the two backs, then the board, then the few files Hangman and
+// Sea War read as they first show (decoding them took half a millisecond of each first opening).
+const std::array<std::function<void()>, 7> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -112,6 +116,10 @@ const std::array<std::function<void()>, 6> kReading{
         platform::readAheadPicture(core::sidebackfile);
     },
     readBoardAhead,
+    [] {
+        for (const std::string& file : hangman::picturesAtFirstSight()) platform::readAheadPicture(file);
+        platform::readAheadPicture(seawar::kWaterFile);
+    },
 };
 
 // The first step once the window has painted, each next one a turn of the event loop later.

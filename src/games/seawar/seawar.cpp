@@ -248,7 +248,7 @@ void seawar::layout() {
         cell.Width = cell.Width * 2;
         cell.Height = cell.Height * 2;
     }
-    const platform::Picture water = LoadPicture("\\Images\\bluewater.bmp");
+    const platform::Picture water = LoadPicture(kWaterFile);
     for (auto [sea, first] : {std::pair{&Image2, 1}, std::pair{&Image3, 101}}) {
         sea->Top = Image1[first].Top.get();
         sea->Left = Image1[first].Left.get();

@@ -19,6 +19,9 @@ class seawar : public common::GameWindow {
 public:
     seawar();
 
+    // The water under both grids.
+    static constexpr std::string_view kWaterFile = "\\Images\\bluewater.bmp";
+
     // A new game: the fleet back in the dock, every shot mark gone, a new computer fleet.
     void xstart();
     void newgame_Click();

@@ -155,6 +155,12 @@ void hangman::enableletters(bool on) {
 
 void hangman::showscore() { Label2.Caption = "Score: " + std::to_string(table.score); }
 
+std::vector<std::string> hangman::picturesAtFirstSight() {
+    std::vector<std::string> files{imagefile("letter"), imagefile("stage1"), imagefile("blank")};
+    for (int button = 1; button <= 26; ++button) files.push_back(imagefile(lettername(letterof(button))));
+    return files;
+}
+
 void hangman::newgame() {
     table.lettersfound = 0;
     table.wrongcount = 1;

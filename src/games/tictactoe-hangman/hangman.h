@@ -18,6 +18,9 @@ class hangman : public common::GameWindow {
 public:
     hangman();
 
+    // The picture files the window reads as it first shows: its letters, its tiles, the first stage.
+    static std::vector<std::string> picturesAtFirstSight();
+
     // The next puzzle; the score stays.
     void newgame();
     // Reloads the top-three table from its files.

@@ -29,6 +29,9 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
 
 ContainerWidget::ContainerWidget(Container& container, QWidget* parent) : QWidget(parent), container_(container) {
     setMouseTracking(true);
+    // Every container paints its whole background in its own colour: Qt need not fill what it covers
+    // first (a new window's every pixel was filled twice, the window's and the canvas's colour).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // Qt copies a picture by its fast path only into a rectangular clip, and the windowed controls in

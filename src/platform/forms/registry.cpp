@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +42,9 @@ struct State {
     // A disabled window and the windows that hold it so, in the order they took it.
     std::unordered_map<const Form*, std::vector<Form*>> holders;
     std::vector<std::shared_ptr<void>> graveyard;
+    // Windows unloaded, hidden already, taken down once no shown window waits for its first paint.
+    std::vector<std::shared_ptr<void>> closed;
+    QPointer<QWidget> awaited;  // the window whose first paint they wait for
     std::deque<std::function<void()>> calls;  // run after the current handler, before activation
     int depth = 0;
     std::uint64_t actions = 0;            // outermost handlers entered so far
@@ -128,6 +132,65 @@ void disposeGraveyard() {
     dead.clear();
 }
 
+void disposeClosed() {
+    State& s = state();
+    s.awaited = nullptr;
+    auto dead = std::move(s.closed);
+    s.closed.clear();
+    dead.clear();
+}
+
+// A window shown that has yet to paint for the first time.
+Form* firstPaintAwaited() {
+    for (const Entry& e : state().forms) {
+        const QWidget* top = e.form->topLevel();
+        if (e.form->Visible && top->isVisible() && !top->testAttribute(Qt::WA_Mapped)) return e.form.get();
+    }
+    return nullptr;
+}
+
+// Lets the windows closed go once the awaited window has painted, or has gone first: a window
+// unloaded as another shows (the chooser as it opens a game) is hidden at once, and its teardown
+// (the chooser's took half a millisecond) comes after the new window's first sight instead of
+// before it.
+class ClosedAfterPaint : public QObject {
+public:
+    explicit ClosedAfterPaint(QWidget& canvas) : QObject(&canvas) { canvas.installEventFilter(this); }
+    ~ClosedAfterPaint() override {
+        if (!released_) detail::schedulePosted();
+    }
+    ClosedAfterPaint(const ClosedAfterPaint&) = delete;
+    ClosedAfterPaint& operator=(const ClosedAfterPaint&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window's widgets paint and the window is flushed before the next event is handled.
+        if (event->type() == QEvent::Paint && !released_) {
+            released_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] { detail::schedulePosted(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    bool released_ = false;
+};
+
+// Whether the windows closed wait for a shown window's first paint: the one awaited, until it has
+// painted or is hidden or gone, else one found now.
+bool closedWait() {
+    State& s = state();
+    if (s.awaited && s.awaited->isVisible()) return !s.awaited->testAttribute(Qt::WA_Mapped);
+    s.awaited = nullptr;
+    Form* shown = firstPaintAwaited();
+    if (!shown) return false;
+    s.awaited = shown->topLevel();
+    new ClosedAfterPaint(*shown->canvas());
+    return true;
+}
+
 void endIfNoneVisible() {
     State& s = state();
     s.checkEnd = false;
@@ -197,7 +260,7 @@ void disposeLater(std::unique_ptr<Control> control) {
 
 void disposeFormLater(std::unique_ptr<Form> form) {
     if (!inHandler()) return;
-    state().graveyard.push_back(std::shared_ptr<Form>(std::move(form)));
+    state().closed.push_back(std::shared_ptr<Form>(std::move(form)));
     schedulePosted();
 }
 
@@ -354,7 +417,10 @@ void unloadAll() {
     s.holders.clear();
     s.calls.clear();
     s.checkEnd = false;
-    if (!detail::inHandler()) disposeGraveyard();
+    if (!detail::inHandler()) {
+        disposeGraveyard();
+        disposeClosed();
+    }
 }
 
 void runPosted() {
@@ -374,6 +440,10 @@ void runPosted() {
         }
         if (!s.graveyard.empty()) {
             disposeGraveyard();
+            continue;
+        }
+        if (!s.closed.empty() && !closedWait()) {
+            disposeClosed();
             continue;
         }
         if (!s.checkEnd) return;

@@ -31,8 +31,8 @@ namespace {
 // where the focus is.
 class XWindows {
 public:
-    XWindows(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows)
-        : connection_(connection), root_(rootWindow(connection)), windows_(windows),
+    XWindows(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows, std::optional<xcb_window_t> manager)
+        : connection_(connection), root_(rootWindow(connection)), manager_(manager), windows_(windows),
           frames_(onTheRoot(connection, windows)), onRoot_(rootChildren(connection)) {}
 
     // Where a window's frame lies from the bottom of the stack; -1 where it is not on the root.
@@ -59,7 +59,7 @@ public:
     // The window a running window manager says is active, and draws so: none where it says none is;
     // nothing where it says nothing.
     std::optional<xcb_window_t> managersActive() const {
-        if (!runningManager(connection_)) return std::nullopt;
+        if (!manager_) return std::nullopt;
         const std::vector<std::uint32_t> active =
             property32(connection_, root_, internAtom(connection_, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
         if (active.empty()) return std::nullopt;
@@ -71,8 +71,7 @@ public:
     // has it.
     bool nothing(xcb_window_t focus) const {
         if (focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root_) return true;
-        if (const std::optional<xcb_window_t> manager = runningManager(connection_); manager && sameClient(connection_, *manager, focus))
-            return true;
+        if (manager_ && sameClient(connection_, *manager_, focus)) return true;
         const auto attributes =
             own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, focus), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
@@ -87,6 +86,7 @@ public:
 private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
+    std::optional<xcb_window_t> manager_;  // the running window manager's check window
     std::vector<xcb_window_t> windows_, frames_, onRoot_;
 };
 
@@ -99,13 +99,13 @@ struct Reading {
     std::optional<xcb_window_t> xFocus;  // the window of `tops` X gives the keys, where it is one
 };
 
-Reading read(xcb_connection_t* connection, ProgramWindows program) {
+Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional<xcb_window_t> manager) {
     Reading reading;
     reading.seen.windows = std::move(program.windows);
     reading.tops = std::move(program.tops);
     std::vector<xcb_window_t> ids;
     for (const QWidget* top : reading.tops) ids.push_back(static_cast<xcb_window_t>(top->winId()));
-    const XWindows x(connection, ids);
+    const XWindows x(connection, ids, manager);
     reading.frames = x.frames();
     std::vector<long> levels;
     for (std::size_t k = 0; k < reading.tops.size(); ++k) {
@@ -138,12 +138,12 @@ Reading read(xcb_connection_t* connection, ProgramWindows program) {
 
 // Gives a window the focus through the window manager, which draws it active (and may raise it),
 // stamped with the time the user last turned to the program, as EWMH asks: a manager that keeps
-// programs from stealing the focus weighs it against the user's later doings. With no manager the
-// program sets the focus itself.
-void activate(QWidget& window, xcb_timestamp_t userTime) {
+// programs from stealing the focus weighs it against the user's later doings. With no manager, or one
+// that takes no such request, the program sets the focus itself.
+void activate(QWidget& window, xcb_timestamp_t userTime, bool managerActivates) {
     xcb_connection_t* connection = xConnection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!runningManager(connection) || !managerSupports(connection, "_NET_ACTIVE_WINDOW")) {
+    if (!managerActivates) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
         xcb_flush(connection);
         return;
@@ -163,7 +163,8 @@ void focusQuietly(QWidget& window) {
 
 // Puts the rules right: windows back from minimized, raised in order, and the focus handed on,
 // quietly where nothing had to move and the manager has not yet refused, else through the manager.
-void apply(const stacking::Correction& c, const Reading& reading, bool firmly, xcb_timestamp_t userTime) {
+void apply(const stacking::Correction& c, const Reading& reading, bool firmly, xcb_timestamp_t userTime,
+           bool managerActivates) {
     for (const stacking::WindowId id : c.restore) {
         QWidget* w = reading.tops[id];
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -174,7 +175,7 @@ void apply(const stacking::Correction& c, const Reading& reading, bool firmly, x
     if (!c.focus) return;
     QWidget& target = *reading.tops[*c.focus];
     if (firmly || !c.raise.empty() || !c.restore.empty() || reading.xFocus == target.winId())
-        activate(target, userTime);
+        activate(target, userTime, managerActivates);
     else
         focusQuietly(target);
 }
@@ -210,7 +211,8 @@ public:
         : connection_(connection), rootWatch_(rootWatch), program_(std::move(program)),
           root_(rootWindow(connection)), active_(internAtom(connection, "_NET_ACTIVE_WINDOW")),
           stacking_(internAtom(connection, "_NET_CLIENT_LIST_STACKING")),
-          check_(internAtom(connection, "_NET_SUPPORTING_WM_CHECK")), wmState_(internAtom(connection, "WM_STATE")),
+          check_(internAtom(connection, "_NET_SUPPORTING_WM_CHECK")), supported_(internAtom(connection, "_NET_SUPPORTED")),
+          wmState_(internAtom(connection, "WM_STATE")),
           protocols_(internAtom(connection, "WM_PROTOCOLS")), deleteWindow_(internAtom(connection, "WM_DELETE_WINDOW")),
           stamp_(unmappedWindow(rootWatch, XCB_EVENT_MASK_PROPERTY_CHANGE)),
           notifier_(xcb_get_file_descriptor(rootWatch), QSocketNotifier::Read) {
@@ -238,7 +240,7 @@ public:
     // The program's own activation of a window: through the manager where one runs, which may not
     // yet have taken what the program did before (awesome, whose focus then went to a window of its
     // own as Qt set it on a window while its dialog still had it); else the program sets it.
-    void activateNow(QWidget& window) { activate(window, userTime_); }
+    void activateNow(QWidget& window) { activate(window, userTime_, managerActivates()); }
 
     bool due() const { return timer_.isActive(); }
 
@@ -354,6 +356,7 @@ private:
     // user's input, and the focus is taken back for the window the user was in.
     void managerChanged() {
         managerChanged_ = true;
+        activates_.reset();
         corrections_.clear();
         corrected_.clear();
     }
@@ -412,6 +415,8 @@ private:
             }
             if (changed.atom == active_) activeChangedAt_ = changed.time;
             if (changed.atom == check_) managerChanged();
+            // What the manager takes is read again when next needed.
+            if (changed.atom == supported_) activates_.reset();
             if (changed.atom != active_ && changed.atom != stacking_ && changed.atom != check_) return;
             break;
         }
@@ -443,8 +448,9 @@ private:
         ++checks;
         std::optional<ProgramWindows> windows = program_.windows();
         if (!windows) return;
-        Reading reading = read(connection_, std::move(*windows));
-        learn(reading);
+        const std::optional<xcb_window_t> manager = runningManager(connection_);
+        Reading reading = read(connection_, std::move(*windows), manager);
+        learn(reading, manager);
         reading.seen.wasIn = recall(reading);
         std::erase_if(trail_, [this](xcb_window_t window) { return std::ranges::find(tops_, window) == tops_.end(); });
         follow(reading);
@@ -463,12 +469,12 @@ private:
         for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
         const bool again = std::ranges::find(corrected_, reading.seen) != corrected_.end();
         if (!again) corrected_.push_back(reading.seen);
-        apply(correction, reading, again, userTime_);
+        apply(correction, reading, again, userTime_, managerActivates());
     }
 
     // The frames holding the program's windows now, whose doings on the root concern it; the time
     // the manager last named one of its windows active, as the user turned to it (Alt+Tab).
-    void learn(const Reading& reading) {
+    void learn(const Reading& reading, std::optional<xcb_window_t> manager) {
         std::map<xcb_window_t, std::optional<FramePlace>> frames;
         for (const xcb_window_t frame : reading.frames)
             if (frame != XCB_WINDOW_NONE) frames[frame] = frames_.contains(frame) ? frames_[frame] : std::nullopt;
@@ -481,10 +487,25 @@ private:
         tops_ = std::move(tops);
         const auto gone = [this](WId window) { return std::ranges::find(tops_, window) == tops_.end(); };
         std::erase_if(corrections_, [&](const auto& corrected) { return gone(corrected.first); });
-        managerCheck_ = runningManager(connection_).value_or(XCB_WINDOW_NONE);
+        know(manager);
         if (reading.seen.drawnActive && activeChangedAt_ != XCB_CURRENT_TIME &&
             std::int32_t(activeChangedAt_ - userTime_) > 0)
             userTime_ = activeChangedAt_;
+    }
+
+    // The running manager as read, and whether it takes activation requests, kept until the root
+    // tells of a change (another manager, or what it supports).
+    void know(std::optional<xcb_window_t> manager) {
+        const xcb_window_t check = manager.value_or(XCB_WINDOW_NONE);
+        if (activates_ && managerCheck_ == check) return;
+        managerCheck_ = check;
+        activates_ = manager && managerSupports(connection_, "_NET_ACTIVE_WINDOW");
+    }
+
+    // Whether activation goes through the manager: read once for each manager, not at every show.
+    bool managerActivates() {
+        if (!activates_) know(runningManager(connection_));
+        return *activates_;
     }
 
     // Where the focus is on nothing, the window the user was in or turned to, where the program takes
@@ -546,7 +567,7 @@ private:
     xcb_connection_t* rootWatch_;  // the watch's own, on which it hears the root
     WatchedProgram program_;
     xcb_window_t root_;
-    xcb_atom_t active_, stacking_, check_, wmState_, protocols_, deleteWindow_;
+    xcb_atom_t active_, stacking_, check_, supported_, wmState_, protocols_, deleteWindow_;
     xcb_window_t stamp_;  // a window of the watch's own, never mapped, whose changes tell the server's time
     QSocketNotifier notifier_;
     QTimer timer_;
@@ -570,6 +591,7 @@ private:
     // The manager's check window, and whether the manager went or another took the screen since the
     // last check.
     xcb_window_t managerCheck_ = XCB_WINDOW_NONE;
+    std::optional<bool> activates_;  // whether it takes activation requests; none until read again
     bool managerChanged_ = false;
     xcb_window_t askedByTaskbar_ = XCB_WINDOW_NONE;  // one of the program's windows, since the last check
     QPointer<QWidget> asked_;
