@@ -225,7 +225,8 @@ TEST_F(Focus, AnotherProgramsWindowOverTheManagersKeepsTheKeysItTook) {
     const XPoint inside = view.insideAt(game.topLevel()->winId());
     ASSERT_TRUE(view.movePointer({std::int16_t(inside.x + 20), std::int16_t(inside.y + 20)}));
     ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
-    const xcb_window_t launcher = view.showOwnWindow({200, 200, 300, 40}, true);
+    // Away from the pointer, which would otherwise come into it.
+    const xcb_window_t launcher = view.showOwnWindow({inside.x + 100, inside.y + 100, 200, 30}, true);
     ASSERT_TRUE(waitFor([&] { return view.viewable(launcher); })) << "the launcher never showed";
     const std::uint64_t checks = platform::stackingChecks();
     hand.focus(launcher);
