@@ -186,7 +186,8 @@ TEST_F(Frames, AnUnframedWindowAtAnEdgeAboveTheProgramsStandsOverThem) {
 // What stands over the program's windows, among the windows a manager manages: one that says it is
 // a dock (afterstep's Wharf, a little off the screen's corner, in no work area, with no struts) or a
 // panel keeping room at an edge (struts, which a manager that tells no work area keeps for none),
-// wherever the manager shows it above them; not a plain window at the edge.
+// wherever the manager stacks it (i3 keeps its bar beneath a floating window); not a plain window
+// at the edge.
 TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
     const xcb_window_t window = show<TopRight>().topLevel()->winId();
     xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
@@ -231,7 +232,7 @@ TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
                                               [&where](const platform::PixelRect& r) {
                                                   return QRect(r.left, r.top, r.width, r.height).intersects(where);
                                               });
-        EXPECT_EQ(over, (c.dock || c.struts) && onTheScreen && level(dock) > level(window))
+        EXPECT_EQ(over, (c.dock || c.struts) && onTheScreen)
             << "at (" << where.x() << ", " << where.y() << ") " << where.width() << " x " << where.height() << ", "
             << (level(dock) > level(window) ? "above" : "beneath") << " the program's window";
         xcb_destroy_window(other, dock);

@@ -224,16 +224,17 @@ bool flushWithAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
            at.top + at.height >= screen.height_in_pixels;
 }
 
-// A window of another program's that shows above the lowest of the program's frames.
+// A window of another program's that shows on the screen.
 struct Overhead {
     xcb_window_t window;
     PixelRect at;
     bool unframed;  // override-redirect: no manager frames it or keeps it anywhere
+    bool beneath;   // below the lowest of the program's frames
 };
 
-// Other programs' windows that show on the screen above the lowest of the given windows' frames:
-// a round trip for the stack, one a level for the given windows' frames, one for what lies above
-// them, which also brings the manager's list of the windows it manages.
+// Other programs' windows that show on the screen, and whether each lies beneath the lowest of the
+// given windows' frames: a round trip for the stack, one a level for the given windows' frames,
+// one for the windows, which also brings the manager's list of the windows it manages.
 std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows,
                               std::vector<std::uint32_t>& managed) {
     const xcb_setup_t& setup = *xcb_get_setup(connection);
@@ -247,11 +248,13 @@ std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector
         xcb_get_property(connection, 0, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
     std::vector<xcb_window_t> above;
     std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
-    for (std::size_t k = lowest + 1; k < stack.size(); ++k) {
+    std::vector<bool> beneath;
+    for (std::size_t k = 0; k < stack.size(); ++k) {
         const xcb_window_t window = stack[k];
         if ((window & ~setup.resource_id_mask) == setup.resource_id_base || std::ranges::find(framed, window) != framed.end())
             continue;
         above.push_back(window);
+        beneath.push_back(k < lowest);
         asked.emplace_back(xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window));
     }
     if (const auto list = own(xcb_get_property_reply(connection, listed, nullptr));
@@ -268,7 +271,8 @@ std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector
             attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
             continue;
         const PixelRect place{at->x, at->y, at->width + 2 * at->border_width, at->height + 2 * at->border_width};
-        if (onTheScreen(place, screen)) shown.push_back({above[k], place, attributes->override_redirect != 0});
+        if (onTheScreen(place, screen))
+            shown.push_back({above[k], place, attributes->override_redirect != 0, beneath[k]});
     }
     return shown;
 }
@@ -363,7 +367,10 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
         }
         const bool dock = saysDock(connection, itself[k]);
         kept(connection, itself[k]);
-        const bool atAnEdge = shown[k].unframed && flushWithAnEdge(shown[k].at, screen);
+        // Beneath the program's windows, only a window that says it is a dock keeps its room (i3's
+        // bar, under a floating window, where i3 tells no work area): a window merely at an edge
+        // there is covered by the program's, as another program's window may be.
+        const bool atAnEdge = !shown[k].beneath && shown[k].unframed && flushWithAnEdge(shown[k].at, screen);
         if (framed ? (listed[k] ? dock : heldDock) : (dock || atAnEdge)) docks.push_back(shown[k].at);
     }
     return docks;
