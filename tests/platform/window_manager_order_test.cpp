@@ -138,6 +138,8 @@ TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    // The game's own coming forward as it shows is no correction: done before the first is asked.
+    settle();
     for (const int round : {1, 2}) {
         hand.raise(m);
         ASSERT_TRUE(waitFor([&] { return level(g) > level(m); })) << "correction " << round << " never came";
