@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 using namespace platform;
 using Names = std::vector<std::string>;
 
@@ -65,6 +70,19 @@ TEST(Browser, WebAddressesStayAndLocalPathsBecomeFileUrls) {
     };
     for (const auto& [address, url] : cases) EXPECT_EQ(browserUrl(address), url) << address;
     setProgramFolder({});
+}
+
+// A write on a connection the other end dropped (the X server's, as a manager destroys the program's
+// client) fails and tells why, and the program lives on to end in order: it is not killed by SIGPIPE.
+TEST(Screen, AWriteOnAConnectionDroppedFailsWithoutEndingTheProgram) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    const char request = 0;
+    errno = 0;
+    EXPECT_EQ(write(ends[0], &request, 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
 }
 
 TEST(Screen, ATestSizeOverridesThePrimaryScreenUntilCleared) {

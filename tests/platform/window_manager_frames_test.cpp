@@ -3,6 +3,8 @@
 #include "platform/x11/window_system.h"
 #include "platform/x11/x_server.h"
 
+#include <sstream>
+
 // What a real window manager does with the frames of the program's windows, and what the program
 // makes of it once it is told: every window wholly on the screen, a box beside its window where
 // that window lies now, a manager that answers late asked again.
@@ -137,6 +139,58 @@ TEST_F(Frames, MaximizedWindowsBesideEachOtherEachCoverTheRoom) {
             << " x " << footprint(*window).height() << ", inside " << window->width() << " x " << window->height()
             << ", the room " << platform::availableArea().width << " x " << platform::availableArea().height;
     }
+}
+
+// A maximized window, sized by the program rather than the manager, follows the room as a panel of
+// another program's takes some of it and gives it back: clear of the panel while it shows, and
+// covering the whole room again once it has gone. Where the manager keeps room for panels.
+TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
+    xcb_connection_t* qt = qtConnection();
+    if (platform::property32(qt, platform::rootWindow(qt), platform::internAtom(qt, "_NET_WORKAREA"), XCB_ATOM_CARDINAL)
+            .empty())
+        GTEST_SKIP() << "the manager keeps no room for panels";
+    const QWidget& window = *show<Maximized>().topLevel();
+    const auto fitted = [&] { return coversTheRoom(window) && withinTheRoom(window); };
+    const auto told = [&] {
+        std::ostringstream at;
+        const QRect shows = footprint(window);
+        const platform::PixelRect room = platform::availableArea();
+        at << "(" << shows.x() << ", " << shows.y() << ") " << shows.width() << " x " << shows.height() << ", the room ("
+           << room.left << ", " << room.top << ") " << room.width << " x " << room.height;
+        return at.str();
+    };
+    ASSERT_TRUE(waitFor(fitted)) << told();
+    const QRect whole = QGuiApplication::primaryScreen()->availableGeometry();
+    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    const xcb_window_t panel = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, panel, platform::rootWindow(other), 0, 0, std::uint16_t(width), 40, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t dockKind = platform::internAtom(other, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, panel, platform::internAtom(other, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dockKind);
+    const std::uint32_t atTheTop[12] = {0, 0, 40, 0, 0, 0, 0, 0, 0, std::uint32_t(width - 1), 0, 0};
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, panel, platform::internAtom(other, "_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, atTheTop);
+    const std::uint32_t strut[4] = {0, 0, 40, 0};
+    xcb_change_property(other, XCB_PROP_MODE_REPLACE, panel, platform::internAtom(other, "_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_map_window(other, panel);
+    xcb_flush(other);
+    const bool roomTaken =
+        waitFor([&] { return QGuiApplication::primaryScreen()->availableGeometry().height() < whole.height(); });
+    if (roomTaken) {
+        settle();
+        EXPECT_TRUE(waitFor(fitted)) << "with the panel: " << told();
+    }
+    xcb_destroy_window(other, panel);
+    xcb_flush(other);
+    xcb_disconnect(other);
+    if (!roomTaken) GTEST_SKIP() << "the manager kept no room for the panel";
+    ASSERT_TRUE(waitFor([&] { return QGuiApplication::primaryScreen()->availableGeometry() == whole; }));
+    settle();
+    EXPECT_TRUE(waitFor(fitted)) << "with the panel gone: " << told();
 }
 
 // What stands over the program's windows though no manager keeps room for it: a window of another

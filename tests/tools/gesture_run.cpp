@@ -422,7 +422,12 @@ private:
     std::vector<std::string> afterStep() {
         if (!view_.settle(nullptr)) return {"the window manager never settled"};
         std::vector<std::string> wrong = holdsWithin(std::chrono::seconds(2));
-        if (!program_.running() && program_.crashed()) wrong.push_back("the program " + program_.ending());
+        // A manager may close a window at Alt+F4 by dropping the program's connection (afterstep's
+        // feel binds it to Destroy): Qt then ends the program with status 1, as the user asked.
+        const bool dropped = std::exchange(closedByKey_, false) && program_.tail().find("X11 connection broke") !=
+                                                                       std::string::npos;
+        if (!program_.running() && program_.crashed() && !dropped)
+            wrong.push_back("the program " + program_.ending());
         if (std::exchange(lockLeft_, false))
             wrong.push_back("the main window opened no menu at a click, with no other window of the program open: "
                             "a lock was left on it");
@@ -599,6 +604,7 @@ private:
         const Scene scene = look();
         const Window* focus = scene.focus ? scene.find(*scene.focus) : nullptr;
         (void)view_.key("alt+F4");
+        closedByKey_ = true;
         return "Alt+F4" + (focus ? " on " + describe(*focus) : std::string());
     }
 
@@ -685,6 +691,7 @@ private:
     int step_ = 0, gamesOpened_ = 0, boxesAnswered_ = 0, broken_ = 0;
     // The main window, alone of the program's windows, opened no menu at the step's click.
     bool lockLeft_ = false;
+    bool closedByKey_ = false;  // the step was Alt+F4
     std::deque<std::string> steps_;
 };
 

@@ -9,11 +9,13 @@
 #include "platform/services/services.h"
 #include "platform/x11/window_system.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -34,6 +36,9 @@ Form::Form() : widget_(std::make_unique<FormWidget>(*this)) {
     setContainerParts(this, widget_->canvas());
     applyFrameButtons();
     applyGeometry();
+    // A maximized window is sized by the program, not the manager: it follows the room as it changes.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, widget_.get(), [this] { roomChanged(); });
 }
 
 Form::~Form() = default;

@@ -183,6 +183,7 @@ private:
     void fitToFrame();
     void fitAfterManagersTurn();
     void fitWhereUnsized(const FrameMargins& frame);
+    void roomChanged();
     void askCornerAgain(QPoint asked, const FrameMargins& frame);
     static PixelRect footprintOf(const PixelRect& inside, const FrameMargins& frame);
     static bool sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint);

@@ -65,6 +65,27 @@ void Form::fitWhereUnsized(const FrameMargins& frame) {
     takeFootprint(fittedInto(footprint, area, true), footprint, frame);
 }
 
+// The room windows may cover changed (a panel came or went, the screen took another size): a
+// maximized window the program sized itself is fitted to it anew once the manager has had its turn
+// (it may move windows off a panel's room itself), once for each change told. One the manager keeps
+// maximized is the manager's to size.
+void Form::roomChanged() {
+    if (WindowState != vbMaximized || !fittedFor_) return;
+    afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get())] {
+        const QWindow* window = alive ? widget_->windowHandle() : nullptr;
+        if (!window || !Visible || !onX() || widget_->isMinimized() || sizedByManager(*window)) return;
+        const WindowPlace place = windowPlace(*widget_);
+        const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
+        if (!frame) return;
+        const PixelRect footprint = footprintOf(place.inside, *frame);
+        const PixelRect area = availableArea();
+        if (footprint.left == area.left && footprint.top == area.top && footprint.width == area.width &&
+            footprint.height == area.height)
+            return;
+        takeFootprint(fittedInto(footprint, area, true), footprint, *frame);
+    });
+}
+
 // Whether a manager maximized a window to the area: its inside lies within, and its frame covers
 // it all (a manager may lay the borders beyond the screen's edges, icewm).
 bool Form::sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint) {

@@ -4,6 +4,8 @@
 
 #include <xcb/xinput.h>
 
+#include <csignal>
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,9 +114,15 @@ void followPlaces() {
     QCoreApplication::instance()->installNativeEventFilter(new PlaceFollowed(connection));
 }
 
+// The X server may drop the program's connection (afterstep's Alt+F4 destroys the client, xkill):
+// a request written before Qt has read the end would raise SIGPIPE and kill the program on the spot
+// (seen in a gesture run under afterstep), where Qt, told by the failed write, ends it in order.
+void survivePipesClosed() { std::signal(SIGPIPE, SIG_IGN); }
+
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(followPlaces)
+Q_COREAPP_STARTUP_FUNCTION(survivePipesClosed)
 
 PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering) {
     const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
