@@ -178,8 +178,10 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
                         XCB_ATOM_CARDINAL, 32, 4, strut);
     xcb_map_window(other, panel);
     xcb_flush(other);
-    const bool roomTaken =
-        waitFor([&] { return QGuiApplication::primaryScreen()->availableGeometry().height() < whole.height(); });
+    // A manager keeps room for the panel as it takes it, in its turn (wmaker keeps none).
+    ASSERT_TRUE(waitFor([&] { return view.viewable(panel); })) << "the panel never showed";
+    settle();
+    const bool roomTaken = QGuiApplication::primaryScreen()->availableGeometry().height() < whole.height();
     if (roomTaken) {
         settle();
         EXPECT_TRUE(waitFor(fitted)) << "with the panel: " << told();

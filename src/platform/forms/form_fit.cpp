@@ -125,13 +125,16 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
 
 // A manager may place the window by another corner than its frame's: i3 puts the inside where the
 // frame was asked, its title above the screen. Once it has had its turn, a frame off the corner
-// asked is asked once more, as far off the other way; never again, so no manager is fought.
+// asked and reaching past the room is asked once more, as far off the other way; never again, so
+// no manager is fought. One the manager put elsewhere within the room (off a panel, centred) is
+// where the manager wants it.
 void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
     if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
     const PixelRect inside = windowPlace(*widget_).inside;
     const QPoint off = QPoint(inside.left - frame.left, inside.top - frame.top) - asked;
-    if (off.isNull()) return;
+    const PixelRect footprint = footprintOf(inside, frame);
+    if (off.isNull() || fittedInto(footprint, availableArea(), false) == footprint) return;
     // Its report is of the corner asked first, which Left and Top already hold.
     moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
 }

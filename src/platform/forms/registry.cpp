@@ -140,11 +140,13 @@ void disposeClosed() {
     dead.clear();
 }
 
-// A window shown that has yet to paint for the first time.
+// A window shown that has yet to paint for the first time; not one minimized, which paints only
+// once the user brings it back, and would keep the windows closed meanwhile.
 Form* firstPaintAwaited() {
     for (const Entry& e : state().forms) {
         const QWidget* top = e.form->topLevel();
-        if (e.form->Visible && top->isVisible() && !top->testAttribute(Qt::WA_Mapped)) return e.form.get();
+        if (e.form->Visible && top->isVisible() && !top->isMinimized() && !top->testAttribute(Qt::WA_Mapped))
+            return e.form.get();
     }
     return nullptr;
 }

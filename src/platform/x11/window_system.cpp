@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 // Where the program's windows may lie and where they lie, as the window system has it.
 namespace platform {
@@ -37,8 +38,10 @@ std::vector<xcb_window_t> shownWindows() {
 // A window manager may move a window of the program's without telling it: weston's, for its X
 // server, sends no ConfigureNotify of the place it gives a window as it maps it, nor of a move, and
 // Qt keeps the place it asked for (a box asked at 362,452 showed at 84,619; every menu opened 33 to
-// 80 pixels away from its title). As a window shows, as the pointer comes into it (before any click
-// can open a menu) and as it takes the focus (before a key can), where the X server has it is read
+// 80 pixels away from its title). As a window shows (its first exposure once mapped: another
+// window dragged over it exposes it without end, and each reading is a round trip), as the pointer
+// comes into it (before any click can open a menu) and as it takes the focus (before a key can),
+// where the X server has it is read
 // and, where Qt has it elsewhere, told to Qt as a manager tells a move: a ConfigureNotify sent to
 // the window, whose place Qt takes as told. Under a manager that tells its moves the two agree,
 // and nothing is sent.
@@ -55,8 +58,12 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         xcb_window_t window = XCB_NONE;
         switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY:
+            mapped_.insert(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            return false;
         case XCB_EXPOSE:
-            if (static_cast<const xcb_expose_event_t*>(message)->count == 0)
+            if (static_cast<const xcb_expose_event_t*>(message)->count == 0 &&
+                mapped_.erase(static_cast<const xcb_expose_event_t*>(message)->window) > 0)
                 window = static_cast<const xcb_expose_event_t*>(message)->window;
             break;
         case XCB_ENTER_NOTIFY:
@@ -105,6 +112,7 @@ private:
 
     xcb_connection_t* connection_;
     std::uint8_t inputOpcode_ = 0;
+    std::set<xcb_window_t> mapped_;  // mapped, and not yet exposed since
 };
 
 void followPlaces() {
