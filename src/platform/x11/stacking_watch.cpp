@@ -219,9 +219,7 @@ public:
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(rootWatch_, rootWindow(rootWatch_), XCB_CW_EVENT_MASK, &mask);
         xcb_flush(rootWatch_);
-        if (const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
-            input && input->present)
-            inputOpcode_ = input->major_opcode;
+        inputOpcode_ = inputOpcode(connection_);
         QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { readRoot(); });
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, [this] { check(); });

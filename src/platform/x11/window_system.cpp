@@ -48,9 +48,7 @@ std::vector<xcb_window_t> shownWindows() {
 class PlaceFollowed : public QAbstractNativeEventFilter {
 public:
     explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection) {
-        if (const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
-            input && input->present)
-            inputOpcode_ = input->major_opcode;
+        inputOpcode_ = inputOpcode(connection_);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {

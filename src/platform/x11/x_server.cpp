@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <X11/Xlib.h>
+#include <xcb/xinput.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -86,6 +87,11 @@ bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t oth
     // The ranges are alike in size for every client; the connection's own tells it.
     const std::uint32_t range = xcb_get_setup(connection)->resource_id_mask;
     return (one & ~range) == (other & ~range);
+}
+
+std::uint8_t inputOpcode(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    return input && input->present ? input->major_opcode : 0;
 }
 
 bool managerSupports(xcb_connection_t* connection, const char* hint) {
@@ -225,7 +231,7 @@ bool flushWithAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
 }
 
 // A window of another program's that shows on the screen.
-struct Overhead {
+struct OthersWindow {
     xcb_window_t window;
     PixelRect at;
     bool unframed;  // override-redirect: no manager frames it or keeps it anywhere
@@ -235,7 +241,7 @@ struct Overhead {
 // Other programs' windows that show on the screen, and whether each lies beneath the lowest of the
 // given windows' frames: a round trip for the stack, one a level for the given windows' frames,
 // one for the windows, which also brings the manager's list of the windows it manages.
-std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows,
+std::vector<OthersWindow> othersShown(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows,
                               std::vector<std::uint32_t>& managed) {
     const xcb_setup_t& setup = *xcb_get_setup(connection);
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(&setup).data;
@@ -246,14 +252,14 @@ std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector
         lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
     const xcb_get_property_cookie_t listed =
         xcb_get_property(connection, 0, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
-    std::vector<xcb_window_t> above;
+    std::vector<xcb_window_t> others;
     std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
     std::vector<bool> beneath;
     for (std::size_t k = 0; k < stack.size(); ++k) {
         const xcb_window_t window = stack[k];
         if ((window & ~setup.resource_id_mask) == setup.resource_id_base || std::ranges::find(framed, window) != framed.end())
             continue;
-        above.push_back(window);
+        others.push_back(window);
         beneath.push_back(k < lowest);
         asked.emplace_back(xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window));
     }
@@ -262,7 +268,7 @@ std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector
         const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(list.get()));
         managed.assign(first, first + xcb_get_property_value_length(list.get()) / 4);
     }
-    std::vector<Overhead> shown;
+    std::vector<OthersWindow> shown;
     for (std::size_t k = 0; k < asked.size(); ++k) {
         const auto attributes = own(xcb_get_window_attributes_reply(connection, asked[k].first, nullptr));
         const auto at = own(xcb_get_geometry_reply(connection, asked[k].second, nullptr));
@@ -272,7 +278,7 @@ std::vector<Overhead> shownAbove(xcb_connection_t* connection, const std::vector
             continue;
         const PixelRect place{at->x, at->y, at->width + 2 * at->border_width, at->height + 2 * at->border_width};
         if (onTheScreen(place, screen))
-            shown.push_back({above[k], place, attributes->override_redirect != 0, beneath[k]});
+            shown.push_back({others[k], place, attributes->override_redirect != 0, beneath[k]});
     }
     return shown;
 }
@@ -325,7 +331,7 @@ bool saysDock(xcb_connection_t* connection, const SaysDock& asked) {
 
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
     std::vector<std::uint32_t> clients;
-    const std::vector<Overhead> shown = shownAbove(connection, windows, clients);
+    const std::vector<OthersWindow> shown = othersShown(connection, windows, clients);
     if (shown.empty()) return {};
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     // A window a manager keeps is known by what it says of itself, wherever it lies (afterstep's
@@ -338,11 +344,11 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
     const std::vector<xcb_window_t> holders = onTheRoot(connection, {clients.begin(), clients.end()});
     std::vector<std::optional<xcb_window_t>> listed;
     std::vector<std::optional<xcb_query_tree_cookie_t>> opened;
-    for (const Overhead& above : shown) {
-        const auto holding = std::ranges::find(holders, above.window);
+    for (const OthersWindow& other : shown) {
+        const auto holding = std::ranges::find(holders, other.window);
         listed.push_back(holding == holders.end() ? std::nullopt
                                                   : std::optional<xcb_window_t>(clients[holding - holders.begin()]));
-        opened.push_back(listed.back() ? std::nullopt : std::optional(xcb_query_tree(connection, above.window)));
+        opened.push_back(listed.back() ? std::nullopt : std::optional(xcb_query_tree(connection, other.window)));
     }
     std::vector<SaysDock> itself;
     std::vector<std::vector<SaysDock>> inside(shown.size());

@@ -58,6 +58,8 @@ std::optional<xcb_window_t> runningManager(xcb_connection_t* connection);
 // Whether two windows were made by one client: the server hands each client its ids from a range of
 // its own.
 bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t other);
+// The major opcode of the X input extension, by which its events are told; 0 where the server has none.
+std::uint8_t inputOpcode(xcb_connection_t* connection);
 // Whether the window manager says it supports a hint of EWMH's (_NET_SUPPORTED); a manager that died
 // leaves its list behind, so ask only of one that runs.
 bool managerSupports(xcb_connection_t* connection, const char* hint);
