@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -21,7 +20,6 @@ extern char** environ;
 namespace gp {
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 // The program ends when the X server drops its connection (a manager's "destroy", as afterstep's
@@ -31,14 +29,7 @@ TEST(ProgramEnd, TheServerDroppingItsConnectionEndsTheProgramWithoutACrash) {
     const XSession session(kNoWindowManager, 640, 480);
     XView view(session.display());
     const ProgramFolder folder;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(GP_PROGRAM_DIR, ec)) {
-        if (!entry.is_regular_file() || (entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-            continue;
-        const fs::path to = folder.path() / entry.path().filename();
-        fs::create_hard_link(entry.path(), to, ec);
-        if (ec) fs::copy_file(entry.path(), to, ec);
-    }
+    folder.holdPrograms();
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

@@ -177,6 +177,16 @@ ProgramFolder::ProgramFolder(Storage storage) : storage_(storage) {
     platform::setProgramFolder(path_);
 }
 
+void ProgramFolder::holdPrograms() const {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(GP_PROGRAM_DIR, ec)) {
+        if (!entry.is_regular_file() || !executable(entry)) continue;
+        const fs::path to = path_ / entry.path().filename();
+        fs::create_hard_link(entry.path(), to, ec);
+        if (ec) fs::copy_file(entry.path(), to, ec);
+    }
+}
+
 ProgramFolder::~ProgramFolder() {
     platform::setProgramFolder({});
     std::error_code ec;

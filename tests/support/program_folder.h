@@ -21,6 +21,9 @@ public:
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Puts the built programs (the program and its sound module) in the folder too, linked where the
+    // file system lets it, for a run of the real program from it.
+    void holdPrograms() const;
 
 private:
     Storage storage_;

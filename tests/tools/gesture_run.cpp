@@ -102,16 +102,7 @@ std::optional<Options> parse(int argc, char* argv[]) {
 // test, and the program and its sound module beside it (linked where the file system lets it).
 class Program {
 public:
-    Program() {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(GP_PROGRAM_DIR, ec)) {
-            if (!entry.is_regular_file() || (entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-                continue;
-            const fs::path to = folder_.path() / entry.path().filename();
-            fs::create_hard_link(entry.path(), to, ec);
-            if (ec) fs::copy_file(entry.path(), to, ec);
-        }
-    }
+    Program() { folder_.holdPrograms(); }
     ~Program() { stop(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
