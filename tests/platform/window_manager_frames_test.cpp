@@ -62,6 +62,18 @@ public:
     platform::Label band{*this};
 };
 
+// A window of fixed size wider than a tile or a frame of a tiling manager's at 640 x 480 (notion's
+// two frames side by side, spectrwm's tiles), as the game chooser is.
+class Wide : public platform::Form {
+public:
+    Wide() {
+        Caption = "Wide";
+        Move(60 * 15, 60 * 15, 440 * 15, 280 * 15);
+    }
+    // Its inside as its design gives it: its outer size less the frame it counts.
+    static constexpr XSize kInside{440 - 8, 280 - 27};
+};
+
 class Frames : public WindowManager {
 protected:
     // Where the window lies as the X server has it, its frame included as the manager tells it.
@@ -297,6 +309,77 @@ TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
         settle();
     }
     xcb_disconnect(other);
+}
+
+// A window of fixed size says the size its design gives it is its own (its least and most sizes),
+// whatever size a manager gives it: notion squeezed one into a frame, spectrwm cut one to a tile,
+// and each then said the squeezed size was its own, which it kept once the manager went. Where the
+// manager floats a window it keeps above the others, it floats whole; once the manager has gone,
+// it takes its own size back.
+TEST_F(Frames, AWindowOfFixedSizeKeepsTheSizeItsDesignGivesIt) {
+    const xcb_window_t window = show<Wide>().topLevel()->winId();
+    const auto inside = [&] {
+        const std::optional<platform::PixelRect> at = platform::insideOnScreen(qtConnection(), window);
+        return at ? XSize{at->width, at->height} : XSize{};
+    };
+    const auto limits = [&] {
+        const SizeLimits said = view.sizeLimits(window);
+        std::ostringstream told;
+        told << "least " << (said.least ? said.least->width : 0) << " x " << (said.least ? said.least->height : 0)
+             << ", most " << (said.most ? said.most->width : 0) << " x " << (said.most ? said.most->height : 0)
+             << ", the inside " << inside().width << " x " << inside().height;
+        return told.str();
+    };
+    const auto saysItsOwn = [&] {
+        const SizeLimits said = view.sizeLimits(window);
+        return said.least == Wide::kInside && said.most == Wide::kInside;
+    };
+    EXPECT_TRUE(saysItsOwn()) << limits();
+    xcb_connection_t* qt = qtConnection();
+    if (platform::runningManager(qt) && platform::managerSupports(qt, "_NET_WM_STATE_ABOVE")) {
+        EXPECT_TRUE(waitFor([&] { return inside() == Wide::kInside; })) << "not whole while managed: " << limits();
+    }
+    XSession::current()->killWindowManager();
+    settle();
+    EXPECT_TRUE(waitFor([&] { return inside() == Wide::kInside && saysItsOwn(); }))
+        << "once the manager went: " << limits();
+    // Squeezed by another client, as a manager squeezes it with nothing told of its frame, once the
+    // program has done all the going of the manager made it do: asked its size, asked the manager
+    // that went to float it, asked its size again, each in a turn of its own.
+    for (int turn = 0; turn < 3; ++turn) settle();
+    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(other));
+    const std::uint32_t squeezed[] = {300, 200};
+    xcb_configure_window(other, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, squeezed);
+    xcb_flush(other);
+    xcb_disconnect(other);
+    // The program may give its size back at once, where something it heard came after the squeeze.
+    waitFor([&] { return inside() == XSize{300, 200}; });
+    settle();
+    EXPECT_TRUE(saysItsOwn()) << "squeezed: " << limits();
+}
+
+// A manager started anew frames the program's windows with its own frames, which it may tell
+// nowhere (sawfish, ctwm): every window is fitted again once it is framed, a maximized one (as
+// Backgammon at 640 x 480) to cover the room once more, one at the screen's foot back within it.
+// sawfish had the maximized one 8 pixels past the right edge and 28 past the foot, ctwm 43 past the
+// foot, awesome started where none ran before 20 past the foot.
+TEST_F(Frames, EveryWindowIsFittedAgainOnceANewManagerHasFramedIt) {
+    const QWidget& maximized = *show<Maximized>().topLevel();
+    const QWidget& atTheFoot = *show<AtTheFoot>().topLevel();
+    XSession& session = *XSession::current();
+    session.killWindowManager();
+    settle();
+    session.startWindowManager();
+    settle();
+    for (const QWidget* window : {&maximized, &atTheFoot}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const bool covers = window == &maximized;
+        EXPECT_TRUE(waitFor([&] { return wholly(*window) && (!covers || coversTheRoom(*window)); }))
+            << "(" << footprint(*window).x() << ", " << footprint(*window).y() << ") " << footprint(*window).width()
+            << " x " << footprint(*window).height() << ", the room " << platform::availableArea().width << " x "
+            << platform::availableArea().height;
+    }
 }
 
 // A window manager that goes puts the program's windows back on the root where it likes, and Qt

@@ -191,6 +191,11 @@ ManagerCommand commandFor(const std::string& manager) {
     if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false, .docks = 3};
     if (manager == "twm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
     if (manager == "i3") return {.args = {manager}, .tellsWorkArea = false};
+    // notion, spectrwm and sawfish tell no work area (sawfish lists one it has not written yet);
+    // ctwm, as twm, names itself nowhere.
+    if (manager == "notion" || manager == "spectrwm" || manager == "sawfish")
+        return {.args = {manager}, .tellsWorkArea = false};
+    if (manager == "ctwm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
     return {.args = {manager}};
 }
 

@@ -268,6 +268,7 @@ void Form::setWidgetGeometry() {
 bool Form::fixedSize() const { return !Sizable || WindowState == vbMaximized; }
 
 void Form::sizeWidget(int width, int height) {
+    givenSize_ = QSize(width, height);
     if (fixedSize()) {
         widget_->setFixedSize(width, height);
         return;
@@ -349,10 +350,13 @@ void Form::windowShown() {
     // Its native window may be new at every show.
     exposed_ = false;
     if (const QWindow* window = widget_->windowHandle())
-        frameTold_ = std::make_unique<FrameTold>(*window, [this] {
-            fitAfterManagersTurn();
-            return true;
-        });
+        frameTold_ = std::make_unique<FrameTold>(
+            *window,
+            [this] {
+                fitAfterManagersTurn();
+                return true;
+            },
+            [this] { reframed_ = true; });
 }
 
 void Form::windowExposed() {
@@ -427,6 +431,7 @@ void Form::showNow() {
 void Form::hideNow() {
     frameTold_.reset();
     fittedFor_.reset();
+    reframed_ = false;
     widget_->hide();
     tellDependents(false);
     input::forget(this);

@@ -5,6 +5,8 @@
 #include "platform/forms/screen_fit.h"
 #include "platform/services/services.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -185,6 +187,8 @@ private:
     void fitWhereUnsized(const FrameMargins& frame);
     void roomChanged();
     void askCornerAgain(QPoint asked, const FrameMargins& frame);
+    PixelRect ownSize(const PixelRect& inside) const;
+    void floatWhereHeld(const FrameMargins& frame);
     static PixelRect footprintOf(const PixelRect& inside, const FrameMargins& frame);
     static bool sizedTo(const PixelRect& area, const PixelRect& inside, const PixelRect& footprint);
     void takeFootprint(const PixelRect& fitted, const PixelRect& footprint, const FrameMargins& frame);
@@ -211,10 +215,16 @@ private:
     double givenLeft_ = 0;
     double givenTop_ = 0;
     double roomBelow_ = 0;
+    // The size of the inside the program last gave, in pixels: a window of fixed size keeps it
+    // whatever size a manager gives it.
+    QSize givenSize_;
     // Heard while the window shows: the frames the window system tells for it.
     std::unique_ptr<FrameTold> frameTold_;
     // The frame it was last fitted to the room for, while it shows.
     std::optional<FrameMargins> fittedFor_;
+    // Put in another frame, or back on the root, since it was last fitted: fitted again though the
+    // frame told is alike.
+    bool reframed_ = false;
     bool exposed_ = false;
     bool loaded_ = false;
     bool unloading_ = false;

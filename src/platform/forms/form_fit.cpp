@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 // A shown window fitted to the room windows may cover once the window system has told its frame.
@@ -25,14 +26,17 @@ void Form::fitToFrame() {
     if (!exposed_ || !Visible || !window || !onX() || widget_->isMinimized()) return;
     const WindowPlace place = windowPlace(*widget_);
     const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
-    if (!frame || frame == fittedFor_) return;
+    if (!frame || (frame == fittedFor_ && !reframed_)) return;
     const bool firstFrame = !fittedFor_;
     fittedFor_ = frame;
+    reframed_ = false;
     const PixelRect footprint = footprintOf(place.inside, *frame);
     // Framed the first time since it showed, it lies where the program put it: a manager may place
     // it elsewhere (xfwm4 centres a window that belongs to another on it, twm lays its frame's
-    // border beyond the corner asked, pekwm takes the place asked for the inside's).
-    PixelRect wanted = footprint;
+    // border beyond the corner asked, pekwm takes the place asked for the inside's). A window of
+    // fixed size takes its own size back wherever a manager gave it another (cut it to a tile,
+    // squeezed it into a frame of its own, or sized it so and went).
+    PixelRect wanted = footprintOf(ownSize(place.inside), *frame);
     if (firstFrame && WindowState != vbMaximized) {
         wanted.left = static_cast<int>(std::lround(givenLeft_ / kTwipsPerPixel));
         wanted.top = static_cast<int>(std::lround(givenTop_ / kTwipsPerPixel));
@@ -50,6 +54,35 @@ void Form::fitToFrame() {
         return;
     }
     takeFootprint(fittedInto(wanted, area, WindowState == vbMaximized), footprint, *frame);
+    if (ownSize(place.inside) != place.inside)
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), told = *frame] {
+            if (alive) floatWhereHeld(told);
+        });
+}
+
+// The inside at the size the program gave a window of fixed size, where it lies; any other's as it is.
+PixelRect Form::ownSize(const PixelRect& inside) const {
+    if (!fixedSize()) return inside;
+    return {inside.left, inside.top, givenSize_.width(), givenSize_.height()};
+}
+
+// A window of fixed size the manager still holds at another size once it has had its turn on the
+// request for its own: a tiling manager keeps a tiled window to its tile. It is asked to float, and
+// once the manager has had that turn too, its own size is asked again; once for each frame told, so
+// that no manager is fought (notion floats none of the program's windows, and keeps them squeezed).
+void Form::floatWhereHeld(const FrameMargins& frame) {
+    const QWindow* window = widget_->windowHandle();
+    const auto same = [this, &frame](const QWindow* window) {
+        return window && Visible && !widget_->isMinimized() && fittedFor_ == frame && frameDrawn(*window) == frame;
+    };
+    if (!same(window) || ownSize(windowPlace(*widget_).inside) == windowPlace(*widget_).inside) return;
+    askToFloat(*window);
+    afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), frame, same] {
+        if (!alive || !same(widget_->windowHandle())) return;
+        const PixelRect inside = windowPlace(*widget_).inside;
+        takeFootprint(fittedInto(footprintOf(ownSize(inside), frame), availableArea(), WindowState == vbMaximized),
+                      footprintOf(inside, frame), frame);
+    });
 }
 
 // A window the manager was asked to maximize anew, once it has had its turn: where it still reaches
@@ -117,6 +150,7 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
     const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
+    givenSize_ = QSize(std::max(1, width), std::max(1, height));
     // A window of fixed size says first that it is fixed at the size asked, as a manager holds a
     // window to what it says (a range allowed for a moment would show it resizable, and openbox
     // would draw it another frame); the widget takes that size as its own once it has it.
@@ -139,11 +173,16 @@ void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
     moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
 }
 
-// A window of fixed size is fixed at the size the window system gave it: Qt then tells the window
-// system the size it has already.
+// A window of fixed size is fixed at the size the program gave it, also one asked of X itself
+// (`takeFootprint`), whatever size a manager gave it: Qt writes its least and most sizes from what
+// the widget holds, and a window squeezed or tiled declared the squeezed size its own, which it
+// then kept where the manager went. One the manager keeps maximized is fixed at the room the
+// manager gave it.
 void Form::sizeTaken() {
-    const QSize size = widget_->size();
-    if (!fixedSize() || (widget_->minimumSize() == size && widget_->maximumSize() == size)) return;
+    if (!fixedSize()) return;
+    const QWindow* window = widget_->windowHandle();
+    const QSize size = window && sizedByManager(*window) ? widget_->size() : givenSize_;
+    if (widget_->minimumSize() == size && widget_->maximumSize() == size) return;
     widget_->setMinimumSize(size);
     widget_->setMaximumSize(size);
 }

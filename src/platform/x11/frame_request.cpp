@@ -193,12 +193,9 @@ bool managerAnswers() {
 // Heard among Qt's own events, on its connection.
 class FrameTold::Heard : public QAbstractNativeEventFilter {
 public:
-    Heard(const QWindow& window, std::function<bool()> told)
-        : window_(static_cast<xcb_window_t>(window.winId())), told_(std::move(told)) {
-        if (xcb_connection_t* connection = xConnection()) {
-            root_ = rootWindow(connection);
-            extents_ = internAtom(connection, "_NET_FRAME_EXTENTS");
-        }
+    Heard(const QWindow& window, std::function<bool()> told, std::function<void()> reframed)
+        : window_(static_cast<xcb_window_t>(window.winId())), told_(std::move(told)), reframed_(std::move(reframed)) {
+        if (xcb_connection_t* connection = xConnection()) extents_ = internAtom(connection, "_NET_FRAME_EXTENTS");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~Heard() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -209,22 +206,25 @@ public:
         if (!told_ || eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const std::uint8_t kind = event->response_type & 0x7f;
+        // Put in a frame or back on the root: a manager that frames it anew may tell no frame at all
+        // (sawfish, ctwm), one that went leaves it unframed.
         const auto* moved = static_cast<const xcb_reparent_notify_event_t*>(message);
-        const bool toTheRoot = kind == XCB_REPARENT_NOTIFY && moved->window == window_ && moved->parent == root_;
-        if (!toTheRoot && !answerFor(*event, window_, extents_)) return false;
+        const bool reparented = kind == XCB_REPARENT_NOTIFY && moved->window == window_;
+        if (!reparented && !answerFor(*event, window_, extents_)) return false;
+        if (reparented && reframed_) reframed_();
         if (!told_()) told_ = {};
         return false;
     }
 
 private:
     xcb_window_t window_;
-    xcb_window_t root_ = XCB_NONE;
     xcb_atom_t extents_ = XCB_ATOM_NONE;
     std::function<bool()> told_;
+    std::function<void()> reframed_;
 };
 
-FrameTold::FrameTold(const QWindow& window, std::function<bool()> told)
-    : heard_(std::make_unique<Heard>(window, std::move(told))) {}
+FrameTold::FrameTold(const QWindow& window, std::function<bool()> told, std::function<void()> reframed)
+    : heard_(std::make_unique<Heard>(window, std::move(told), std::move(reframed))) {}
 
 FrameTold::~FrameTold() = default;
 

@@ -232,4 +232,8 @@ void maximizeAnew(const QWindow& window) {
     if (xcb_connection_t* connection = about(window)) maximizeAnew(connection, idOf(window));
 }
 
+void askToFloat(const QWindow& window) {
+    if (xcb_connection_t* connection = about(window)) askAbove(connection, idOf(window));
+}
+
 }  // namespace platform

@@ -53,6 +53,10 @@ bool sizedByManager(const QWindow& window);
 // Asks the window manager to maximize a window it keeps maximized anew, as a pager would: it sizes
 // it to the room it keeps for windows afresh.
 void maximizeAnew(const QWindow& window);
+// Asks the window manager to float a window above the windows it tiles, where it keeps windows
+// above others at all: a tiling manager that cut a window of fixed size to a tile then lets it
+// take its own size (spectrwm floats a window kept above). Nothing where not on X.
+void askToFloat(const QWindow& window);
 
 // ---- Frames foreseen and told
 
@@ -81,12 +85,15 @@ std::optional<FrameMargins> frameForeseen(const QWindow& box, const QWindow* own
 bool managerAnswers();
 
 // Calls back each time the window system tells a frame for the window, for as long as it lives: the
-// window manager writes the frame it drew (_NET_FRAME_EXTENTS), or the window comes back to the
-// root, where nothing frames it (its manager went). The call returns whether to go on hearing; it
-// must not end the watch itself.
+// window manager writes the frame it drew (_NET_FRAME_EXTENTS), the window is put in a frame (a
+// manager that tells none frames it, one started late among them), or it comes back to the root,
+// where nothing frames it (its manager went). The call returns whether to go on hearing; it
+// must not end the watch itself. `reframed`, where given, is called first where the window was put
+// in a frame or back on the root: a frame alike in its margins may be another frame (notion tells
+// a frame of nothing round a window it squeezed, as nothing frames a window on the root).
 class FrameTold {
 public:
-    FrameTold(const QWindow& window, std::function<bool()> told);
+    FrameTold(const QWindow& window, std::function<bool()> told, std::function<void()> reframed = {});
     ~FrameTold();
     FrameTold(const FrameTold&) = delete;
     FrameTold& operator=(const FrameTold&) = delete;

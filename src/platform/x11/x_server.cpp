@@ -162,6 +162,12 @@ void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
         askManager(connection, window, "_NET_WM_STATE", {action, vertical, horizontal, 2});
 }
 
+void askAbove(xcb_connection_t* connection, xcb_window_t window) {
+    if (!runningManager(connection) || !managerSupports(connection, "_NET_WM_STATE_ABOVE")) return;
+    // Added (_NET_WM_STATE_ADD), asked by the program itself (1).
+    askManager(connection, window, "_NET_WM_STATE", {1u, internAtom(connection, "_NET_WM_STATE_ABOVE"), 0u, 1u});
+}
+
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
     const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);

@@ -81,6 +81,9 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
 // Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
 // would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
+// Asks the window manager to keep a window above the others (_NET_WM_STATE_ABOVE), where it says
+// it keeps that state; a tiling manager then floats it over its tiles (spectrwm). Sent at once.
+void askAbove(xcb_connection_t* connection, xcb_window_t window);
 // Asks for a window's frame's top-left corner at a place of the screen (its own where nothing frames
 // it, and a window placed by its frame's corner, as the program's are, is so placed by every window
 // manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
