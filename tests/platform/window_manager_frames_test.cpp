@@ -3,7 +3,10 @@
 #include "platform/x11/window_system.h"
 #include "platform/x11/x_server.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 // What a real window manager does with the frames of the program's windows, and what the program
 // makes of it once it is told: every window wholly on the screen, a box beside its window where
@@ -107,6 +110,14 @@ protected:
     }
     // Whether a maximized window covers the room it may take, the clear part beside what stands
     // over it included, with the frame drawn round it.
+    // Whether the window says it is kept above the others: asked of a manager only where it holds a
+    // window of fixed size at another size than its own.
+    bool saysAbove(const QWidget& window) {
+        xcb_connection_t* qt = qtConnection();
+        const std::vector<std::uint32_t> states = platform::property32(
+            qt, window.winId(), platform::internAtom(qt, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+        return std::ranges::find(states, platform::internAtom(qt, "_NET_WM_STATE_ABOVE")) != states.end();
+    }
     bool coversTheRoom(const QWidget& window) {
         const platform::PixelRect room = platform::availableArea();
         const QRect at = footprint(window);
@@ -133,6 +144,8 @@ TEST_F(Frames, EveryWindowLiesWhollyOnTheScreenOnceItsFrameIsKnown) {
         EXPECT_TRUE(waitFor([&] { return wholly(window); }))
             << "reaches past the room or under what stands over it: (" << footprint(window).x() << ", "
             << footprint(window).y() << ") " << footprint(window).width() << " x " << footprint(window).height();
+        // A manager that gives each its own size is never asked to keep it above the others.
+        EXPECT_FALSE(saysAbove(window));
         platform::unloadAll();
         settle();
     }
@@ -317,7 +330,8 @@ TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
 // manager floats a window it keeps above the others, it floats whole; once the manager has gone,
 // it takes its own size back.
 TEST_F(Frames, AWindowOfFixedSizeKeepsTheSizeItsDesignGivesIt) {
-    const xcb_window_t window = show<Wide>().topLevel()->winId();
+    const QWidget& widget = *show<Wide>().topLevel();
+    const xcb_window_t window = widget.winId();
     const auto inside = [&] {
         const std::optional<platform::PixelRect> at = platform::insideOnScreen(qtConnection(), window);
         return at ? XSize{at->width, at->height} : XSize{};
@@ -343,20 +357,36 @@ TEST_F(Frames, AWindowOfFixedSizeKeepsTheSizeItsDesignGivesIt) {
     settle();
     EXPECT_TRUE(waitFor([&] { return inside() == Wide::kInside && saysItsOwn(); }))
         << "once the manager went: " << limits();
-    // Squeezed by another client, as a manager squeezes it with nothing told of its frame, once the
-    // program has done all the going of the manager made it do: asked its size, asked the manager
-    // that went to float it, asked its size again, each in a turn of its own.
-    for (int turn = 0; turn < 3; ++turn) settle();
+    // Squeezed by another client, as a manager squeezes it with nothing told of its frame; carried
+    // out by the time the client hears back from the server.
     xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(other));
     const std::uint32_t squeezed[] = {300, 200};
     xcb_configure_window(other, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, squeezed);
-    xcb_flush(other);
+    free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
     xcb_disconnect(other);
-    // The program may give its size back at once, where something it heard came after the squeeze.
-    waitFor([&] { return inside() == XSize{300, 200}; });
+    // The widget has heard the squeeze, or the program gave its size back after it, where what it
+    // did as the manager went came after the squeeze: either way its size is still its own.
+    const QSize own(Wide::kInside.width, Wide::kInside.height);
+    ASSERT_TRUE(waitFor([&] {
+        return widget.size() == QSize(300, 200) || (inside() == Wide::kInside && widget.size() == own);
+    })) << "never heard the squeeze: " << limits();
+    EXPECT_EQ(widget.minimumSize(), own);
+    EXPECT_EQ(widget.maximumSize(), own);
     settle();
     EXPECT_TRUE(saysItsOwn()) << "squeezed: " << limits();
+}
+
+// A maximized window of fixed size a tiling manager gives the room its bar leaves (spectrwm's bar
+// says nothing of itself, nor does spectrwm tell a work area) takes that room as its own: it is never
+// asked to float over the bar, as the main window once was.
+TEST_F(Frames, AMaximizedWindowTakesTheRoomATilingManagerTilesItTo) {
+    const QWidget& window = *show<Maximized>().topLevel();
+    EXPECT_TRUE(waitFor([&] { return wholly(window) && coversTheRoom(window); }))
+        << "(" << footprint(window).x() << ", " << footprint(window).y() << ") " << footprint(window).width() << " x "
+        << footprint(window).height();
+    settle();
+    EXPECT_FALSE(saysAbove(window));
 }
 
 // A manager started anew frames the program's windows with its own frames, which it may tell

@@ -146,11 +146,13 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
             if (alive) askCornerAgain(asked, frame);
         });
     }
+    // The size fitted is the program's own, also where the window has it already (a maximized one
+    // a tiling manager gave the room): a window fixed at another would be asked to float.
+    const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
+    givenSize_ = QSize(std::max(1, width), std::max(1, height));
     if (fitted.width == footprint.width && fitted.height == footprint.height) return;
     Width.setQuietly(fitted.width * kTwipsPerPixel);
     Height.setQuietly(fitted.height * kTwipsPerPixel);
-    const int width = fitted.width - frame.left - frame.right, height = fitted.height - frame.top - frame.bottom;
-    givenSize_ = QSize(std::max(1, width), std::max(1, height));
     // A window of fixed size says first that it is fixed at the size asked, as a manager holds a
     // window to what it says (a range allowed for a moment would show it resizable, and openbox
     // would draw it another frame); the widget takes that size as its own once it has it.

@@ -236,6 +236,14 @@ bool flushWithAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
            at.top + at.height >= screen.height_in_pixels;
 }
 
+// Laid along a whole edge of the screen, as a bar is, without covering it all (a manager's own
+// window behind every other, as spectrwm's and notion's are, does).
+bool alongAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
+    const bool across = at.left <= 0 && at.left + at.width >= screen.width_in_pixels;
+    const bool down = at.top <= 0 && at.top + at.height >= screen.height_in_pixels;
+    return across != down && flushWithAnEdge(at, screen);
+}
+
 // A window of another program's that shows on the screen.
 struct OthersWindow {
     xcb_window_t window;
@@ -348,6 +356,7 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
     // it keeps from its own hands (pekwm): a frame is then told by the window it holds that the
     // manager keeps.
     const std::vector<xcb_window_t> holders = onTheRoot(connection, {clients.begin(), clients.end()});
+    const std::optional<xcb_window_t> manager = runningManager(connection);
     std::vector<std::optional<xcb_window_t>> listed;
     std::vector<std::optional<xcb_query_tree_cookie_t>> opened;
     for (const OthersWindow& other : shown) {
@@ -383,7 +392,11 @@ std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vec
         // bar, under a floating window, where i3 tells no work area): a window merely at an edge
         // there is covered by the program's, as another program's window may be.
         const bool atAnEdge = !shown[k].beneath && shown[k].unframed && flushWithAnEdge(shown[k].at, screen);
-        if (framed ? (listed[k] ? dock : heldDock) : (dock || atAnEdge)) docks.push_back(shown[k].at);
+        // The manager's own bar, which says nothing of itself and lies beneath a window the manager
+        // floats (spectrwm's): a window of the manager's that frames nothing, along a whole edge.
+        const bool managersBar = !shown[k].unframed && manager && sameClient(connection, *manager, shown[k].window) &&
+                                 alongAnEdge(shown[k].at, screen);
+        if (framed ? (listed[k] ? dock : heldDock) : (dock || atAnEdge || managersBar)) docks.push_back(shown[k].at);
     }
     return docks;
 }

@@ -103,7 +103,9 @@ std::vector<xcb_window_t> onTheRoot(xcb_connection_t* connection, const std::vec
 // What stands over the given windows of the program's on the screen though the window manager
 // keeps no room for it, as wmaker's dock and afterstep's Wharf do: the windows of other programs
 // that say they are docks or panels (of the dock's kind, or with struts), wherever they are stacked
-// (i3's bar lies beneath a floating window), and those no manager frames (override-redirect) shown
+// (i3's bar lies beneath a floating window), the running manager's own windows that frame nothing
+// laid along a whole edge (spectrwm's bar, which says nothing of itself), and those no manager
+// frames (override-redirect) shown
 // above the lowest of their frames flush with an edge of the screen,
 // as a dock is (a menu or a tip of another program's, shown where it was asked, is not, nor a
 // window for input only, which shows nothing); where each lies, its border included.
