@@ -37,6 +37,9 @@ XReply<Reply> own(Reply* reply) {
 xcb_window_t rootWindow(xcb_connection_t* connection);
 // An atom, interned once for each connection: the server keeps an atom for as long as it runs.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+// The 32-bit values a property's reply holds of the given type; none where it holds no such values
+// (nor where there is no reply): for a property asked ahead of its reading.
+std::vector<std::uint32_t> values32(const xcb_get_property_reply_t* reply, xcb_atom_t type);
 // The 32-bit values of a window's property of the given type; none where it has no such property
 // (nor where the window is gone).
 std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
