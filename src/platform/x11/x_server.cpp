@@ -148,11 +148,9 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     if (!runningManager(connection)) return false;
     const std::vector<std::uint32_t> states =
         property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const std::vector<std::uint32_t> supported =
-        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     const auto kept = [&](const char* state) {
-        const xcb_atom_t atom = internAtom(connection, state);
-        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
+        return std::ranges::find(states, internAtom(connection, state)) != states.end() &&
+               managerSupports(connection, state);
     };
     return kept("_NET_WM_STATE_FULLSCREEN") ||
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
@@ -417,14 +415,16 @@ bool ManagerTurn::taken(const xcb_generic_event_t& event) const {
     return configured.window == window_ && configured.width == width_;
 }
 
-bool ManagerTurn::about(const xcb_generic_event_t& event) const {
+bool ManagerTurn::about(const xcb_generic_event_t& event) const { return eventAbout(event, window_); }
+
+bool eventAbout(const xcb_generic_event_t& event, xcb_window_t window) {
     switch (event.response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY:
-        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window;
     case XCB_PROPERTY_NOTIFY:
-        return reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window;
     case XCB_CLIENT_MESSAGE:
-        return reinterpret_cast<const xcb_client_message_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_client_message_event_t&>(event).window == window;
     default:
         return false;
     }

@@ -131,6 +131,9 @@ private:
     xcb_window_t window_;
     std::uint16_t width_ = 1;
 };
+// Whether the event is about the window, of those a window never mapped hears of itself: its
+// configuration, its properties, a client message.
+bool eventAbout(const xcb_generic_event_t& event, xcb_window_t window);
 
 // A new connection to the X server Qt's connection reaches, apart from Qt's, whose events Qt never
 // reads; null where none could be opened.
