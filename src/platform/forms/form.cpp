@@ -144,17 +144,6 @@ void Form::ZOrder(int position) {
         widget_->lower();
 }
 
-void Form::Move(double left, double top) {
-    Left = left;
-    Top = top;
-}
-
-void Form::Move(double left, double top, double width, double height) {
-    Move(left, top);
-    Width = width;
-    Height = height;
-}
-
 double Form::ScaleWidth() const { return Width - kFrameWidthTwips; }
 
 double Form::ScaleHeight() const {
