@@ -141,9 +141,5 @@ void activate(QWidget& window);
 // The program asked the window system to activate the window: the window the focus settles on is
 // followed only once that is answered.
 void activationAsked(QWidget& window);
-// How often the watch has read the window system since the program started, and whether it is
-// about to read it again: for tests that wait on it, or check that it lies idle.
-std::uint64_t stackingChecks();
-bool stackingCheckDue();
 
 }  // namespace platform
