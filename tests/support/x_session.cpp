@@ -501,10 +501,9 @@ Tree treeOf(xcb_query_tree_reply_t* tree) {
 // The states of WM_STATE that ICCCM names.
 constexpr std::uint32_t kWithdrawn = 0, kNormal = 1, kIconic = 3;
 
-std::uint32_t stateOf(xcb_get_property_reply_t* state, xcb_atom_t wmState) {
-    if (!state || state->type != wmState || state->format != 32 || xcb_get_property_value_length(state) < 4)
-        return kWithdrawn;
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(state));
+std::uint32_t stateOf(const xcb_get_property_reply_t* state, xcb_atom_t wmState) {
+    const std::vector<std::uint32_t> values = platform::values32(state, wmState);
+    return values.empty() ? kWithdrawn : values.front();
 }
 
 // Whether the window manager keeps the window, shown or minimized (not withdrawn).
