@@ -3,7 +3,7 @@
 #include "platform/forms/when_shown.h"
 #include "shell/form1.h"
 #include "shell/form6.h"
-#include "shell/window_system.h"
+#include "shell/qt_arguments.h"
 
 #include <QApplication>
 

@@ -3,6 +3,7 @@
 #include "platform/forms/boxes.h"
 #include "platform/forms/form.h"
 #include "platform/forms/registry.h"
+#include "platform/x11/watch_probe.h"
 #include "platform/x11/window_system.h"
 #include "platform/x11/x_server.h"
 #include "support/board_game.h"

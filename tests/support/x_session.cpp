@@ -506,10 +506,9 @@ Tree treeOf(xcb_query_tree_reply_t* tree) {
 // The states of WM_STATE that ICCCM names.
 constexpr std::uint32_t kWithdrawn = 0, kNormal = 1, kIconic = 3;
 
-std::uint32_t stateOf(xcb_get_property_reply_t* state, xcb_atom_t wmState) {
-    if (!state || state->type != wmState || state->format != 32 || xcb_get_property_value_length(state) < 4)
-        return kWithdrawn;
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(state));
+std::uint32_t stateOf(const xcb_get_property_reply_t* state, xcb_atom_t wmState) {
+    const std::vector<std::uint32_t> values = platform::values32(state, wmState);
+    return values.empty() ? kWithdrawn : values.front();
 }
 
 // Whether the window manager keeps the window, shown or minimized (not withdrawn).
@@ -730,19 +729,6 @@ bool XView::await(Clock::time_point deadline, const std::function<bool(const xcb
     });
 }
 
-bool XView::aboutProbe(const xcb_generic_event_t& e) const {
-    switch (e.response_type & 0x7f) {
-    case XCB_CONFIGURE_NOTIFY:
-        return reinterpret_cast<const xcb_configure_notify_event_t&>(e).window == probe_;
-    case XCB_PROPERTY_NOTIFY:
-        return reinterpret_cast<const xcb_property_notify_event_t&>(e).window == probe_;
-    case XCB_CLIENT_MESSAGE:
-        return reinterpret_cast<const xcb_client_message_event_t&>(e).window == probe_;
-    default:
-        return false;
-    }
-}
-
 // The manager's turn (platform::ManagerTurn), asked again each tenth of a second, as a manager may
 // pass over a request made as it starts (openbox).
 // Notes in `moved` whether anything else on the root's windows changed meanwhile.
@@ -750,7 +736,7 @@ bool XView::aboutProbe(const xcb_generic_event_t& e) const {
 bool XView::managerTurn(Clock::time_point deadline, bool& moved, const std::function<bool()>& orElse) {
     const auto carriedOut = [&](const xcb_generic_event_t& e) {
         if (orElse && orElse()) return true;
-        if (!aboutProbe(e) && !turn_->about(e)) {
+        if (!platform::eventAbout(e, probe_) && !turn_->about(e)) {
             moved = true;
             return false;
         }

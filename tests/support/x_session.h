@@ -246,7 +246,6 @@ private:
     bool managerTurn(std::chrono::steady_clock::time_point deadline, bool& moved,
                      const std::function<bool()>& orElse = {});
     bool probeAnswered(std::chrono::steady_clock::time_point deadline);
-    bool aboutProbe(const xcb_generic_event_t& event) const;
     std::uint32_t wmState(xcb_window_t window);
     xcb_window_t onRoot(xcb_window_t window);
     bool input(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& events, XPoint at = {});

@@ -82,7 +82,7 @@ void boxComesForward(QWidget& box) {
     seen.windows = program.windows;
     for (const stacking::WindowId id : stacking::comingUpWithBox(seen))
         comeForward(program.tops[id]);
-    activate(box);
+    askToActivate(box);
 }
 
 // The user's clicks into the program's windows. What the window system does beyond them (Alt+Tab,
@@ -132,7 +132,7 @@ void bringToFront(Form& form) {
         boxComesForward(*box);
         return;
     }
-    activate(*w);
+    askToActivate(*w);
     activationAsked(*w);
 }
 

@@ -97,17 +97,6 @@ void Control::applyWidgetState() {
     widget_->setVisible(Visible && container_ != nullptr);
 }
 
-void Control::Move(double left, double top) {
-    Left = left;
-    Top = top;
-}
-
-void Control::Move(double left, double top, double width, double height) {
-    Move(left, top);
-    Width = width;
-    Height = height;
-}
-
 void Control::ZOrder(int position) {
     if (!container_) return;
     moveTo(light_ ? container_->light_ : container_->windowed_, this, position);

@@ -21,6 +21,26 @@ namespace platform {
 class Control;
 class Form;
 
+// Move, as windows and controls have it: the place, then the size, each property told in turn.
+template <class Placed>
+class Movable {
+public:
+    void Move(double left, double top) {
+        Placed& placed = static_cast<Placed&>(*this);
+        placed.Left = left;
+        placed.Top = top;
+    }
+    void Move(double left, double top, double width, double height) {
+        Move(left, top);
+        Placed& placed = static_cast<Placed&>(*this);
+        placed.Width = width;
+        placed.Height = height;
+    }
+
+protected:
+    ~Movable() = default;
+};
+
 // What holds controls: a window or a frame. Light controls (Image, Label, Shape, Line) are drawn
 // and hit-tested by their container in their own stacking order; windowed controls are Qt child
 // widgets and lie in front of all light controls of the same container.
@@ -61,7 +81,7 @@ private:
 // The base of every control: geometry in twips (doubles, kept exactly as assigned), visibility,
 // enabled state, tag, drag mode, picture, and the pointer events. Events are plain functions that
 // the window sets, usually with Form::on(...) to one of its own handlers.
-class Control : public PropertyOwner {
+class Control : public PropertyOwner, public Movable<Control> {
 public:
     virtual ~Control();
     Control(const Control&) = delete;
@@ -85,8 +105,6 @@ public:
     std::function<void(Control& Source, double X, double Y)> DragDrop;
     std::function<void(Control& Source, double X, double Y, int State)> DragOver;
 
-    void Move(double left, double top);
-    void Move(double left, double top, double width, double height);
     // 0 brings the control to the front of its layer, 1 sends it to the back.
     void ZOrder(int position = 0);
 

@@ -144,17 +144,6 @@ void Form::ZOrder(int position) {
         widget_->lower();
 }
 
-void Form::Move(double left, double top) {
-    Left = left;
-    Top = top;
-}
-
-void Form::Move(double left, double top, double width, double height) {
-    Move(left, top);
-    Width = width;
-    Height = height;
-}
-
 double Form::ScaleWidth() const { return Width - kFrameWidthTwips; }
 
 double Form::ScaleHeight() const {
@@ -332,6 +321,34 @@ void Form::takeOwnersKind() {
     applyFrameButtons();
 }
 
+// A window shows in steps, in this order for a reason each:
+// 1. placed, the first time after its load, before Qt makes its native window: it shows where it
+//    is to lie from its first frame (placeAtFirstShow);
+// 2. a dialog of its owner or a window of its own, which Qt reads as it maps it (takeOwnersKind);
+// 3. mapped by Qt, transient for its owner (showWidget). Its show event comes first, with the
+//    server free: the windows that belong to it are told it is theirs, and its frames are heard
+//    from then on, so that none told as it maps is missed (windowShown). A plain window that
+//    belongs to another then holds the server from Qt's mapping until the relation Qt erased is
+//    written again, as a manager may read it only then (showTransientFor);
+// 4. made active once the handler that showed it returns (requestActivation).
+// Then, as the window system answers:
+// 5. first exposed: where the server has it is sent to Qt before Qt hands the exposure on
+//    (PlaceFollowed, a native event filter), so that Qt has it before the manager's turn asked next;
+//    then the windows that belong to it are told again and it is fitted to the room (windowExposed);
+// 6. each frame told (FrameTold, heard since step 3): fitted again.
+// A fit waits for the manager's turn (afterManagersTurn), so that none is made between two of the
+// manager's steps.
+void Form::showNow() {
+    if (!loaded_) {
+        Visible.setQuietly(false);
+        return;
+    }
+    placeAtFirstShow();
+    takeOwnersKind();
+    showWidget();
+    detail::requestActivation(*this);
+}
+
 // Transient for its owner's window from its first frame: Qt writes the relation for a dialog as
 // it maps it, from what it is told before; any other window is told once shown.
 void Form::showWidget() {
@@ -415,17 +432,6 @@ void Form::coverRoom(const PixelRect& area, const FrameMargins& frame) {
     Height.setQuietly(area.height * kTwipsPerPixel);
     sizeWidget(std::max(1, area.width - frame.left - frame.right), std::max(1, area.height - frame.top - frame.bottom));
     moveWidget();
-}
-
-void Form::showNow() {
-    if (!loaded_) {
-        Visible.setQuietly(false);
-        return;
-    }
-    placeAtFirstShow();
-    takeOwnersKind();
-    showWidget();
-    detail::requestActivation(*this);
 }
 
 void Form::hideNow() {

@@ -35,7 +35,7 @@ namespace platform {
 class FormWidget;
 class FrameTold;
 
-class Form : public Container, public PropertyOwner {
+class Form : public Container, public PropertyOwner, public Movable<Form> {
 public:
     Form();
     virtual ~Form();
@@ -71,8 +71,6 @@ public:
     // handler that unloaded it has returned; the next window<T>() makes a fresh one.
     bool Unload();
     void ZOrder(int position = 0);
-    void Move(double left, double top);
-    void Move(double left, double top, double width, double height);
 
     // The client area below the menu bar, in twips.
     double ScaleWidth() const;

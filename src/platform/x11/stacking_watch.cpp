@@ -618,7 +618,7 @@ std::uint64_t stackingChecks() { return Watch::checks; }
 
 bool stackingCheckDue() { return watch && watch->due(); }
 
-void activate(QWidget& window) {
+void askToActivate(QWidget& window) {
     if (watch)
         watch->activateNow(window);
     else

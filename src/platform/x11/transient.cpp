@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -91,12 +93,8 @@ private:
 
 void showTransientFor(QWidget& window, const QWidget* owner, const std::function<void()>& show) {
     xcb_connection_t* connection = xConnection();
-    if (!owner || !connection || qtTellsOwner(window.windowType())) {
-        show();
-        setTransientFor(window, owner);
-        return;
-    }
-    const HeldForTheMapping held(connection, window);
+    std::optional<HeldForTheMapping> held;
+    if (owner && connection && !qtTellsOwner(window.windowType())) held.emplace(connection, window);
     show();
     setTransientFor(window, owner);
 }

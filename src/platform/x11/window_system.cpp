@@ -44,7 +44,8 @@ std::vector<xcb_window_t> shownWindows() {
 // where the X server has it is read
 // and, where Qt has it elsewhere, told to Qt as a manager tells a move: a ConfigureNotify sent to
 // the window, whose place Qt takes as told. Under a manager that tells its moves the two agree,
-// and nothing is sent.
+// and nothing is sent. Heard before Qt hands the event on, so that the place is sent before the
+// window's first exposure asks the manager's turn for its fit (Form::showNow tells the steps).
 class PlaceFollowed : public QAbstractNativeEventFilter {
 public:
     explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection) {

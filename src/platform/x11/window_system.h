@@ -144,13 +144,9 @@ void watchStacking(WatchedProgram program);
 // Asks the window system to make a window active and give it the focus: where a window manager
 // runs, through it (EWMH's _NET_ACTIVE_WINDOW, stamped with the time the user last turned to the
 // program), else directly; Qt's own activation where the stacking is not watched (not X).
-void activate(QWidget& window);
+void askToActivate(QWidget& window);
 // The program asked the window system to activate the window: the window the focus settles on is
 // followed only once that is answered.
 void activationAsked(QWidget& window);
-// How often the watch has read the window system since the program started, and whether it is
-// about to read it again: for tests that wait on it, or check that it lies idle.
-std::uint64_t stackingChecks();
-bool stackingCheckDue();
 
 }  // namespace platform

@@ -39,13 +39,18 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return interned.emplace(std::move(key), reply->atom).first->second;
 }
 
+std::vector<std::uint32_t> values32(const xcb_get_property_reply_t* reply, xcb_atom_t type) {
+    if (!reply || reply->type != type || reply->format != 32) return {};
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    return {first, first + xcb_get_property_value_length(reply) / 4};
+}
+
 std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                                       xcb_atom_t type) {
-    const auto reply = own(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
-    if (!reply || reply->type != type || reply->format != 32) return {};
-    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {first, first + xcb_get_property_value_length(reply.get()) / 4};
+    return values32(
+        own(xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr))
+            .get(),
+        type);
 }
 
 std::optional<FrameMargins> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
@@ -143,11 +148,9 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     if (!runningManager(connection)) return false;
     const std::vector<std::uint32_t> states =
         property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
-    const std::vector<std::uint32_t> supported =
-        property32(connection, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     const auto kept = [&](const char* state) {
-        const xcb_atom_t atom = internAtom(connection, state);
-        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
+        return std::ranges::find(states, internAtom(connection, state)) != states.end() &&
+               managerSupports(connection, state);
     };
     return kept("_NET_WM_STATE_FULLSCREEN") ||
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
@@ -244,19 +247,53 @@ bool alongAnEdge(const PixelRect& at, const xcb_screen_t& screen) {
     return across != down && flushWithAnEdge(at, screen);
 }
 
-// A window of another program's that shows on the screen.
-struct OthersWindow {
-    xcb_window_t window;
-    PixelRect at;
-    bool unframed;  // override-redirect: no manager frames it or keeps it anywhere
-    bool beneath;   // below the lowest of the program's frames
+// What a window says of itself: whether it is a dock or a panel (of the dock's kind, or keeping room
+// at an edge of the screen for itself, struts, which a manager that tells no work area keeps for
+// none), and whether a manager keeps it (ICCCM's WM_STATE, normal or minimized), which tells a
+// frame's client from the frame's own parts.
+struct Said {
+    bool dock = false;
+    bool kept = false;
 };
+
+// A window of another program's that shows on the screen, and what is read of it.
+struct OthersWindow {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    PixelRect at;                        // where it lies, its border included
+    bool unframed = false;               // override-redirect: no manager frames it or keeps it anywhere
+    bool beneath = false;                // below the lowest of the program's frames
+    std::optional<xcb_window_t> client;  // the window the manager lists that it holds: it is its frame
+    Said itself;                         // what it says of itself, or its client where it has one
+    bool managers = false;               // made by the running window manager's own client
+    std::vector<Said> inside;            // what its children say, where it has no client
+};
+
+// Whether another program's window stands over the program's windows though the manager keeps no
+// room for it. A window a manager keeps is known by what it says of itself, wherever it lies
+// (afterstep's Wharf, a little off the corner): a frame by what its client says, or, where the
+// manager lists none (twm), or not yet (pekwm), or frames windows in windows it keeps from its own
+// hands (pekwm), by what the window it holds that the manager keeps says. Any other is known by
+// what it says too, or, one no manager keeps, by standing at an edge unframed, as wmaker's dock,
+// whose clip and icons lie below (a menu or a tip of another program's, shown where it was asked,
+// does not); but beneath the program's windows only a window that says it is a dock keeps its room
+// (i3's bar, under a floating window, where i3 tells no work area): a window merely at an edge there
+// is covered by the program's, as another program's window may be.
+bool standsOver(const OthersWindow& other, const xcb_screen_t& screen) {
+    if (other.client) return other.itself.dock;
+    if (std::ranges::any_of(other.inside, &Said::kept))
+        return std::ranges::any_of(other.inside, [](const Said& child) { return child.kept && child.dock; });
+    // The manager's own bar, which says nothing of itself and lies beneath a window the manager
+    // floats (spectrwm's): a window of the manager's that frames nothing, along a whole edge.
+    const bool managersBar = other.managers && !other.unframed && alongAnEdge(other.at, screen);
+    return other.itself.dock || managersBar ||
+           (!other.beneath && other.unframed && flushWithAnEdge(other.at, screen));
+}
 
 // Other programs' windows that show on the screen, and whether each lies beneath the lowest of the
 // given windows' frames: a round trip for the stack, one a level for the given windows' frames,
 // one for the windows, which also brings the manager's list of the windows it manages.
 std::vector<OthersWindow> othersShown(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows,
-                              std::vector<std::uint32_t>& managed) {
+                                      std::vector<std::uint32_t>& managed) {
     const xcb_setup_t& setup = *xcb_get_setup(connection);
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(&setup).data;
     const std::vector<xcb_window_t> stack = rootChildren(connection);
@@ -266,46 +303,43 @@ std::vector<OthersWindow> othersShown(xcb_connection_t* connection, const std::v
         lowest = std::min(lowest, std::size_t(std::ranges::find(stack, held) - stack.begin()));
     const xcb_get_property_cookie_t listed =
         xcb_get_property(connection, 0, screen.root, internAtom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096);
-    std::vector<xcb_window_t> others;
-    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
-    std::vector<bool> beneath;
+    struct Asking {
+        OthersWindow other;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+    };
+    std::vector<Asking> asked;
     for (std::size_t k = 0; k < stack.size(); ++k) {
         const xcb_window_t window = stack[k];
         if ((window & ~setup.resource_id_mask) == setup.resource_id_base || std::ranges::find(framed, window) != framed.end())
             continue;
-        others.push_back(window);
-        beneath.push_back(k < lowest);
-        asked.emplace_back(xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window));
+        OthersWindow other;
+        other.window = window;
+        other.beneath = k < lowest;
+        asked.push_back({other, xcb_get_window_attributes(connection, window), xcb_get_geometry(connection, window)});
     }
-    if (const auto list = own(xcb_get_property_reply(connection, listed, nullptr));
-        list && list->type == XCB_ATOM_WINDOW && list->format == 32) {
-        const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(list.get()));
-        managed.assign(first, first + xcb_get_property_value_length(list.get()) / 4);
-    }
+    managed = values32(own(xcb_get_property_reply(connection, listed, nullptr)).get(), XCB_ATOM_WINDOW);
     std::vector<OthersWindow> shown;
-    for (std::size_t k = 0; k < asked.size(); ++k) {
-        const auto attributes = own(xcb_get_window_attributes_reply(connection, asked[k].first, nullptr));
-        const auto at = own(xcb_get_geometry_reply(connection, asked[k].second, nullptr));
+    for (Asking& asking : asked) {
+        const auto attributes = own(xcb_get_window_attributes_reply(connection, asking.attributes, nullptr));
+        const auto at = own(xcb_get_geometry_reply(connection, asking.geometry, nullptr));
         // A window for input only shows nothing (pekwm's screen edges, a pixel wide).
         if (!attributes || !at || attributes->map_state != XCB_MAP_STATE_VIEWABLE ||
             attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
             continue;
-        const PixelRect place{at->x, at->y, at->width + 2 * at->border_width, at->height + 2 * at->border_width};
-        if (onTheScreen(place, screen))
-            shown.push_back({others[k], place, attributes->override_redirect != 0, beneath[k]});
+        asking.other.at = {at->x, at->y, at->width + 2 * at->border_width, at->height + 2 * at->border_width};
+        asking.other.unframed = attributes->override_redirect != 0;
+        if (onTheScreen(asking.other.at, screen)) shown.push_back(asking.other);
     }
     return shown;
 }
 
-// Whether a window says it is a dock or a panel: of the dock's kind, or keeping room at an edge of
-// the screen for itself (struts), which a manager that tells no work area keeps for none.
-// Asked with whether a manager keeps the window (ICCCM's WM_STATE, normal or minimized), which
-// tells a frame's client from the frame's own parts.
-struct SaysDock {
+// What a window says of itself, asked ahead of its reading.
+struct SayingAsked {
     xcb_get_property_cookie_t kind, strut, partial, state;
 };
 
-SaysDock askWhetherDock(xcb_connection_t* connection, xcb_window_t window) {
+SayingAsked askWhatItSays(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t state = internAtom(connection, "WM_STATE");
     return {xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 32),
             xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 0, 4),
@@ -314,90 +348,70 @@ SaysDock askWhetherDock(xcb_connection_t* connection, xcb_window_t window) {
             xcb_get_property(connection, 0, window, state, state, 0, 1)};
 }
 
-bool kept(xcb_connection_t* connection, const SaysDock& asked) {
-    const auto reply = own(xcb_get_property_reply(connection, asked.state, nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return false;
-    const std::uint32_t state = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return state == 1 || state == 3;
-}
-
-bool saysDock(xcb_connection_t* connection, const SaysDock& asked) {
-    const auto values = [connection](xcb_get_property_cookie_t cookie) {
-        const auto reply = own(xcb_get_property_reply(connection, cookie, nullptr));
-        std::vector<std::uint32_t> told;
-        if (reply && reply->format == 32) {
-            const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-            told.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
-        }
-        return told;
+// Every answer is read, so that none is left behind on the connection.
+Said whatItSays(xcb_connection_t* connection, const SayingAsked& asked) {
+    const auto values = [connection](xcb_get_property_cookie_t cookie, xcb_atom_t type) {
+        return values32(own(xcb_get_property_reply(connection, cookie, nullptr)).get(), type);
     };
-    const std::vector<std::uint32_t> kinds = values(asked.kind);
-    const std::vector<std::uint32_t> strut = values(asked.strut);
-    const std::vector<std::uint32_t> partial = values(asked.partial);
+    const std::vector<std::uint32_t> kinds = values(asked.kind, XCB_ATOM_ATOM);
+    const std::vector<std::uint32_t> strut = values(asked.strut, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> partial = values(asked.partial, XCB_ATOM_CARDINAL);
+    const std::vector<std::uint32_t> state = values(asked.state, internAtom(connection, "WM_STATE"));
     const auto keepsRoom = [](const std::vector<std::uint32_t>& v) {
         return v.size() >= 4 && std::ranges::any_of(v.begin(), v.begin() + 4, [](std::uint32_t n) { return n > 0; });
     };
-    return std::ranges::find(kinds, internAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK")) != kinds.end() ||
-           keepsRoom(strut) || keepsRoom(partial);
+    return {std::ranges::find(kinds, internAtom(connection, "_NET_WM_WINDOW_TYPE_DOCK")) != kinds.end() ||
+                keepsRoom(strut) || keepsRoom(partial),
+            !state.empty() && (state[0] == 1 || state[0] == 3)};
+}
+
+// What each window says of itself, or its client; and, for one that holds no window the manager
+// lists, what its children say: all asked before any answer is read, a round trip for the manager's
+// windows' frames, one a level, one for the windows' children and one for what all say.
+void readWhatTheySay(xcb_connection_t* connection, std::vector<OthersWindow>& shown,
+                     const std::vector<std::uint32_t>& clients) {
+    const std::vector<xcb_window_t> holders = onTheRoot(connection, {clients.begin(), clients.end()});
+    struct Asking {
+        OthersWindow& other;
+        std::optional<xcb_query_tree_cookie_t> opened;
+        SayingAsked itself{};
+        std::vector<SayingAsked> inside;
+    };
+    std::vector<Asking> asked;
+    for (OthersWindow& other : shown) {
+        const auto holding = std::ranges::find(holders, other.window);
+        if (holding != holders.end()) other.client = clients[std::size_t(holding - holders.begin())];
+        const auto opened = other.client ? std::nullopt : std::optional(xcb_query_tree(connection, other.window));
+        asked.push_back({other, opened, {}, {}});
+    }
+    for (Asking& asking : asked) {
+        asking.itself = askWhatItSays(connection, asking.other.client.value_or(asking.other.window));
+        if (!asking.opened) continue;
+        const auto tree = own(xcb_query_tree_reply(connection, *asking.opened, nullptr));
+        if (!tree) continue;
+        const xcb_window_t* child = xcb_query_tree_children(tree.get());
+        for (int n = 0; n < xcb_query_tree_children_length(tree.get()); ++n)
+            asking.inside.push_back(askWhatItSays(connection, child[n]));
+    }
+    for (Asking& asking : asked) {
+        for (const SayingAsked& child : asking.inside) asking.other.inside.push_back(whatItSays(connection, child));
+        asking.other.itself = whatItSays(connection, asking.itself);
+    }
 }
 
 }  // namespace
 
 std::vector<PixelRect> standingOver(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows) {
     std::vector<std::uint32_t> clients;
-    const std::vector<OthersWindow> shown = othersShown(connection, windows, clients);
+    std::vector<OthersWindow> shown = othersShown(connection, windows, clients);
     if (shown.empty()) return {};
+    readWhatTheySay(connection, shown, clients);
+    if (const std::optional<xcb_window_t> manager = runningManager(connection))
+        for (OthersWindow& other : shown) other.managers = sameClient(connection, *manager, other.window);
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    // A window a manager keeps is known by what it says of itself, wherever it lies (afterstep's
-    // Wharf, a little off the corner); any other by that too, or, one no manager keeps, by standing
-    // at an edge unframed, as wmaker's dock, whose clip and icons lie below (a menu or a tip of
-    // another program's, shown where it was asked, does not). What holds a window the manager lists
-    // is its frame; a manager may list none (twm), or not yet (pekwm), and frame windows in windows
-    // it keeps from its own hands (pekwm): a frame is then told by the window it holds that the
-    // manager keeps.
-    const std::vector<xcb_window_t> holders = onTheRoot(connection, {clients.begin(), clients.end()});
-    const std::optional<xcb_window_t> manager = runningManager(connection);
-    std::vector<std::optional<xcb_window_t>> listed;
-    std::vector<std::optional<xcb_query_tree_cookie_t>> opened;
-    for (const OthersWindow& other : shown) {
-        const auto holding = std::ranges::find(holders, other.window);
-        listed.push_back(holding == holders.end() ? std::nullopt
-                                                  : std::optional<xcb_window_t>(clients[holding - holders.begin()]));
-        opened.push_back(listed.back() ? std::nullopt : std::optional(xcb_query_tree(connection, other.window)));
-    }
-    std::vector<SaysDock> itself;
-    std::vector<std::vector<SaysDock>> inside(shown.size());
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        itself.push_back(askWhetherDock(connection, listed[k].value_or(shown[k].window)));
-        if (!opened[k]) continue;
-        const auto tree = own(xcb_query_tree_reply(connection, *opened[k], nullptr));
-        if (!tree) continue;
-        const xcb_window_t* child = xcb_query_tree_children(tree.get());
-        for (int n = 0; n < xcb_query_tree_children_length(tree.get()); ++n)
-            inside[k].push_back(askWhetherDock(connection, child[n]));
-    }
     std::vector<PixelRect> docks;
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        // Every answer is read, so that none is left behind on the connection.
-        bool framed = listed[k].has_value(), heldDock = false;
-        for (const SaysDock& child : inside[k]) {
-            const bool keeps = kept(connection, child);
-            const bool dock = saysDock(connection, child);
-            framed = framed || keeps;
-            heldDock = heldDock || (keeps && dock);
-        }
-        const bool dock = saysDock(connection, itself[k]);
-        kept(connection, itself[k]);
-        // Beneath the program's windows, only a window that says it is a dock keeps its room (i3's
-        // bar, under a floating window, where i3 tells no work area): a window merely at an edge
-        // there is covered by the program's, as another program's window may be.
-        const bool atAnEdge = !shown[k].beneath && shown[k].unframed && flushWithAnEdge(shown[k].at, screen);
-        // The manager's own bar, which says nothing of itself and lies beneath a window the manager
-        // floats (spectrwm's): a window of the manager's that frames nothing, along a whole edge.
-        const bool managersBar = !shown[k].unframed && manager && sameClient(connection, *manager, shown[k].window) &&
-                                 alongAnEdge(shown[k].at, screen);
-        if (framed ? (listed[k] ? dock : heldDock) : (dock || atAnEdge || managersBar)) docks.push_back(shown[k].at);
-    }
+    for (const OthersWindow& other : shown)
+        if (standsOver(other, screen)) docks.push_back(other.at);
     return docks;
 }
 
@@ -422,14 +436,16 @@ bool ManagerTurn::taken(const xcb_generic_event_t& event) const {
     return configured.window == window_ && configured.width == width_;
 }
 
-bool ManagerTurn::about(const xcb_generic_event_t& event) const {
+bool ManagerTurn::about(const xcb_generic_event_t& event) const { return eventAbout(event, window_); }
+
+bool eventAbout(const xcb_generic_event_t& event, xcb_window_t window) {
     switch (event.response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY:
-        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == window;
     case XCB_PROPERTY_NOTIFY:
-        return reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_property_notify_event_t&>(event).window == window;
     case XCB_CLIENT_MESSAGE:
-        return reinterpret_cast<const xcb_client_message_event_t&>(event).window == window_;
+        return reinterpret_cast<const xcb_client_message_event_t&>(event).window == window;
     default:
         return false;
     }

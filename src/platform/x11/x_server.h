@@ -37,6 +37,9 @@ XReply<Reply> own(Reply* reply) {
 xcb_window_t rootWindow(xcb_connection_t* connection);
 // An atom, interned once for each connection: the server keeps an atom for as long as it runs.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
+// The 32-bit values a property's reply holds of the given type; none where it holds no such values
+// (nor where there is no reply): for a property asked ahead of its reading.
+std::vector<std::uint32_t> values32(const xcb_get_property_reply_t* reply, xcb_atom_t type);
 // The 32-bit values of a window's property of the given type; none where it has no such property
 // (nor where the window is gone).
 std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -133,6 +136,9 @@ private:
     xcb_window_t window_;
     std::uint16_t width_ = 1;
 };
+// Whether the event is about the window, of those a window never mapped hears of itself: its
+// configuration, its properties, a client message.
+bool eventAbout(const xcb_generic_event_t& event, xcb_window_t window);
 
 // A new connection to the X server Qt's connection reaches, apart from Qt's, whose events Qt never
 // reads; null where none could be opened.

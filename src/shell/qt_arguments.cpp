@@ -1,4 +1,4 @@
-#include "shell/window_system.h"
+#include "shell/qt_arguments.h"
 
 #include <algorithm>
 #include <string_view>
