@@ -600,5 +600,42 @@ TEST_F(Owners, AWindowStaysAboveItsOwnerShownAgainOrMadeAnew) {
     }
 }
 
+// Destroys a window as another program does (`xdotool windowclose`), over a connection of its own,
+// once the server has done it.
+void destroyFromOutside(xcb_window_t window) {
+    xcb_connection_t* other = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    xcb_destroy_window(other, window);
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+}
+
+// A window of the program's that another program destroys is closed as it goes, with what its
+// closing does: the game its score window locked is usable again, and the score window opens
+// anew. A box destroyed so is answered as its close box answers it, and the program goes on.
+TEST_F(Owners, AWindowDestroyedByAnotherProgramIsClosed) {
+    LockingGame& game = show<LockingGame>();
+    destroyFromOutside(show<LockingScore>().topLevel()->winId());
+    EXPECT_TRUE(waitFor([&] { return !platform::loaded<LockingScore>() && game.Enabled; }))
+        << "the score window stayed loaded, or the game locked";
+    settle();
+    show<LockingScore>();
+    EXPECT_FALSE(game.Enabled.get()) << "the score window shown anew locked nothing";
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        const bool shown = waitFor([&] {
+            box = QApplication::activeModalWidget();
+            return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed();
+        });
+        EXPECT_TRUE(shown) << "the box never showed";
+        if (shown) {
+            destroyFromOutside(box->winId());
+            EXPECT_TRUE(waitFor([] { return !QApplication::activeModalWidget(); })) << "the box stayed open";
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+    });
+    EXPECT_EQ(platform::MsgBox("Keep Playing?", platform::vbYesNo), platform::vbNo);
+    settle();
+}
+
 }  // namespace
 }  // namespace gp

@@ -114,6 +114,7 @@ void watchWindowSystem() {
                    [](QWidget& top) {
                        if (Form* form = formOf(&top)) systemActivated(*form);
                    }});
+    followDestroyed(windowDestroyed);
 }
 
 // Only when the window system's own activation is followed: tests run without one. The windows

@@ -379,6 +379,15 @@ void userActivated(Form& form) {
     if (&form != state().active || std::ranges::any_of(ownersOf(form), minimized)) requestActivation(form);
 }
 
+void windowDestroyed(QWidget& top) {
+    if (Form* form = formOf(&top)) {
+        HandlerGuard guard(form);
+        Registry::forceUnload(*form);
+        return;
+    }
+    top.close();
+}
+
 bool followsUserActivation() { return state().followUser; }
 
 Form& touch(std::type_index type, std::unique_ptr<Form> (*make)()) {

@@ -67,6 +67,10 @@ void requestActivation(Form& form);  // becomes active after the current handler
 void formHidden(Form& form);
 void formUnloaded(Form& form);       // takes it out of the registry and disposes of it
 void userActivated(Form& form);      // the user clicked into it
+// Another client destroyed the window: a window of the program's is unloaded, its refusal overruled
+// as at the end of a run (it is gone from the screen whatever it says), and a box is closed as its
+// close box closes it.
+void windowDestroyed(QWidget& top);
 // The window system settled its focus on the window: it becomes the active window as it is, unless
 // the program's own activation is on its way, a handler runs or the window is held disabled.
 void systemActivated(Form& form);

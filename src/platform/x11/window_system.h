@@ -122,6 +122,14 @@ void setTransientFor(QWidget& window, const QWidget* owner);
 // served anything more.
 void showTransientFor(QWidget& window, const QWidget* owner, const std::function<void()>& show);
 
+// ---- Windows destroyed from outside
+
+// Calls `gone` for each of the program's top-level windows whose native window another client
+// destroys (`xdotool windowclose`, XDestroyWindow): the window is gone from the screen, though Qt,
+// which tells nothing of it, still holds it. Called from the event loop, never from within the
+// handling of the window system's events. Once; where not on X, never.
+void followDestroyed(std::function<void(QWidget& top)> gone);
+
 // ---- Stacking and focus watched
 
 // The program's windows as the stacking rules see them, each with its top-level widget: a window's
