@@ -241,19 +241,25 @@ void settleBspwmSettings(const std::filesystem::path& home) {
 }
 
 // herbstluftwm's settings in the manager's home (~/.config/herbstluftwm/autostart, a script it runs
-// as it starts): the ones it comes with, which float a dialog and a window of fixed size and focus
-// a new window, with its keys (Alt+Tab among them), but without its panel, which needs programs a
-// test's machine has not, and with a program's activation taken: as it comes, it takes one only
-// from a task bar, and no request of a client's then restacks or focuses anything.
+// as it starts): the rules and keys of the ones it comes with, which float a dialog and a window of
+// fixed size, focus a new window and cycle the windows at Alt+Tab, in one call (its own, a hundred
+// calls, take seconds on a busy machine), and with a program's activation taken: as it comes, it
+// takes one only from a task bar, and no request of a client's then restacks or focuses anything.
 void settleHerbstluftwmSettings(const std::filesystem::path& home) {
     const std::filesystem::path file = home / ".config" / "herbstluftwm" / "autostart";
     if (std::filesystem::exists(file)) return;
     std::filesystem::create_directories(file.parent_path());
-    std::ifstream system("/etc/xdg/herbstluftwm/autostart");
-    std::ofstream settings(file);
-    for (std::string line; std::getline(system, line) && line != "# find the panel";) settings << line << '\n';
-    settings << "herbstclient set focus_stealing_prevention off\n: > \"$HOME/settings-read\"\n";
-    settings.close();
+    std::ofstream(file) << "#!/bin/sh\n"
+                           "herbstclient chain"
+                           " , keybind Mod1-Tab cycle_all +1 , keybind Mod1-Shift-Tab cycle_all -1"
+                           " , mousebind Mod1-Button1 move , mousebind Mod1-Button3 resize"
+                           " , rule focus=on , rule floatplacement=smart"
+                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)' floating=on"
+                           " , rule windowtype=_NET_WM_WINDOW_TYPE_DIALOG focus=on"
+                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)' manage=off"
+                           " , rule fixedsize floating=on"
+                           " , set focus_stealing_prevention off\n"
+                           ": > \"$HOME/settings-read\"\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
 }
 

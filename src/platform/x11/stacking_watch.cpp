@@ -493,42 +493,70 @@ private:
         const auto spent = [&](stacking::WindowId id) {
             return corrections_[reading.tops[id]->winId()] >= kCorrectionsOfAWindow;
         };
-        if (std::ranges::any_of(touched, spent)) return;
-        for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
+        // A correction whose raise the manager did not take is made again, the way it takes them,
+        // as the same correction.
+        if (!refused) {
+            if (std::ranges::any_of(touched, spent)) return;
+            for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
+        }
         const bool again = std::ranges::find(corrected_, reading.seen) != corrected_.end();
         if (!again) corrected_.push_back(reading.seen);
         focusInOrder(apply(correction, reading, again, refused, userTime_, managerActivates()));
-        if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(reading);
+        if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
 
     // Whether the manager took the raise a correction asked of it, read once it has taken its turn:
-    // where the program's windows lie as they lay before, it took none (a tiling manager, which
-    // raises a floating window only as it focuses it), and the next correction focuses them in order.
-    void learnWhetherRaised(const Reading& before) {
-        afterManagersTurn([this, was = shownInOrder(before)] {
+    // where a window raised still lies beneath one of the program's that was not (but the window
+    // focused after them, which the manager may raise as it focuses it), it took none (a tiling
+    // manager, which raises a floating window only as it focuses it), and the next correction
+    // focuses them in order.
+    void learnWhetherRaised(const stacking::Correction& c, const Reading& reading) {
+        std::vector<WId> raised;
+        for (const stacking::WindowId id : c.raise) raised.push_back(reading.tops[id]->winId());
+        const WId focused = c.focus ? reading.tops[*c.focus]->winId() : 0;
+        afterManagersTurn([this, raised = std::move(raised), focused] {
             std::optional<ProgramWindows> windows = program_.windows();
             if (!windows) return;
-            raiseRefused_ = shownInOrder(read(connection_, std::move(*windows), runningManager(connection_))) == was;
+            const std::vector<WId> shown =
+                shownInOrder(read(connection_, std::move(*windows), runningManager(connection_)));
+            const auto isRaised = [&](WId w) { return std::ranges::find(raised, w) != raised.end(); };
+            // From the top down: a window not raised met before a raised one lies above it.
+            bool notRaisedAbove = false;
+            raiseRefused_ = false;
+            for (auto w = shown.rbegin(); w != shown.rend(); ++w) {
+                if (isRaised(*w))
+                    raiseRefused_ = raiseRefused_ || notRaisedAbove;
+                else if (*w != focused)
+                    notRaisedAbove = true;
+            }
             timer_.start(kQuietMs);
         });
     }
 
+    // Whether X gives the keys to one of the program's windows.
+    bool programFocused() {
+        const std::optional<ProgramWindows> windows = program_.windows();
+        if (!windows) return false;
+        const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return focus && std::ranges::any_of(windows->tops, [&](const QWidget* top) { return top->winId() == focus->focus; });
+    }
+
     // Focuses the windows through the manager one after another, each once it has taken the one
     // before: the way a manager that takes no raise of a client's stacks them. One it did not take
-    // ends the order, the keys then handed quietly to the window it ends on. The rules are read
-    // again once it ends.
+    // ends the order, the keys then handed quietly to the window it ends on where the program still
+    // has them. The rules are read again once it ends.
     void focusInOrder(std::vector<QPointer<QWidget>> order) {
         std::erase_if(order, [](const QPointer<QWidget>& w) { return !w; });
-        focusingInOrder_ = !order.empty();
-        if (!focusingInOrder_) {
-            timer_.start(kQuietMs);
+        if (order.empty()) {
+            if (std::exchange(focusingInOrder_, false)) timer_.start(kQuietMs);
             return;
         }
+        focusingInOrder_ = true;
         activate(*order.front(), userTime_, true);
         afterManagersTurn([this, order = std::move(order)]() mutable {
             const QPointer<QWidget> asked = order.front();
             if (asked && !activated(connection_, static_cast<xcb_window_t>(asked->winId()))) {
-                if (order.back()) focusQuietly(*order.back());
+                if (order.back() && programFocused()) focusQuietly(*order.back());
                 order.clear();
             } else {
                 order.erase(order.begin());
