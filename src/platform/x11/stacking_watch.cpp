@@ -520,15 +520,9 @@ private:
             const std::vector<WId> shown =
                 shownInOrder(read(connection_, std::move(*windows), runningManager(connection_)));
             const auto isRaised = [&](WId w) { return std::ranges::find(raised, w) != raised.end(); };
-            // From the top down: a window not raised met before a raised one lies above it.
-            bool notRaisedAbove = false;
-            raiseRefused_ = false;
-            for (auto w = shown.rbegin(); w != shown.rend(); ++w) {
-                if (isRaised(*w))
-                    raiseRefused_ = raiseRefused_ || notRaisedAbove;
-                else if (*w != focused)
-                    notRaisedAbove = true;
-            }
+            const auto lowestRaised = std::ranges::find_if(shown, isRaised);
+            raiseRefused_ =
+                std::any_of(lowestRaised, shown.end(), [&](WId w) { return !isRaised(w) && w != focused; });
             timer_.start(kQuietMs);
         });
     }
