@@ -21,10 +21,13 @@ protected:
     ManagerHand hand;
 };
 
-// The user clicks the locked main window and turns back with Alt+Tab, with no box open: whatever
-// the manager raises, the game stays above the main window and its score window above the game,
-// and the score window, which holds the game, has the focus. jwm raises the game and leaves its
-// score window beneath the main window, which then looks frozen.
+// The user clicks the locked main window or the locked game, and turns back with Alt+Tab, with no
+// box open: whatever the manager raises, the game stays above the main window and its score window
+// above the game, and the score window, which holds the game, has the focus. jwm raises the game
+// and leaves its score window beneath the main window, which then looks frozen. A manager that
+// takes no raise of a client's and raises a floating window only as it focuses it has them focused
+// in order: i3 and bspwm left the main window over the game, herbstluftwm the game over its score
+// window with the focus on the game.
 TEST_F(Order, TheWindowsHoldingTheMainWindowStayAboveItAndTheTopmostHasTheFocus) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
@@ -32,6 +35,7 @@ TEST_F(Order, TheWindowsHoldingTheMainWindowStayAboveItAndTheTopmostHasTheFocus)
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId(), s = score.topLevel()->winId();
     const std::pair<std::string, std::function<bool()>> turns[] = {
         {"a click on the main window", [&] { return clickUncovered(main, {game.topLevel(), score.topLevel()}); }},
+        {"a click on the game", [&] { return clickUncovered(game, {score.topLevel()}); }},
         {"Alt+Tab", [&] { return view.key("alt+Tab"); }},
         {"Alt+Tab again", [&] { return view.key("alt+Tab"); }},
     };

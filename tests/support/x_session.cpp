@@ -175,6 +175,10 @@ struct ManagerCommand {
     int docks = 0;
     // The argument that has it take the screen from a manager that runs; none where it has none.
     std::string replacing{};
+    // The file in its home its settings write as their last step, where they run as a script of
+    // their own beside it once it has taken the screen (bspwm's, herbstluftwm's); none where it
+    // reads them as it starts.
+    std::string settingsRead{};
 };
 
 ManagerCommand commandFor(const std::string& manager) {
@@ -196,6 +200,8 @@ ManagerCommand commandFor(const std::string& manager) {
     if (manager == "notion" || manager == "spectrwm" || manager == "sawfish")
         return {.args = {manager}, .tellsWorkArea = false};
     if (manager == "ctwm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
+    if (manager == "bspwm" || manager == "herbstluftwm")
+        return {.args = {manager}, .tellsWorkArea = false, .settingsRead = "settings-read"};
     return {.args = {manager}};
 }
 
@@ -218,6 +224,48 @@ void settleI3Settings(const std::filesystem::path& home) {
     if (std::filesystem::exists(folder / "config")) return;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "config") << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n";
+}
+
+// bspwm's settings in the manager's home (~/.config/bspwm/bspwmrc, a script it runs as it starts):
+// its example's, which a user starts from, but for the key daemon and the rules for programs of
+// others'. Without them it runs all the same, with no desktops named. bspwm itself floats a window
+// of fixed size, one transient for another and a dialog.
+void settleBspwmSettings(const std::filesystem::path& home) {
+    const std::filesystem::path file = home / ".config" / "bspwm" / "bspwmrc";
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\n"
+                           "bspc monitor -d I II III IV V VI VII VIII IX X\n"
+                           "bspc config border_width 2\n"
+                           "bspc config window_gap 12\n"
+                           "bspc config split_ratio 0.52\n"
+                           "bspc config borderless_monocle true\n"
+                           "bspc config gapless_monocle true\n"
+                           ": > \"$HOME/settings-read\"\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+}
+
+// herbstluftwm's settings in the manager's home (~/.config/herbstluftwm/autostart, a script it runs
+// as it starts): the rules and keys of the ones it comes with, which float a dialog and a window of
+// fixed size, focus a new window and cycle the windows at Alt+Tab, in one call (its own, a hundred
+// calls, take seconds on a busy machine), and with a program's activation taken: as it comes, it
+// takes one only from a task bar, and no request of a client's then restacks or focuses anything.
+void settleHerbstluftwmSettings(const std::filesystem::path& home) {
+    const std::filesystem::path file = home / ".config" / "herbstluftwm" / "autostart";
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\n"
+                           "herbstclient chain"
+                           " , keybind Mod1-Tab cycle_all +1 , keybind Mod1-Shift-Tab cycle_all -1"
+                           " , mousebind Mod1-Button1 move , mousebind Mod1-Button3 resize"
+                           " , rule focus=on , rule floatplacement=smart"
+                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)' floating=on"
+                           " , rule windowtype=_NET_WM_WINDOW_TYPE_DIALOG focus=on"
+                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)' manage=off"
+                           " , rule fixedsize floating=on"
+                           " , set focus_stealing_prevention off\n"
+                           ": > \"$HOME/settings-read\"\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
@@ -344,9 +392,15 @@ void XSession::runManager(const std::string& replacing) {
     if (managerName_ == "twm") settleTwmSettings(home_);
     if (managerName_ == "fvwm3") settleFvwm3Settings(home_);
     if (managerName_ == "i3") settleI3Settings(home_);
+    if (managerName_ == "bspwm") settleBspwmSettings(home_);
+    if (managerName_ == "herbstluftwm") settleHerbstluftwmSettings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
-    const ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.docks};
+    ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.docks};
+    if (!command.settingsRead.empty()) {
+        marks.settingsRead = home_ / command.settingsRead;
+        std::filesystem::remove(marks.settingsRead);
+    }
     if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30), marks))
         throw std::runtime_error("the window manager did not take the screen");
 }
@@ -461,7 +515,8 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     const auto taken = [&] {
         const std::optional<xcb_window_t> named = platform::runningManager(connection_);
         return redirected() && (!marks.namesItself || (named && named != before)) &&
-               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks;
+               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks &&
+               (marks.settingsRead.empty() || std::filesystem::exists(marks.settingsRead));
     };
     // Looked at again at every change on the root's windows, and each tenth of a second besides,
     // as the check window names itself apart from them.

@@ -107,6 +107,9 @@ struct ManagerMarks {
     // The docks its start-up shows, managed windows of the dock's kind (afterstep's WinList and two
     // Wharfs, which its modules map a moment after it has taken the screen).
     int docks = 0;
+    // The file the manager's settings write as their last step, where they run beside it once it
+    // has taken the screen (bspwm's and herbstluftwm's scripts); none where it reads them first.
+    std::filesystem::path settingsRead{};
 };
 
 class XView {

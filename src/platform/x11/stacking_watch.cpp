@@ -161,23 +161,50 @@ void focusQuietly(QWidget& window) {
     xcb_flush(connection);
 }
 
+// The program's windows that show, from the bottom of the stack to its top.
+std::vector<WId> shownInOrder(const Reading& reading) {
+    std::vector<WId> shown;
+    for (const stacking::Window& w : reading.seen.windows)
+        if (w.shown) shown.push_back(reading.tops[w.id]->winId());
+    return shown;
+}
+
+// Whether the manager has taken an activation of the window: it has the focus, or the manager
+// names it active.
+bool activated(xcb_connection_t* connection, xcb_window_t window) {
+    const auto focus = own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (focus && focus->focus == window) return true;
+    const std::vector<std::uint32_t> active = property32(
+        connection, rootWindow(connection), internAtom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    return !active.empty() && active.front() == window;
+}
+
 // Puts the rules right: windows back from minimized, raised in order, and the focus handed on,
 // quietly where nothing had to move and the manager has not yet refused, else through the manager.
-void apply(const stacking::Correction& c, const Reading& reading, bool firmly, xcb_timestamp_t userTime,
-           bool managerActivates) {
+// Where the manager took no raise the program asked of it before, the windows to raise, and the
+// one to focus after them, are returned instead, to be focused through it in order.
+std::vector<QPointer<QWidget>> apply(const stacking::Correction& c, const Reading& reading, bool firmly,
+                                     bool raiseRefused, xcb_timestamp_t userTime, bool managerActivates) {
     for (const stacking::WindowId id : c.restore) {
         QWidget* w = reading.tops[id];
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     }
+    if (raiseRefused && managerActivates && !c.raise.empty()) {
+        std::vector<QPointer<QWidget>> order;
+        for (const stacking::WindowId id : c.raise) order.emplace_back(reading.tops[id]);
+        if (c.focus && std::ranges::find(c.raise, *c.focus) == c.raise.end()) order.emplace_back(reading.tops[*c.focus]);
+        return order;
+    }
     for (const stacking::WindowId id : c.raise) reading.tops[id]->raise();
     // Sent now: Qt sends what it was asked only once its event loop would wait.
     xcb_flush(xConnection());
-    if (!c.focus) return;
+    if (!c.focus) return {};
     QWidget& target = *reading.tops[*c.focus];
     if (firmly || !c.raise.empty() || !c.restore.empty() || reading.xFocus == target.winId())
         activate(target, userTime, managerActivates);
     else
         focusQuietly(target);
+    return {};
 }
 
 // The windows a correction moves or focuses, each once.
@@ -444,6 +471,8 @@ private:
 
     void check() {
         ++checks;
+        // Read once the windows are focused in order.
+        if (focusingInOrder_) return;
         std::optional<ProgramWindows> windows = program_.windows();
         if (!windows) return;
         const std::optional<xcb_window_t> manager = runningManager(connection_);
@@ -453,6 +482,7 @@ private:
         std::erase_if(trail_, [this](xcb_window_t window) { return std::ranges::find(tops_, window) == tops_.end(); });
         follow(reading);
         const stacking::Correction correction = stacking::correction(reading.seen);
+        const bool refused = std::exchange(raiseRefused_, false);
         // A breach met again once the rules have held is a change of its own (the user clicked the
         // locked main window's title bar twice), not the manager's late step.
         if (!correction.needed()) {
@@ -463,11 +493,70 @@ private:
         const auto spent = [&](stacking::WindowId id) {
             return corrections_[reading.tops[id]->winId()] >= kCorrectionsOfAWindow;
         };
-        if (std::ranges::any_of(touched, spent)) return;
-        for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
+        // A correction whose raise the manager did not take is made again, the way it takes them,
+        // as the same correction.
+        if (!refused) {
+            if (std::ranges::any_of(touched, spent)) return;
+            for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
+        }
         const bool again = std::ranges::find(corrected_, reading.seen) != corrected_.end();
         if (!again) corrected_.push_back(reading.seen);
-        apply(correction, reading, again, userTime_, managerActivates());
+        focusInOrder(apply(correction, reading, again, refused, userTime_, managerActivates()));
+        if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
+    }
+
+    // Whether the manager took the raise a correction asked of it, read once it has taken its turn:
+    // where a window raised still lies beneath one of the program's that was not (but the window
+    // focused after them, which the manager may raise as it focuses it), it took none (a tiling
+    // manager, which raises a floating window only as it focuses it), and the next correction
+    // focuses them in order.
+    void learnWhetherRaised(const stacking::Correction& c, const Reading& reading) {
+        std::vector<WId> raised;
+        for (const stacking::WindowId id : c.raise) raised.push_back(reading.tops[id]->winId());
+        const WId focused = c.focus ? reading.tops[*c.focus]->winId() : 0;
+        afterManagersTurn([this, raised = std::move(raised), focused] {
+            std::optional<ProgramWindows> windows = program_.windows();
+            if (!windows) return;
+            const std::vector<WId> shown =
+                shownInOrder(read(connection_, std::move(*windows), runningManager(connection_)));
+            const auto isRaised = [&](WId w) { return std::ranges::find(raised, w) != raised.end(); };
+            const auto lowestRaised = std::ranges::find_if(shown, isRaised);
+            raiseRefused_ =
+                std::any_of(lowestRaised, shown.end(), [&](WId w) { return !isRaised(w) && w != focused; });
+            timer_.start(kQuietMs);
+        });
+    }
+
+    // Whether X gives the keys to one of the program's windows.
+    bool programFocused() {
+        const std::optional<ProgramWindows> windows = program_.windows();
+        if (!windows) return false;
+        const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return focus && std::ranges::any_of(windows->tops, [&](const QWidget* top) { return top->winId() == focus->focus; });
+    }
+
+    // Focuses the windows through the manager one after another, each once it has taken the one
+    // before: the way a manager that takes no raise of a client's stacks them. One it did not take
+    // ends the order, the keys then handed quietly to the window it ends on where the program still
+    // has them. The rules are read again once it ends.
+    void focusInOrder(std::vector<QPointer<QWidget>> order) {
+        std::erase_if(order, [](const QPointer<QWidget>& w) { return !w; });
+        if (order.empty()) {
+            if (std::exchange(focusingInOrder_, false)) timer_.start(kQuietMs);
+            return;
+        }
+        focusingInOrder_ = true;
+        activate(*order.front(), userTime_, true);
+        afterManagersTurn([this, order = std::move(order)]() mutable {
+            const QPointer<QWidget> asked = order.front();
+            if (asked && !activated(connection_, static_cast<xcb_window_t>(asked->winId()))) {
+                if (order.back() && programFocused()) focusQuietly(*order.back());
+                order.clear();
+            } else {
+                order.erase(order.begin());
+            }
+            focusInOrder(std::move(order));
+        });
     }
 
     // The frames holding the program's windows now, whose doings on the root concern it; the time
@@ -594,6 +683,9 @@ private:
     xcb_window_t askedByTaskbar_ = XCB_WINDOW_NONE;  // one of the program's windows, since the last check
     QPointer<QWidget> asked_;
     std::chrono::steady_clock::time_point askedAt_;
+    // The manager took no raise the last correction asked; windows are being focused in order.
+    bool raiseRefused_ = false;
+    bool focusingInOrder_ = false;
 };
 
 Watch* watch = nullptr;
