@@ -12,9 +12,10 @@
 #include <optional>
 
 // The focus is on the topmost of what holds the window the user was in, also where a window
-// manager leaves it on nothing: on no window, on the root, or on a window of its own that shows
-// nothing; after a window of the program's closes, after a manager dies or another takes the
-// screen. A key that reaches a window held by others goes on to the topmost of what holds it.
+// manager leaves it on nothing: on no window, on the root, or on a window of its own; after a
+// window of the program's closes, after a manager dies or another takes the screen. A key that
+// reaches a window held by others goes on to the topmost of what holds it. The focus on another
+// program's window, whatever its size, is that program's: the program takes none of its keys.
 namespace gp {
 namespace {
 
