@@ -180,6 +180,14 @@ public:
                        reinterpret_cast<const char*>(&asked));
         xcb_flush(connection_);
     }
+    // Writes the root's mark of a running manager (_NET_SUPPORTING_WM_CHECK) naming the window, as
+    // any client may; no manager takes the screen by it.
+    void markManager(xcb_window_t window) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, platform::rootWindow(connection_),
+                            platform::internAtom(connection_, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 32, 1,
+                            &window);
+        xcb_flush(connection_);
+    }
     xcb_window_t focused() {
         const auto focus =
             platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

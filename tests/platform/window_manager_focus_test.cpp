@@ -4,14 +4,103 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 // The focus is on the topmost of what holds the window the user was in, also where a window
-// manager leaves it on nothing: on no window, on the root, or on a window of its own that shows
-// nothing; after a window of the program's closes, after a manager dies or another takes the
-// screen. A key that reaches a window held by others goes on to the topmost of what holds it.
+// manager leaves it on nothing: on no window, on the root, or on a window of its own; after a
+// window of the program's closes, after a manager dies or another takes the screen. A key that
+// reaches a window held by others goes on to the topmost of what holds it. The focus on another
+// program's window, whatever its size, is that program's: the program takes none of its keys.
 namespace gp {
 namespace {
+
+// Another program's window that keeps its keyboard focus on a child of its own, as GTK and Java
+// keep it on a child of a pixel at (-1, -1): it moves the focus there as the user clicks into it.
+// What is typed into it is read on its own connection.
+class Neighbour {
+public:
+    enum class Child { Pixel, InputOnly };
+
+    Neighbour(XRect at, Child kind) : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {
+        const xcb_window_t root = platform::rootWindow(connection_);
+        top_ = xcb_generate_id(connection_);
+        const std::uint32_t topEvents =
+            XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, top_, root, std::int16_t(at.x), std::int16_t(at.y),
+                          std::uint16_t(at.width), std::uint16_t(at.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &topEvents);
+        const std::string title = "Neighbour";
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, top_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            std::uint32_t(title.size()), title.data());
+        child_ = xcb_generate_id(connection_);
+        const std::uint32_t keys = XCB_EVENT_MASK_KEY_PRESS;
+        if (kind == Child::Pixel)
+            xcb_create_window(connection_, XCB_COPY_FROM_PARENT, child_, top_, -1, -1, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &keys);
+        else
+            xcb_create_window(connection_, 0, child_, top_, 0, 0, std::uint16_t(at.width), std::uint16_t(at.height), 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &keys);
+        // Where it asks to lie, as the user placed it: beside the program's windows.
+        const std::uint32_t hints[18] = {1 | 2, std::uint32_t(at.x), std::uint32_t(at.y), std::uint32_t(at.width),
+                                         std::uint32_t(at.height)};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, top_, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(connection_, child_);
+        xcb_map_window(connection_, top_);
+        xcb_flush(connection_);
+    }
+    ~Neighbour() { xcb_disconnect(connection_); }
+    Neighbour(const Neighbour&) = delete;
+    Neighbour& operator=(const Neighbour&) = delete;
+
+    xcb_window_t window() const { return top_; }
+    // What was typed into it so far, its clicks and the focus a manager gave it answered meanwhile.
+    const std::string& typed() {
+        while (const auto event = platform::own(xcb_poll_for_event(connection_))) {
+            const std::uint8_t kind = event->response_type & 0x7f;
+            if (kind == XCB_BUTTON_PRESS) {
+                const auto& press = reinterpret_cast<const xcb_button_press_event_t&>(*event);
+                xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, child_, press.time);
+                xcb_flush(connection_);
+            }
+            if (kind == XCB_FOCUS_IN) {
+                const auto& in = reinterpret_cast<const xcb_focus_in_event_t&>(*event);
+                if (in.event == top_ && in.detail != XCB_NOTIFY_DETAIL_INFERIOR && in.detail != XCB_NOTIFY_DETAIL_POINTER) {
+                    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, child_, XCB_CURRENT_TIME);
+                    xcb_flush(connection_);
+                }
+            }
+            if (kind == XCB_KEY_PRESS) typed_ += letterOf(reinterpret_cast<const xcb_key_press_event_t&>(*event).detail);
+        }
+        return typed_;
+    }
+    // Whether its child has the keys.
+    bool focusedOnChild() {
+        typed();
+        const auto focus =
+            platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        return focus && focus->focus == child_;
+    }
+
+private:
+    char letterOf(xcb_keycode_t code) {
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const auto map = platform::own(xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, code, 1), nullptr));
+        if (!map || map->keysyms_per_keycode == 0 || code < setup->min_keycode) return '?';
+        const xcb_keysym_t symbol = xcb_get_keyboard_mapping_keysyms(map.get())[0];
+        return symbol >= 'a' && symbol <= 'z' ? char(symbol) : '?';
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t top_ = XCB_WINDOW_NONE, child_ = XCB_WINDOW_NONE;
+    std::string typed_;
+};
 
 class Focus : public Owners {
 protected:
@@ -44,6 +133,80 @@ protected:
     bool pointerAway() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         return view.movePointer({screen.right() - 2, screen.bottom() - 2});
+    }
+    // Another program's window, once it shows, placed clear of the program's and clicked into as
+    // the user turns to it; false where it never showed.
+    bool turnTo(const std::string& title, std::optional<XPoint> moveTo = std::nullopt) {
+        return turnTo(title, moveTo, false);
+    }
+    // The same where the keys were given elsewhere: through the task bar where a manager takes its
+    // requests (a click would also move the text cursor of an entry), else by a click.
+    bool turnBackTo(const std::string& title) { return turnTo(title, std::nullopt, true); }
+    bool turnTo(const std::string& title, std::optional<XPoint> moveTo, bool byTaskbar) {
+        std::optional<xcb_window_t> window;
+        if (!waitFor([&] {
+                window = view.windowTitled(title);
+                return window && view.viewable(*window);
+            }))
+            return false;
+        if (moveTo) {
+            view.moveOwnWindow(*window, moveTo->x, moveTo->y);
+            if (!waitFor([&] { return std::abs(view.insideAt(*window).y - moveTo->y) < 60; })) return false;
+        }
+        settle();
+        if (byTaskbar && view.activateFromTaskbar(*window)) return true;
+        const XPoint inside = view.insideAt(*window);
+        if (!view.click(inside.x + 30, inside.y + 12)) return false;
+        // With no manager a click moves no focus: the user's launcher or the program itself does.
+        if (!view.managed()) hand.focus(*window);
+        return true;
+    }
+    // Types a word as the user does, a key at a time.
+    bool type(const std::string& word) {
+        return std::ranges::all_of(word, [&](char letter) { return view.key(std::string(1, letter)); });
+    }
+    // Another program that has the keyboard, as the user left it there: the program's windows open
+    // and close beside it, a word typed between each of their steps, and every word reaches it
+    // whole (`typedInto` tells what did, once the words were typed).
+    // A manager may give a window the program opens the keys whatever the window asks (fluxbox,
+    // evilwm and awesome give every new window the focus): the user then clicks back into the other
+    // program (`turnBack`). The program asks for none: its time of last use is 0.
+    void typeBesideTheProgram(const std::function<bool()>& hasKeys, const std::function<bool()>& turnBack,
+                              const std::function<std::string(const std::string& words)>& typedInto) {
+        ASSERT_TRUE(waitFor(hasKeys)) << "the other program never had the keys; they go to " << focusTold();
+        // What the program makes of it, and the manager of that, done before the words.
+        settle();
+        const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+            {"", [] {}},
+            {"after the score window opened", [&] {
+                 const xcb_window_t score = show<LockingScore>().topLevel()->winId();
+                 EXPECT_EQ(view.userTime(score), std::optional<std::uint32_t>(0))
+                     << "the score window asked for the keys as it opened";
+                 if (!hasKeys()) {
+                     ASSERT_TRUE(turnBack()) << "could not turn back to the other program";
+                     ASSERT_TRUE(waitFor(hasKeys)) << "the keys go to " << focusTold();
+                     settle();
+                 }
+             }},
+            {"after it closed", [&] {
+                 platform::unload<LockingScore>();
+                 settle();
+             }},
+            {"after the game closed", [&] {
+                 platform::unload<LockingGame>();
+                 settle();
+             }},
+        };
+        std::string words;
+        for (const auto& [after, step] : steps) {
+            SCOPED_TRACE(after);
+            step();
+            EXPECT_TRUE(hasKeys()) << "the keys go to " << focusTold();
+            const std::string word = std::string("word") + char('a' + words.size() % 26);
+            ASSERT_TRUE(type(word)) << "could not type";
+            words += word;
+        }
+        EXPECT_EQ(typedInto(words), words);
     }
     ManagerHand hand;
 };
@@ -131,8 +294,12 @@ TEST_F(Focus, AKeyThatReachesAHeldWindowGoesOnToTheTopmostOfItsHolders) {
     // Where the game shows beside its score window, as the table does beside Hearts' score.
     const XPoint inside = view.insideAt(game.topLevel()->winId());
     ASSERT_TRUE(view.movePointer({inside.x + 40, inside.y + 200})) << "could not move the pointer";
-    // The manager's part done, and the key pressed, before the program has heard of either.
     ASSERT_TRUE(view.settle(nullptr)) << "the window manager never settled";
+    // The focus on the held game, as such a manager gives it as the pointer crosses it, and the key
+    // pressed, before the program has heard of either.
+    const xcb_window_t g = game.topLevel()->winId();
+    hand.focus(g);
+    ASSERT_EQ(hand.focused(), g) << "the game never had the focus";
     ASSERT_TRUE(view.key("Escape")) << "could not press Escape";
     EXPECT_TRUE(waitFor([] { return !platform::loaded<LockingScore>(); }))
         << "Escape did not close the score window; the keys go to " << focusTold();
@@ -213,6 +380,69 @@ TEST_F(Focus, AfterAnotherManagerTakesTheScreenTheFocusIsPutRight) {
     ASSERT_TRUE(session.replaceWindowManager()) << "the manager did not take the screen";
     settle();
     EXPECT_TRUE(focusComesTo(*score.topLevel())) << "the keys go to " << focusTold();
+}
+
+// Another program's window that keeps its keyboard focus on a child of its own, a pixel at (-1, -1)
+// (GTK's, Java's) or one for input only, keeps every key typed into it while the program's windows
+// open and close beside it: the program took the keys back for the game under no manager, twm,
+// openbox, metacity and xfwm4, as it took such a child for nothing.
+TEST_F(Focus, AnotherProgramFocusedOnAChildOfItsOwnKeepsEveryKeyTypedIntoIt) {
+    for (const auto& [what, kind] : {std::pair{"a pixel at (-1, -1)", Neighbour::Child::Pixel},
+                                     std::pair{"a child for input only", Neighbour::Child::InputOnly}}) {
+        SCOPED_TRACE(what);
+        show<LockingGame>();
+        Neighbour other({10, 370, 170, 80}, kind);
+        ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
+        typeBesideTheProgram([&] { return other.focusedOnChild(); }, [&] { return turnBackTo("Neighbour"); },
+                             [&](const std::string& words) {
+                                 waitFor([&] { return other.typed() == words; });
+                                 return other.typed();
+                             });
+    }
+}
+
+// A real GTK program (zenity's entry) and a real Tk program (wish with an entry, in a window of
+// 186 x 23: under openbox the program took the keys from it at the first click into it) keep every
+// key typed into them while the program's windows open and close beside them; Return ends the
+// words, which they then write out.
+TEST_F(Focus, RealProgramsBesideTheProgramKeepEveryKeyTypedIntoThem) {
+    const std::filesystem::path script =
+        std::filesystem::temp_directory_path() / ("gp-focus-entry-" + std::to_string(getpid()) + ".tcl");
+    std::ofstream(script) << "wm title . Tk\nwm geometry . +10+360\nentry .e -width 25\npack .e\nfocus .e\n"
+                             "bind .e <Return> {puts [.e get]; flush stdout}\n"
+                             "bind .e <FocusIn> {puts focused; flush stdout}\n";
+    qputenv("NO_AT_BRIDGE", "1");
+    const struct {
+        std::string title;
+        std::vector<std::string> command;
+        std::optional<XPoint> moveTo;  // where it does not place itself
+        bool tellsFocus;                // it writes "focused" as its entry takes the keys
+    } programs[] = {
+        {"Zenity", {"zenity", "--entry", "--title=Zenity", "--text=Name"}, XPoint{10, 360}, false},
+        {"Tk", {"wish", script.string()}, std::nullopt, true},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.title);
+        show<LockingGame>();
+        OtherProgram other(program.command);
+        ASSERT_TRUE(turnTo(program.title, program.moveTo)) << program.title << " never showed";
+        const std::optional<xcb_window_t> window = view.windowTitled(program.title);
+        ASSERT_TRUE(window);
+        const auto line = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            for (std::string told;;)
+                if (told = other.line(deadline); told != "focused") return told;
+        };
+        // Tk hands the keys on to its entry as it hears it has them.
+        if (program.tellsFocus) {
+            ASSERT_EQ(other.line(std::chrono::steady_clock::now() + std::chrono::seconds(10)), "focused");
+        }
+        typeBesideTheProgram([&] { return view.keysGoToClientOf(*window); }, [&] { return turnBackTo(program.title); },
+                             [&](const std::string&) {
+                                 return view.key("Return") ? line() : std::string("(Return not pressed)");
+                             });
+    }
+    std::filesystem::remove(script);
 }
 
 // Another program's window that takes the keys itself, where no manager follows it (a launcher

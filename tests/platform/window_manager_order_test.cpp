@@ -134,9 +134,10 @@ TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     }
 }
 
-// A task bar's request for another program's window is no input of the user's to the program: the
-// corrections spent on a manager that undoes them stay spent (every such request, whoever's window
-// it named, had started them afresh, so that the program fought on).
+// A task bar's request for another program's window is no input of the user's to the program, nor
+// is a client writing the manager's mark on the root where no manager changed: the corrections
+// spent on a manager that undoes them stay spent (each had started them afresh, so that the
+// program fought on).
 TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
     Main& main = show<Main>();
@@ -157,6 +158,9 @@ TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     hand.askFromTaskbar(other);
     settle();
     EXPECT_GT(level(m), level(g)) << "the manager was fought again after a task bar turned to another program";
+    hand.markManager(other);
+    settle();
+    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a client wrote the manager's mark";
 }
 
 // The program hears only what concerns its own windows: another program's window dragged about

@@ -49,7 +49,7 @@ std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
 // `keepOpen` across the exec, and runs in `environment` (the test's own where empty). It is killed
 // when the test process ends, however it ends.
 pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1,
-                 const std::vector<std::string>& environment = {}) {
+                 const std::vector<std::string>& environment = {}, int output = -1) {
     std::vector<char*> argv = pointersTo(args);
     std::vector<char*> envp = pointersTo(environment);
     char** childEnvironment = environment.empty() ? environ : envp.data();
@@ -65,7 +65,7 @@ pid_t spawnChild(const std::vector<std::string>& args, int keepOpen = -1,
         if (getppid() != parent) _exit(127);
         setpgid(0, 0);
         const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
+        dup2(output >= 0 ? output : null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
         execvpe(argv[0], argv.data(), childEnvironment);
@@ -479,6 +479,42 @@ void XSession::startServer(int widthPx, int heightPx) {
     throw std::runtime_error("no X server could start");
 }
 
+OtherProgram::OtherProgram(const std::vector<std::string>& command) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + command.front() + "'s output");
+    try {
+        pid_ = spawnChild(command, -1, {}, ends[1]);
+    } catch (...) {
+        close(ends[0]);
+        close(ends[1]);
+        throw;
+    }
+    close(ends[1]);
+    output_ = ends[0];
+}
+
+OtherProgram::~OtherProgram() {
+    stop(pid_);
+    close(output_);
+}
+
+std::string OtherProgram::line(Clock::time_point deadline) {
+    for (;;) {
+        if (const std::size_t end = read_.find('\n'); end != std::string::npos) {
+            std::string told = read_.substr(0, end);
+            read_.erase(0, end + 1);
+            return told;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd wait{output_, POLLIN, 0};
+        if (left <= 0 || poll(&wait, 1, int(left)) <= 0) return {};
+        char chunk[256];
+        const ssize_t got = read(output_, chunk, sizeof chunk);
+        if (got <= 0) return {};
+        read_.append(chunk, std::size_t(got));
+    }
+}
+
 XView::XView(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr)) {
     if (xcb_connection_has_error(connection_)) {
         xcb_disconnect(connection_);
@@ -712,6 +748,14 @@ std::uint32_t XView::wmState(xcb_window_t window) {
 
 bool XView::minimized(xcb_window_t window) { return wmState(window) == kIconic; }
 
+std::optional<std::uint32_t> XView::userTime(xcb_window_t window) {
+    const std::vector<std::uint32_t> holder = platform::property32(
+        connection_, window, internAtom(connection_, "_NET_WM_USER_TIME_WINDOW"), XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> time = cardinals(holder.empty() ? window : holder.front(), "_NET_WM_USER_TIME");
+    if (time.empty()) return std::nullopt;
+    return time.front();
+}
+
 SizeLimits XView::sizeLimits(xcb_window_t window) {
     // Flags, then the place and size ICCCM no longer reads, then the least and the most size.
     const std::vector<std::uint32_t> hints =
@@ -726,8 +770,7 @@ SizeLimits XView::sizeLimits(xcb_window_t window) {
 
 std::optional<xcb_window_t> XView::focused() {
     const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_)
-        return std::nullopt;
+    if (!focus || platform::focusOnNothing(connection_, focus->focus)) return std::nullopt;
     const xcb_window_t frame = onRoot(focus->focus);
     // The window a manager keeps in the frame; with none, or one that keeps no state of its windows,
     // the window on the root.
@@ -1019,6 +1062,28 @@ bool XView::viewable(xcb_window_t window) {
     const auto attributes =
         own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::optional<xcb_window_t> XView::windowTitled(const std::string& title) {
+    for (const xcb_window_t top : onTheRoot()) {
+        std::vector<xcb_window_t> level{top};
+        // The frame, the window it holds, and a level more for a manager that wraps it twice.
+        for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+            std::vector<xcb_window_t> below;
+            for (const xcb_window_t w : level) {
+                if (name(w) == title) return w;
+                const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, w), nullptr)).get());
+                below.insert(below.end(), tree.children.begin(), tree.children.end());
+            }
+            level = std::move(below);
+        }
+    }
+    return std::nullopt;
+}
+
+bool XView::keysGoToClientOf(xcb_window_t window) {
+    const xcb_window_t focus = inputFocus();
+    return !platform::focusOnNothing(connection_, focus) && platform::sameClient(connection_, focus, window);
 }
 
 bool XView::overrideRedirect(xcb_window_t window) {

@@ -75,6 +75,24 @@ private:
     pid_t manager_ = -1;
 };
 
+// Another program run on the session's display beside the program tested (a GTK or a Tk program),
+// whose output is read line by line; stopped as it goes.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::vector<std::string>& command);
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // The next line it wrote, read until it has written one or the deadline passed (then empty).
+    std::string line(std::chrono::steady_clock::time_point deadline);
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string read_;
+};
+
 // What the window manager reports, read over a connection of the test's own, apart from Qt's.
 // Nothing here throws: the tests call it from Qt's event handlers, which an exception would tear
 // through. A failure shows as an answer of nothing, which the test then reports.
@@ -165,6 +183,10 @@ public:
     // The numbers a window's property of type CARDINAL holds (_NET_WM_PID: the process that shows
     // it); none where it has no such property.
     std::vector<std::uint32_t> cardinals(xcb_window_t window, const char* property);
+    // The time of the user's last input a window tells (_NET_WM_USER_TIME, on the window it names
+    // for it where it names one: _NET_WM_USER_TIME_WINDOW); 0 asks not to be given the focus as it
+    // maps. None where it tells none.
+    std::optional<std::uint32_t> userTime(xcb_window_t window);
     // The sizes the window lets its manager give it, as it tells them.
     SizeLimits sizeLimits(xcb_window_t window);
     // Whether the manager keeps the window minimized (WM_STATE iconic).
@@ -234,6 +256,11 @@ public:
     void moveOwnWindow(xcb_window_t window, int x, int y);
     // Whether a window shows: mapped, in a frame that is (a manager unmaps a window it minimizes).
     bool viewable(xcb_window_t window);
+    // The window on the screen titled so (its own or a child of the window that holds it), where one is.
+    std::optional<xcb_window_t> windowTitled(const std::string& title);
+    // Whether X gives the keys to a window of the client that made the window (any of them, whatever
+    // its size: GTK keeps them on a child of a pixel).
+    bool keysGoToClientOf(xcb_window_t window);
     // Whether a window keeps every manager off (override-redirect: a menu, a tooltip).
     bool overrideRedirect(xcb_window_t window);
     // The names of the atoms a window's property holds ("_NET_WM_WINDOW_TYPE": its kinds,

@@ -357,6 +357,9 @@ void Form::showWidget() {
     // it as large as the room, and it is of fixed size, which a manager would keep maximized without
     // sizing it (openbox), or not maximize at all (twm). It is fitted to the room once its frame is
     // known, as any window is.
+    // Shown unasked for while the user types into another program (a computer's move ends a game):
+    // it takes none of the keys, and a manager that weighs a new window's time gives it none.
+    widget_->setAttribute(Qt::WA_ShowWithoutActivating, userElsewhere());
     showTransientFor(*widget_, owner ? owner->widget_.get() : nullptr, [this] { widget_->show(); });
 }
 

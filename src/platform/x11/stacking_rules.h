@@ -39,13 +39,14 @@ struct Seen {
     // The windows that show from the bottom of the stack to its top; the others anywhere.
     std::vector<Window> windows;
     // The program's window that has the focus at X (the keys go to it); none while another program
-    // has it, or nothing does (no window, the root, a window of the manager's that shows nothing).
+    // has it, or nothing does (no window, the root, the pointer root, a window of the manager's).
     std::optional<WindowId> focus;
     // While nothing has the focus: the program's window the user was in or turned to, where the
     // program takes the focus back for it; none where the user left the program (a click on the
     // desktop, a window minimized).
     std::optional<WindowId> wasIn;
-    // Another program's window has the focus (not the window manager's nothing).
+    // The user is elsewhere: another program's window has the focus, whatever its size, or the
+    // manager names another program's window active (focus::decide).
     bool focusElsewhere = false;
     // The program's window the window manager draws active; a manager may draw one active while the
     // focus went on to another (the box, which Qt hands the focus to).

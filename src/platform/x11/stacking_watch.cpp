@@ -1,5 +1,7 @@
 #include "platform/x11/window_system.h"
 
+#include "platform/x11/focus_decision.h"
+#include "platform/x11/watch_probe.h"
 #include "platform/x11/x_server.h"
 
 #include <xcb/xinput.h>
@@ -31,8 +33,9 @@ namespace {
 // where the focus is.
 class XWindows {
 public:
-    XWindows(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows, std::optional<xcb_window_t> manager)
-        : connection_(connection), root_(rootWindow(connection)), manager_(manager), windows_(windows),
+    XWindows(xcb_connection_t* connection, const std::vector<xcb_window_t>& windows, std::optional<xcb_window_t> manager,
+             xcb_window_t ours)
+        : connection_(connection), root_(rootWindow(connection)), manager_(manager), ours_(ours), windows_(windows),
           frames_(onTheRoot(connection, windows)), onRoot_(rootChildren(connection)) {}
 
     // Where a window's frame lies from the bottom of the stack; -1 where it is not on the root.
@@ -56,37 +59,44 @@ public:
         const auto focus = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
         return focus ? focus->focus : xcb_window_t(XCB_WINDOW_NONE);
     }
-    // The window a running window manager says is active, and draws so: none where it says none is;
-    // nothing where it says nothing.
-    std::optional<xcb_window_t> managersActive() const {
-        if (!manager_) return std::nullopt;
+    // The window a running window manager names active; none where it names none, or none runs.
+    xcb_window_t managersActive() const {
+        if (!manager_) return XCB_WINDOW_NONE;
         const std::vector<std::uint32_t> active =
             property32(connection_, root_, internAtom(connection_, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
-        if (active.empty()) return std::nullopt;
-        return active.front();
+        return active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
     }
-    // Whether the focus, where it is on none of the program's windows, is on nothing: no window, the
-    // root, or a window that shows nothing (unmapped, for input only, a pixel at most or wholly off
-    // the screen: where a manager parks the focus) or is the manager's own. Only another program's window that shows
-    // has it.
-    bool nothing(xcb_window_t focus) const {
-        if (focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == root_) return true;
-        if (manager_ && sameClient(connection_, *manager_, focus)) return true;
-        const auto attributes =
-            own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, focus), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
-            return true;
-        const std::optional<PixelRect> at = insideOnScreen(connection_, focus);
-        const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-        return !at || at->width * at->height <= 1 || at->left + at->width <= 0 || at->top + at->height <= 0 ||
-               at->left >= screen.width_in_pixels || at->top >= screen.height_in_pixels;
+    // Who holds the focus: the program (also on a window of its own the rules do not hold, which it
+    // leaves alone), X's own nothing, a window of the running manager's own client, else another
+    // program, whatever the window's size, place or class.
+    focus::Holder holderOf(xcb_window_t focus) const {
+        if (named(focus) || sameClient(connection_, focus, ours_)) return focus::Holder::Program;
+        if (focusOnNothing(connection_, focus)) return focus::Holder::Nothing;
+        if (managers(focus)) return focus::Holder::Manager;
+        return focus::Holder::AnotherProgram;
+    }
+    focus::Named activeNamed(xcb_window_t active) const {
+        if (active == XCB_WINDOW_NONE) return focus::Named::Nothing;
+        if (named(active) || sameClient(connection_, active, ours_)) return focus::Named::Program;
+        if (managers(active)) return focus::Named::Nothing;
+        return focus::Named::AnotherProgram;
     }
     const std::vector<xcb_window_t>& frames() const { return frames_; }
+    // Whether the running manager's own client made the window: the client of its check window, or,
+    // for a manager that names none (twm), of a frame it holds one of the program's windows in.
+    bool managers(xcb_window_t window) const {
+        if (manager_ && sameClient(connection_, *manager_, window)) return true;
+        for (std::size_t k = 0; k < windows_.size(); ++k)
+            if (frames_[k] != XCB_WINDOW_NONE && frames_[k] != windows_[k] && sameClient(connection_, frames_[k], window))
+                return true;
+        return false;
+    }
 
 private:
     xcb_connection_t* connection_;
     xcb_window_t root_;
     std::optional<xcb_window_t> manager_;  // the running window manager's check window
+    xcb_window_t ours_;                    // an id of the program's own client
     std::vector<xcb_window_t> windows_, frames_, onRoot_;
 };
 
@@ -97,15 +107,18 @@ struct Reading {
     std::vector<QWidget*> tops;
     std::vector<xcb_window_t> frames;    // what holds each of `tops` on the root
     std::optional<xcb_window_t> xFocus;  // the window of `tops` X gives the keys, where it is one
+    focus::Holder holder = focus::Holder::Nothing;
+    focus::Named active = focus::Named::Nothing;
 };
 
-Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional<xcb_window_t> manager) {
+Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional<xcb_window_t> manager,
+             xcb_window_t ours) {
     Reading reading;
     reading.seen.windows = std::move(program.windows);
     reading.tops = std::move(program.tops);
     std::vector<xcb_window_t> ids;
     for (const QWidget* top : reading.tops) ids.push_back(static_cast<xcb_window_t>(top->winId()));
-    const XWindows x(connection, ids, manager);
+    const XWindows x(connection, ids, manager, ours);
     reading.frames = x.frames();
     std::vector<long> levels;
     for (std::size_t k = 0; k < reading.tops.size(); ++k) {
@@ -119,12 +132,13 @@ Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional
         return std::nullopt;
     };
     const xcb_window_t focus = x.focus();
-    const std::optional<xcb_window_t> active = x.managersActive();
+    const xcb_window_t active = x.managersActive();
     const auto xFocus = named(focus);
     if (xFocus) reading.xFocus = ids[*xFocus];
-    reading.seen.drawnActive = active ? named(*active) : std::nullopt;
+    reading.seen.drawnActive = named(active);
     reading.seen.focus = xFocus;
-    reading.seen.focusElsewhere = !xFocus && !x.nothing(focus);
+    reading.holder = x.holderOf(focus);
+    reading.active = x.activeNamed(active);
 
     // From the bottom of the stack to its top; the windows that do not show after them.
     std::vector<std::size_t> order(reading.tops.size());
@@ -217,6 +231,110 @@ std::vector<stacking::WindowId> touchedBy(const stacking::Correction& c) {
     return touched;
 }
 
+// What the watch keeps between two readings, changed only by the transitions named below.
+struct WatchState {
+    // How often a window is put right between two inputs of the user's to the program.
+    static constexpr int kCorrectionsOfAWindow = 2;
+
+    // Since the user last turned to the program, or the manager changed: how often each window was
+    // put right, and the breaches put right since the rules last held.
+    std::map<WId, int> corrections;
+    std::vector<stacking::Seen> corrected;
+    // The time the user last turned to the program, and the manager last named a window active.
+    xcb_timestamp_t userTime = XCB_CURRENT_TIME;
+    xcb_timestamp_t activeChangedAt = XCB_CURRENT_TIME;
+    // The program's windows that had the focus, the latest last, while the user is in the program.
+    std::vector<xcb_window_t> trail;
+    // The user turned to the program since the last reading.
+    bool turnedSinceReading = false;
+    // The running manager as last known (whether one runs, and its check window), and whether it
+    // takes activation requests: none until read again.
+    bool managerRuns = false;
+    xcb_window_t managerCheck = XCB_WINDOW_NONE;
+    std::optional<bool> activates;
+    // The manager went or another took the screen since the last reading.
+    bool managerChanged = false;
+    xcb_window_t askedByTaskbar = XCB_WINDOW_NONE;  // one of the program's windows, since the last reading
+
+    // The user's input to the program (a key, a button, a close box; a task bar's request for one
+    // of its windows): every window may be put right afresh.
+    void userTurnedToProgram(xcb_timestamp_t time) {
+        if (time != XCB_CURRENT_TIME && (userTime == XCB_CURRENT_TIME || std::int32_t(time - userTime) > 0))
+            userTime = time;
+        turnedSinceReading = true;
+        freshBudget();
+    }
+    // The manager as it is now; where it truly changed (it went, started, or another took the
+    // screen), what it leaves is put right afresh, as after the user's input, and the focus is
+    // taken back for the window the user was in. Whatever merely rewrote its marks changed nothing.
+    void managerSeen(bool runs, xcb_window_t check) {
+        if (runs == managerRuns && check == managerCheck) return;
+        managerRuns = runs;
+        managerCheck = check;
+        managerChanged = true;
+        activates.reset();
+        freshBudget();
+    }
+    // The program's windows as now read: what is remembered of a window gone goes with it, and a
+    // breach remembered names windows by their places among them.
+    void windowsRead(const std::vector<xcb_window_t>& tops, const std::vector<xcb_window_t>& before) {
+        const auto gone = [&](xcb_window_t window) { return std::ranges::find(tops, window) == tops.end(); };
+        if (tops != before) corrected.clear();
+        std::erase_if(corrections, [&](const auto& c) { return gone(static_cast<xcb_window_t>(c.first)); });
+        std::erase_if(trail, gone);
+    }
+    // Where the focus was seen, and what that makes of the trail; consumes what was heard since the
+    // last reading (a manager's change, a task bar's request).
+    void focusSeen(const focus::Decision& decision, const std::vector<xcb_window_t>& tops) {
+        // What was heard since is read in the decision.
+        trail.clear();
+        for (const stacking::WindowId id : decision.trail) trail.push_back(tops[std::size_t(id)]);
+        turnedSinceReading = false;
+        managerChanged = false;
+        askedByTaskbar = XCB_WINDOW_NONE;
+    }
+    // The manager named one of the program's windows active as the user turned to it (Alt+Tab).
+    void activeNamedByUser() {
+        if (activeChangedAt != XCB_CURRENT_TIME && std::int32_t(activeChangedAt - userTime) > 0) userTime = activeChangedAt;
+    }
+    // The manager took no raise the last correction asked (a tiling manager's floating windows), and
+    // the windows are being focused in order, the way it raises them.
+    bool raiseRefused = false;
+    bool focusingInOrder = false;
+    // The rules hold: a breach met again is a change of its own (the user clicked the locked main
+    // window's title bar twice), not the manager's late step.
+    void rulesHeld() { corrected.clear(); }
+    // Whether a correction touching the windows may be made: none of them spent its budget.
+    bool mayCorrect(const std::vector<xcb_window_t>& touched) const {
+        return std::ranges::none_of(touched, [&](xcb_window_t w) {
+            const auto at = corrections.find(w);
+            return at != corrections.end() && at->second >= kCorrectionsOfAWindow;
+        });
+    }
+    // A correction made of the breach seen; true where the same breach was met before since the rules
+    // last held: the manager's own doing, put right through it.
+    bool correctionMade(const std::vector<xcb_window_t>& touched, const stacking::Seen& seen) {
+        for (const xcb_window_t w : touched) ++corrections[w];
+        const bool again = std::ranges::find(corrected, seen) != corrected.end();
+        if (!again) corrected.push_back(seen);
+        return again;
+    }
+
+private:
+    void freshBudget() {
+        corrections.clear();
+        corrected.clear();
+    }
+};
+
+// Whether a window manager runs: a client takes over the requests for the root's windows (twm
+// names no check window; a manager killed leaves its marks on the root).
+bool managerRunsOn(xcb_connection_t* connection) {
+    const auto attributes = own(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, rootWindow(connection)), nullptr));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
 // Watches what the window system does with the program's windows, and puts the rules right once
 // for each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
@@ -241,7 +359,7 @@ public:
           check_(internAtom(connection, "_NET_SUPPORTING_WM_CHECK")), supported_(internAtom(connection, "_NET_SUPPORTED")),
           wmState_(internAtom(connection, "WM_STATE")),
           protocols_(internAtom(connection, "WM_PROTOCOLS")), deleteWindow_(internAtom(connection, "WM_DELETE_WINDOW")),
-          stamp_(unmappedWindow(rootWatch, XCB_EVENT_MASK_PROPERTY_CHANGE)),
+          stamp_(unmappedWindow(rootWatch, XCB_EVENT_MASK_PROPERTY_CHANGE)), ours_(xcb_generate_id(connection)),
           notifier_(xcb_get_file_descriptor(rootWatch), QSocketNotifier::Read) {
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(rootWatch_, rootWindow(rootWatch_), XCB_CW_EVENT_MASK, &mask);
@@ -255,9 +373,9 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         auto& event = *static_cast<xcb_generic_event_t*>(message);
-        if (const std::optional<xcb_timestamp_t> time = userInput(event)) turnedToProgram(*time);
+        if (const std::optional<xcb_timestamp_t> time = userInput(event)) state_.userTurnedToProgram(*time);
         if (handOnKey(event)) return true;
-        if (managerWent(event)) managerChanged();
+        if (handedToRoot(event)) readManager();
         if (changesAWindow(event)) timer_.start(kQuietMs);
         return false;
     }
@@ -265,7 +383,34 @@ public:
     // The program's own activation of a window: through the manager where one runs, which may not
     // yet have taken what the program did before (awesome, whose focus then went to a window of its
     // own as Qt set it on a window while its dialog still had it); else the program sets it.
-    void activateNow(QWidget& window) { activate(window, userTime_, managerActivates()); }
+    // Never while the user is elsewhere: the keys are another program's.
+    void activateNow(QWidget& window) {
+        if (!userElsewhere()) activate(window, state_.userTime, managerActivates());
+    }
+
+    // Whether the user is elsewhere, as X has it now (another program may have taken the keyboard
+    // since the last reading, or closed): never where the user turned to the program since.
+    bool userElsewhere() {
+        if (state_.turnedSinceReading) return false;
+        const auto whose = [&](xcb_window_t window) {
+            if (sameClient(connection_, window, ours_)) return focus::Named::Program;
+            if (state_.managerCheck != XCB_WINDOW_NONE && sameClient(connection_, window, state_.managerCheck))
+                return focus::Named::Nothing;
+            // A manager that names no check window (twm) is told by the frames it holds the
+            // program's windows in.
+            for (const auto& [frame, place] : frames_)
+                if (std::ranges::find(tops_, frame) == tops_.end() && sameClient(connection_, window, frame))
+                    return focus::Named::Nothing;
+            return focus::Named::AnotherProgram;
+        };
+        const auto focused = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        if (focused && !focusOnNothing(connection_, focused->focus))
+            return whose(focused->focus) == focus::Named::AnotherProgram;
+        if (state_.managerCheck == XCB_WINDOW_NONE) return false;
+        const std::vector<std::uint32_t> active = property32(connection_, root_, active_, XCB_ATOM_WINDOW);
+        return !active.empty() && active.front() != XCB_WINDOW_NONE &&
+               whose(active.front()) == focus::Named::AnotherProgram;
+    }
 
     bool due() const { return timer_.isActive(); }
 
@@ -279,8 +424,6 @@ public:
 private:
     // A window manager has done what it was given once its events pause this long.
     static constexpr int kQuietMs = 50;
-    // How often a window is put right between two inputs of the user's to the program.
-    static constexpr int kCorrectionsOfAWindow = 2;
 
     // The user's key or button on one of the program's windows, as Qt receives it (the pointer
     // through XInput 2 where the server has it), or the close box of one, which the manager passes
@@ -354,8 +497,9 @@ private:
         return program.tops[std::size_t(held.holders.back())];
     }
 
-    // A window of the program's handed back to the root: the manager that framed it went.
-    bool managerWent(const xcb_generic_event_t& event) const {
+    // A window of the program's handed back to the root: the manager that framed it may have gone
+    // (or let the window go as it closed).
+    bool handedToRoot(const xcb_generic_event_t& event) const {
         if ((event.response_type & 0x7f) != XCB_REPARENT_NOTIFY) return false;
         const auto& moved = reinterpret_cast<const xcb_reparent_notify_event_t&>(event);
         return moved.parent == root_ && std::ranges::find(tops_, moved.window) != tops_.end();
@@ -377,21 +521,9 @@ private:
         }
     }
 
-    // The manager went, or another took the screen: what it leaves is put right afresh, as after the
-    // user's input, and the focus is taken back for the window the user was in.
-    void managerChanged() {
-        managerChanged_ = true;
-        activates_.reset();
-        corrections_.clear();
-        corrected_.clear();
-    }
-
-    // The user turned to the program: every window may be put right afresh.
-    void turnedToProgram(xcb_timestamp_t time) {
-        if (time != XCB_CURRENT_TIME && (userTime_ == XCB_CURRENT_TIME || std::int32_t(time - userTime_) > 0))
-            userTime_ = time;
-        corrections_.clear();
-        corrected_.clear();
+    // The manager as it is now, on the watch's own connection.
+    void readManager() {
+        state_.managerSeen(managerRunsOn(rootWatch_), runningManager(rootWatch_).value_or(XCB_WINDOW_NONE));
     }
 
     void readRoot() {
@@ -425,8 +557,8 @@ private:
         case XCB_REPARENT_NOTIFY: {
             // The window the event is about comes at the same place in each of them.
             const xcb_window_t about = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
-            if ((event.response_type & 0x7f) == XCB_DESTROY_NOTIFY && about == managerCheck_) {
-                managerChanged();
+            if ((event.response_type & 0x7f) == XCB_DESTROY_NOTIFY && about == state_.managerCheck) {
+                readManager();
                 break;
             }
             if (!frames_.contains(about)) return;
@@ -435,13 +567,13 @@ private:
         case XCB_PROPERTY_NOTIFY: {
             const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(event);
             if (changed.window == stamp_) {
-                turnedToProgram(changed.time);
+                state_.userTurnedToProgram(changed.time);
                 return;
             }
-            if (changed.atom == active_) activeChangedAt_ = changed.time;
-            if (changed.atom == check_) managerChanged();
+            if (changed.atom == active_) state_.activeChangedAt = changed.time;
+            if (changed.atom == check_) readManager();
             // What the manager takes is read again when next needed.
-            if (changed.atom == supported_) activates_.reset();
+            if (changed.atom == supported_) state_.activates.reset();
             if (changed.atom != active_ && changed.atom != stacking_ && changed.atom != check_) return;
             break;
         }
@@ -451,8 +583,8 @@ private:
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2) return;
             if (!frames_.contains(message.window) && std::ranges::find(tops_, message.window) == tops_.end()) return;
-            askedByTaskbar_ = message.window;
-            turnedToProgram(message.data.data32[1]);
+            state_.askedByTaskbar = message.window;
+            state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
             if (message.data.data32[1] == XCB_CURRENT_TIME) stampNow();
             break;
@@ -472,36 +604,32 @@ private:
     void check() {
         ++checks;
         // Read once the windows are focused in order.
-        if (focusingInOrder_) return;
+        if (state_.focusingInOrder) return;
         std::optional<ProgramWindows> windows = program_.windows();
         if (!windows) return;
         const std::optional<xcb_window_t> manager = runningManager(connection_);
-        Reading reading = read(connection_, std::move(*windows), manager);
-        learn(reading, manager);
-        reading.seen.wasIn = recall(reading);
-        std::erase_if(trail_, [this](xcb_window_t window) { return std::ranges::find(tops_, window) == tops_.end(); });
+        Reading reading = read(connection_, std::move(*windows), manager, ours_);
+        learn(reading);
+        const focus::Decision decision = focus::decide(momentOf(reading));
+        state_.focusSeen(decision, tops_);
+        reading.seen.wasIn = decision.wasIn;
+        reading.seen.focusElsewhere = decision.elsewhere;
         follow(reading);
         const stacking::Correction correction = stacking::correction(reading.seen);
-        const bool refused = std::exchange(raiseRefused_, false);
+        const bool refused = std::exchange(state_.raiseRefused, false);
         // A breach met again once the rules have held is a change of its own (the user clicked the
         // locked main window's title bar twice), not the manager's late step.
         if (!correction.needed()) {
-            corrected_.clear();
+            state_.rulesHeld();
             return;
         }
-        const std::vector<stacking::WindowId> touched = touchedBy(correction);
-        const auto spent = [&](stacking::WindowId id) {
-            return corrections_[reading.tops[id]->winId()] >= kCorrectionsOfAWindow;
-        };
+        std::vector<xcb_window_t> touched;
+        for (const stacking::WindowId id : touchedBy(correction)) touched.push_back(tops_[std::size_t(id)]);
         // A correction whose raise the manager did not take is made again, the way it takes them,
         // as the same correction.
-        if (!refused) {
-            if (std::ranges::any_of(touched, spent)) return;
-            for (const stacking::WindowId id : touched) ++corrections_[reading.tops[id]->winId()];
-        }
-        const bool again = std::ranges::find(corrected_, reading.seen) != corrected_.end();
-        if (!again) corrected_.push_back(reading.seen);
-        focusInOrder(apply(correction, reading, again, refused, userTime_, managerActivates()));
+        if (!refused && !state_.mayCorrect(touched)) return;
+        const bool again = state_.correctionMade(refused ? std::vector<xcb_window_t>{} : touched, reading.seen);
+        focusInOrder(apply(correction, reading, again, refused, state_.userTime, managerActivates()));
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
 
@@ -518,10 +646,10 @@ private:
             std::optional<ProgramWindows> windows = program_.windows();
             if (!windows) return;
             const std::vector<WId> shown =
-                shownInOrder(read(connection_, std::move(*windows), runningManager(connection_)));
+                shownInOrder(read(connection_, std::move(*windows), runningManager(connection_), ours_));
             const auto isRaised = [&](WId w) { return std::ranges::find(raised, w) != raised.end(); };
             const auto lowestRaised = std::ranges::find_if(shown, isRaised);
-            raiseRefused_ =
+            state_.raiseRefused =
                 std::any_of(lowestRaised, shown.end(), [&](WId w) { return !isRaised(w) && w != focused; });
             timer_.start(kQuietMs);
         });
@@ -542,11 +670,11 @@ private:
     void focusInOrder(std::vector<QPointer<QWidget>> order) {
         std::erase_if(order, [](const QPointer<QWidget>& w) { return !w; });
         if (order.empty()) {
-            if (std::exchange(focusingInOrder_, false)) timer_.start(kQuietMs);
+            if (std::exchange(state_.focusingInOrder, false)) timer_.start(kQuietMs);
             return;
         }
-        focusingInOrder_ = true;
-        activate(*order.front(), userTime_, true);
+        state_.focusingInOrder = true;
+        activate(*order.front(), state_.userTime, true);
         afterManagersTurn([this, order = std::move(order)]() mutable {
             const QPointer<QWidget> asked = order.front();
             if (asked && !activated(connection_, static_cast<xcb_window_t>(asked->winId()))) {
@@ -559,80 +687,49 @@ private:
         });
     }
 
-    // The frames holding the program's windows now, whose doings on the root concern it; the time
-    // the manager last named one of its windows active, as the user turned to it (Alt+Tab).
-    void learn(const Reading& reading, std::optional<xcb_window_t> manager) {
+    // The frames holding the program's windows now, whose doings on the root concern it; the
+    // manager as it is; the time the manager last named one of its windows active, as the user
+    // turned to it (Alt+Tab).
+    void learn(const Reading& reading) {
         std::map<xcb_window_t, std::optional<FramePlace>> frames;
         for (const xcb_window_t frame : reading.frames)
             if (frame != XCB_WINDOW_NONE) frames[frame] = frames_.contains(frame) ? frames_[frame] : std::nullopt;
         frames_ = std::move(frames);
         std::vector<xcb_window_t> tops;
         for (const QWidget* top : reading.tops) tops.push_back(static_cast<xcb_window_t>(top->winId()));
-        // A breach remembered names windows by their places among the program's: other windows, other
-        // breaches. What is remembered of a window gone goes with it.
-        if (tops != tops_) corrected_.clear();
+        state_.windowsRead(tops, tops_);
         tops_ = std::move(tops);
-        const auto gone = [this](WId window) { return std::ranges::find(tops_, window) == tops_.end(); };
-        std::erase_if(corrections_, [&](const auto& corrected) { return gone(corrected.first); });
-        know(manager);
-        if (reading.seen.drawnActive && activeChangedAt_ != XCB_CURRENT_TIME &&
-            std::int32_t(activeChangedAt_ - userTime_) > 0)
-            userTime_ = activeChangedAt_;
+        readManager();
+        if (reading.seen.drawnActive) state_.activeNamedByUser();
     }
 
-    // The running manager as read, and whether it takes activation requests, kept until the root
-    // tells of a change (another manager, or what it supports).
-    void know(std::optional<xcb_window_t> manager) {
-        const xcb_window_t check = manager.value_or(XCB_WINDOW_NONE);
-        if (activates_ && managerCheck_ == check) return;
-        managerCheck_ = check;
-        activates_ = manager && managerSupports(connection_, "_NET_ACTIVE_WINDOW");
+    // What the focus decision is made of: the reading, and the trail and what was heard since.
+    focus::Moment momentOf(const Reading& reading) const {
+        focus::Moment moment;
+        moment.holder = reading.holder;
+        moment.focus = reading.seen.focus;
+        moment.active = reading.active;
+        moment.activeWindow = reading.seen.drawnActive;
+        moment.windows = reading.seen.windows;
+        const auto idOf = [&](xcb_window_t window) -> std::optional<stacking::WindowId> {
+            const auto at = std::ranges::find(tops_, window);
+            if (at == tops_.end()) return std::nullopt;
+            return int(at - tops_.begin());
+        };
+        for (const xcb_window_t window : state_.trail)
+            if (const auto id = idOf(window)) moment.trail.push_back(*id);
+        moment.askedByTaskbar = idOf(state_.askedByTaskbar);
+        moment.managerChanged = state_.managerChanged;
+        return moment;
     }
 
     // Whether activation goes through the manager: read once for each manager, not at every show.
     bool managerActivates() {
-        if (!activates_) know(runningManager(connection_));
-        return *activates_;
-    }
-
-    // Where the focus is on nothing, the window the user was in or turned to, where the program takes
-    // the focus back for it: the one the manager names active, or a task bar asked for; a box that
-    // asks and never had the focus; else the latest window to have had the focus that shows (the
-    // one before a box or a score window that closed). The window that last had it minimized is the
-    // user leaving: nothing is taken back, unless the manager went meanwhile. Another program's
-    // window taking the focus ends the memory: the program never takes the focus from it.
-    std::optional<stacking::WindowId> recall(const Reading& reading) {
-        const stacking::Seen& seen = reading.seen;
-        const bool managerChanged = std::exchange(managerChanged_, false);
-        const xcb_window_t askedByTaskbar = std::exchange(askedByTaskbar_, XCB_WINDOW_NONE);
-        const auto idOf = [&](xcb_window_t window) -> std::optional<stacking::WindowId> {
-            for (std::size_t k = 0; k < reading.tops.size(); ++k)
-                if (reading.tops[k]->winId() == window) return int(k);
-            return std::nullopt;
-        };
-        const auto window = [&](stacking::WindowId id) { return *std::ranges::find(seen.windows, id, &stacking::Window::id); };
-        if (seen.focus) {
-            const xcb_window_t focused = static_cast<xcb_window_t>(reading.tops[*seen.focus]->winId());
-            std::erase(trail_, focused);
-            trail_.push_back(focused);
-            return std::nullopt;
+        if (!state_.activates) {
+            readManager();
+            state_.activates = state_.managerCheck != XCB_WINDOW_NONE && managerSupports(connection_, "_NET_ACTIVE_WINDOW");
         }
-        if (seen.focusElsewhere) {
-            trail_.clear();
-            return std::nullopt;
-        }
-        if (seen.drawnActive) return seen.drawnActive;
-        if (const auto asked = idOf(askedByTaskbar)) return asked;
-        const auto box = std::ranges::find_if(seen.windows, &stacking::Window::box);
-        if (box != seen.windows.end() && box->shown &&
-            std::ranges::find(trail_, static_cast<xcb_window_t>(reading.tops[box->id]->winId())) == trail_.end())
-            return box->id;
-        if (trail_.empty()) return std::nullopt;
-        const std::optional<stacking::WindowId> last = idOf(trail_.back());
-        if (last && window(*last).minimized && !managerChanged) return std::nullopt;
-        for (auto at = trail_.rbegin(); at != trail_.rend(); ++at)
-            if (const auto id = idOf(*at); id && window(*id).shown) return id;
-        return std::nullopt;
+        return *state_.activates;
     }
 
     // The window the focus settled on is the program's active window, once the activation the
@@ -656,6 +753,7 @@ private:
     xcb_window_t root_;
     xcb_atom_t active_, stacking_, check_, supported_, wmState_, protocols_, deleteWindow_;
     xcb_window_t stamp_;  // a window of the watch's own, never mapped, whose changes tell the server's time
+    xcb_window_t ours_;   // an id of the program's own client (Qt's), by which its windows are told
     QSocketNotifier notifier_;
     QTimer timer_;
     std::uint8_t inputOpcode_ = 0;
@@ -667,25 +765,9 @@ private:
     };
     std::map<xcb_window_t, std::optional<FramePlace>> frames_;
     std::vector<xcb_window_t> tops_;
-    // Since the user last turned to the program: how often each window was put right, and the
-    // breaches put right.
-    std::map<WId, int> corrections_;
-    std::vector<stacking::Seen> corrected_;
-    xcb_timestamp_t userTime_ = XCB_CURRENT_TIME;
-    xcb_timestamp_t activeChangedAt_ = XCB_CURRENT_TIME;
-    // The program's windows that had the focus, the latest last, while the user is in the program.
-    std::vector<xcb_window_t> trail_;
-    // The manager's check window, and whether the manager went or another took the screen since the
-    // last check.
-    xcb_window_t managerCheck_ = XCB_WINDOW_NONE;
-    std::optional<bool> activates_;  // whether it takes activation requests; none until read again
-    bool managerChanged_ = false;
-    xcb_window_t askedByTaskbar_ = XCB_WINDOW_NONE;  // one of the program's windows, since the last check
+    WatchState state_;
     QPointer<QWidget> asked_;
     std::chrono::steady_clock::time_point askedAt_;
-    // The manager took no raise the last correction asked; windows are being focused in order.
-    bool raiseRefused_ = false;
-    bool focusingInOrder_ = false;
 };
 
 Watch* watch = nullptr;
@@ -705,6 +787,8 @@ void watchStacking(WatchedProgram program) {
 void activationAsked(QWidget& window) {
     if (watch) watch->asked(window);
 }
+
+bool userElsewhere() { return watch && watch->userElsewhere(); }
 
 std::uint64_t stackingChecks() { return Watch::checks; }
 

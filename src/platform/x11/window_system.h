@@ -153,6 +153,10 @@ void watchStacking(WatchedProgram program);
 // runs, through it (EWMH's _NET_ACTIVE_WINDOW, stamped with the time the user last turned to the
 // program), else directly; Qt's own activation where the stacking is not watched (not X).
 void askToActivate(QWidget& window);
+// Whether the user is elsewhere: another program has the keyboard, or the manager names another
+// program's window active, and the user has not turned to the program since. The program then
+// takes no focus.
+bool userElsewhere();
 // The program asked the window system to activate the window: the window the focus settles on is
 // followed only once that is answered.
 void activationAsked(QWidget& window);

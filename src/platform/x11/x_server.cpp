@@ -88,6 +88,10 @@ std::optional<xcb_window_t> runningManager(xcb_connection_t* connection) {
     return named[0];
 }
 
+bool focusOnNothing(xcb_connection_t* connection, xcb_window_t focus) {
+    return focus == XCB_WINDOW_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == rootWindow(connection);
+}
+
 bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t other) {
     // The ranges are alike in size for every client; the connection's own tells it.
     const std::uint32_t range = xcb_get_setup(connection)->resource_id_mask;

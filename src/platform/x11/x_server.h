@@ -58,6 +58,9 @@ void askManager(xcb_connection_t* connection, xcb_window_t about, const char* re
 // naming a window that names itself so); none where none runs. A manager that died leaves the
 // root's mark behind, naming a window gone.
 std::optional<xcb_window_t> runningManager(xcb_connection_t* connection);
+// Whether the input focus, as X tells it, lies on X's own nothing: no window, the pointer root or
+// the root. Any other window is the keyboard of the client that made it, whatever its size.
+bool focusOnNothing(xcb_connection_t* connection, xcb_window_t focus);
 // Whether two windows were made by one client: the server hands each client its ids from a range of
 // its own.
 bool sameClient(xcb_connection_t* connection, xcb_window_t one, xcb_window_t other);

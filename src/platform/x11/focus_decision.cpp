@@ -1,0 +1,57 @@
+#include "platform/x11/focus_decision.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace platform::focus {
+
+bool elsewhere(Holder holder, Named active) {
+    if (holder == Holder::Program) return false;
+    return holder == Holder::AnotherProgram || active == Named::AnotherProgram;
+}
+
+Decision decide(const Moment& moment) {
+    Decision d;
+    d.trail = moment.trail;
+    // The program's, on one of the windows the rules hold, else on one of its own it leaves alone.
+    if (moment.holder == Holder::Program) {
+        if (moment.focus) {
+            std::erase(d.trail, *moment.focus);
+            d.trail.push_back(*moment.focus);
+        }
+        return d;
+    }
+    if (elsewhere(moment.holder, moment.active)) {
+        d.elsewhere = true;
+        d.trail.clear();
+        return d;
+    }
+    const auto window = [&](WindowId id) -> const stacking::Window* {
+        const auto at = std::ranges::find(moment.windows, id, &stacking::Window::id);
+        return at == moment.windows.end() ? nullptr : &*at;
+    };
+    if (moment.active == Named::Program && moment.activeWindow) {
+        d.wasIn = moment.activeWindow;
+        return d;
+    }
+    if (moment.askedByTaskbar && window(*moment.askedByTaskbar)) {
+        d.wasIn = moment.askedByTaskbar;
+        return d;
+    }
+    const auto box = std::ranges::find_if(moment.windows, &stacking::Window::box);
+    if (box != moment.windows.end() && box->shown && std::ranges::find(d.trail, box->id) == d.trail.end()) {
+        d.wasIn = box->id;
+        return d;
+    }
+    if (d.trail.empty()) return d;
+    const stacking::Window* last = window(d.trail.back());
+    if (last && last->minimized && !moment.managerChanged) return d;
+    for (auto at = d.trail.rbegin(); at != d.trail.rend(); ++at)
+        if (const stacking::Window* w = window(*at); w && w->shown) {
+            d.wasIn = *at;
+            return d;
+        }
+    return d;
+}
+
+}  // namespace platform::focus

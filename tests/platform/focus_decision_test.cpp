@@ -1,0 +1,115 @@
+#include "platform/x11/focus_decision.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Whose the keyboard is, over who holds X's focus and what the manager names active, and which of
+// the program's windows the user was in where nothing holds it. The windows: the main window, a game
+// that belongs to it, the game's score window, and a box.
+namespace gp {
+namespace {
+
+using platform::focus::Decision;
+using platform::focus::Holder;
+using platform::focus::Moment;
+using platform::focus::Named;
+using platform::stacking::Window;
+using platform::stacking::WindowId;
+
+enum : WindowId { Main, Game, Score, Box };
+
+struct Case {
+    std::string what;
+    Holder holder;
+    std::optional<WindowId> focus;  // where the program holds it
+    Named active;
+    std::optional<WindowId> activeWindow;  // where the program's window is named
+    std::vector<WindowId> trail;
+    // What the decision says: another program's moment, the window the user was in, the trail.
+    bool elsewhere;
+    std::optional<WindowId> wasIn;
+    std::vector<WindowId> trailAfter;
+    std::vector<WindowId> shown = {Main, Game};
+    std::vector<WindowId> minimized = {};
+    std::optional<WindowId> askedByTaskbar = {};
+    bool managerChanged = false;
+};
+
+Moment momentOf(const Case& c) {
+    Moment m;
+    m.holder = c.holder;
+    m.focus = c.focus;
+    m.active = c.active;
+    m.activeWindow = c.activeWindow;
+    m.trail = c.trail;
+    m.askedByTaskbar = c.askedByTaskbar;
+    m.managerChanged = c.managerChanged;
+    for (const WindowId id : {Main, Game, Score, Box}) {
+        const bool shown = std::ranges::find(c.shown, id) != c.shown.end();
+        const bool minimized = std::ranges::find(c.minimized, id) != c.minimized.end();
+        if (!shown && !minimized) continue;
+        Window w;
+        w.id = id;
+        w.shown = shown;
+        w.minimized = minimized;
+        w.box = id == Box;
+        m.windows.push_back(w);
+    }
+    return m;
+}
+
+TEST(FocusDecision, WhoseTheKeyboardIsAndWhereTheUserWas) {
+    const std::optional<WindowId> none;
+    const Case cases[] = {
+        // The program holds it: the window goes to the end of the trail.
+        {"the game focused", Holder::Program, Game, Named::Program, Game, {Game, Main}, false, none, {Main, Game}},
+        {"the program focused while the manager names another's window (its name lags)", Holder::Program, Main,
+         Named::AnotherProgram, none, {Game}, false, none, {Game, Main}},
+        {"a window of the program's own the rules do not hold focused", Holder::Program, none, Named::Program,
+         none, {Main, Game}, false, none, {Main, Game}},
+        // Another program holds it, whatever the manager names: the user is elsewhere, the trail ends.
+        {"another program focused", Holder::AnotherProgram, none, Named::AnotherProgram, none, {Main, Game}, true,
+         none, {}},
+        {"another program focused, the manager still naming the game", Holder::AnotherProgram, none, Named::Program,
+         Game, {Main, Game}, true, none, {}},
+        {"another program focused while a box asks", Holder::AnotherProgram, none, Named::Nothing, none, {Main}, true,
+         none, {}, {Main, Game, Box}},
+        {"another program focused while a task bar asked for the game", Holder::AnotherProgram, none, Named::Nothing,
+         none, {Main}, true, none, {}, {Main, Game}, {}, Game},
+        // X's focus on nothing a moment while the manager names another program's window active.
+        {"nothing focused, another program's window named", Holder::Nothing, none, Named::AnotherProgram, none,
+         {Main, Game}, true, none, {}},
+        {"the manager's window focused, another program's window named", Holder::Manager, none,
+         Named::AnotherProgram, none, {Main, Game}, true, none, {}},
+        // Nothing holds it: the window the user was in or turned to.
+        {"nothing focused, the manager names the main window", Holder::Nothing, none, Named::Program, Main,
+         {Main, Game}, false, Main, {Main, Game}},
+        {"the manager's window focused, a task bar asked for the main window", Holder::Manager, none, Named::Nothing,
+         none, {Game}, false, Main, {Game}, {Main, Game}, {}, Main},
+        {"nothing focused, a box that never had it asks", Holder::Nothing, none, Named::Nothing, none, {Main, Game},
+         false, Box, {Main, Game}, {Main, Game, Box}},
+        {"nothing focused, the box had it: the latest that shows", Holder::Nothing, none, Named::Nothing, none,
+         {Main, Box, Game}, false, Game, {Main, Box, Game}, {Main, Game, Box}},
+        {"the score window closed onto nothing", Holder::Nothing, none, Named::Nothing, none, {Main, Game, Score},
+         false, Game, {Main, Game, Score}},
+        {"the manager's window focused after the game minimized", Holder::Manager, none, Named::Nothing, none,
+         {Main, Game}, false, none, {Main, Game}, {Main}, {Game}},
+        {"the game minimized, then the manager went", Holder::Nothing, none, Named::Nothing, none, {Main, Game}, false,
+         Main, {Main, Game}, {Main}, {Game}, none, true},
+        {"nothing focused and no trail", Holder::Nothing, none, Named::Nothing, none, {}, false, none, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Decision d = platform::focus::decide(momentOf(c));
+        EXPECT_EQ(d.elsewhere, c.elsewhere);
+        EXPECT_EQ(d.wasIn, c.wasIn);
+        EXPECT_EQ(d.trail, c.trailAfter);
+    }
+}
+
+}  // namespace
+}  // namespace gp
