@@ -159,11 +159,11 @@ public:
     void raise(xcb_window_t window) {
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_flush(connection_);
+        handled();
     }
     void focus(xcb_window_t window) {
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
+        handled();
     }
     // A task bar's or a pager's request to bring a window forward, on the user's behalf (EWMH's
     // _NET_ACTIVE_WINDOW from a pager), at no time in particular; sent also where no manager runs.
@@ -177,7 +177,7 @@ public:
         xcb_send_event(connection_, 0, platform::rootWindow(connection_),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&asked));
-        xcb_flush(connection_);
+        handled();
     }
     xcb_window_t focused() {
         const auto focus =
@@ -186,6 +186,11 @@ public:
     }
 
 private:
+    // Each of the hand's doings is done by the server before it returns: the server takes each
+    // client's requests in an order of its own, so a request only flushed may come after what the
+    // test reads next on another connection.
+    void handled() { platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
     xcb_connection_t* connection_;
 };
 
