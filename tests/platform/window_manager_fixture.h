@@ -202,7 +202,10 @@ protected:
         platform::setQuitHook({});
         Score::locks = false;
         // A test that stopped or killed the manager and failed before it let it go on leaves the
-        // tests after it a manager all the same.
+        // tests after it a manager all the same, started once the windows unloaded are gone from
+        // the server: a manager that starts takes every window it finds on the root, and one that
+        // goes meanwhile is gone under its hands.
+        EXPECT_TRUE(programTurn()) << "the program's windows never went";
         if (XSession* session = XSession::current()) {
             session->resumeWindowManager();
             session->startWindowManager();
