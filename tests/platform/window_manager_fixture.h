@@ -160,11 +160,11 @@ public:
     void raise(xcb_window_t window) {
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_flush(connection_);
+        handled();
     }
     void focus(xcb_window_t window) {
         xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
+        handled();
     }
     // A task bar's or a pager's request to bring a window forward, on the user's behalf (EWMH's
     // _NET_ACTIVE_WINDOW from a pager), at no time in particular; sent also where no manager runs.
@@ -178,7 +178,7 @@ public:
         xcb_send_event(connection_, 0, platform::rootWindow(connection_),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&asked));
-        xcb_flush(connection_);
+        handled();
     }
     // Writes the root's mark of a running manager (_NET_SUPPORTING_WM_CHECK) naming the window, as
     // any client may; no manager takes the screen by it.
@@ -195,6 +195,11 @@ public:
     }
 
 private:
+    // Each of the hand's doings is done by the server before it returns: the server takes each
+    // client's requests in an order of its own, so a request only flushed may come after what the
+    // test reads next on another connection.
+    void handled() { platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
     xcb_connection_t* connection_;
 };
 
@@ -206,7 +211,10 @@ protected:
         platform::setQuitHook({});
         Score::locks = false;
         // A test that stopped or killed the manager and failed before it let it go on leaves the
-        // tests after it a manager all the same.
+        // tests after it a manager all the same, started once the windows unloaded are gone from
+        // the server: a manager that starts takes every window it finds on the root, and one that
+        // goes meanwhile is gone under its hands.
+        EXPECT_TRUE(programTurn()) << "the program's windows never went";
         if (XSession* session = XSession::current()) {
             session->resumeWindowManager();
             session->startWindowManager();

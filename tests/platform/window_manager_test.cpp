@@ -317,16 +317,20 @@ public:
         xcb_change_save_set(connection_, XCB_SET_MODE_INSERT, window);
         xcb_reparent_window(connection_, window, frame_, 0, kTitle);
         xcb_map_window(connection_, frame_);
-        xcb_flush(connection_);
+        handled();
     }
     void moveFrame(XPoint to) {
         const std::uint32_t place[] = {std::uint32_t(to.x), std::uint32_t(to.y)};
         xcb_configure_window(connection_, frame_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-        xcb_flush(connection_);
+        handled();
     }
     static constexpr int kTitle = 20;
 
 private:
+    // Done by the server before the test reads where the window lies on another connection, which
+    // the server may otherwise serve first.
+    void handled() { platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
     xcb_connection_t* connection_;
     xcb_window_t frame_ = XCB_NONE;
 };

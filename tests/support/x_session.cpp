@@ -268,8 +268,19 @@ void settleHerbstluftwmSettings(const std::filesystem::path& home) {
     std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
 }
 
+// fluxbox's settings in the manager's home: a style overlay that leaves the background alone, as
+// at each start fluxbox has a picture decoded and scaled onto the root (fbsetbg), which is busy work
+// beside every test.
+void settleFluxboxSettings(const std::filesystem::path& home) {
+    const std::filesystem::path folder = home / ".fluxbox";
+    if (std::filesystem::exists(folder / "overlay")) return;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "overlay") << "background: unset\n";
+}
+
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
-// brought back zooms for a second or more, which only slows the tests).
+// brought back zooms for a second or more, which only slows the tests) and a plain background (its
+// picture is decoded and scaled onto the root at each start, busy work beside every test).
 void settleWmakerSettings(const std::filesystem::path& home) {
     const std::filesystem::path defaults = home / "GNUstep" / "Defaults";
     if (std::filesystem::exists(defaults / "WindowMaker")) return;
@@ -281,6 +292,9 @@ void settleWmakerSettings(const std::filesystem::path& home) {
     const std::string animated = "DisableAnimations = NO;";
     if (const std::size_t at = settings.find(animated); at != std::string::npos)
         settings.replace(at, animated.size(), "DisableAnimations = YES;");
+    const std::size_t back = settings.find("WorkspaceBack = (");
+    const std::size_t backEnd = back == std::string::npos ? back : settings.find(");", back);
+    if (backEnd != std::string::npos) settings.replace(back, backEnd + 2 - back, "WorkspaceBack = (solid, gray20);");
     std::filesystem::create_directories(defaults);
     std::ofstream(defaults / "WindowMaker") << settings;
 }
@@ -389,6 +403,7 @@ void XSession::runManager(const std::string& replacing) {
     std::vector<std::string> args = command.args;
     if (!replacing.empty()) args.push_back(replacing);
     if (managerName_ == "wmaker") settleWmakerSettings(home_);
+    if (managerName_ == "fluxbox") settleFluxboxSettings(home_);
     if (managerName_ == "twm") settleTwmSettings(home_);
     if (managerName_ == "fvwm3") settleFvwm3Settings(home_);
     if (managerName_ == "i3") settleI3Settings(home_);

@@ -117,8 +117,10 @@ private:
 void followPlaces() {
     xcb_connection_t* connection = xConnection();
     if (!connection) return;
-    // Heard for the rest of the run; never destroyed, so that it outlives the event dispatcher.
-    QCoreApplication::instance()->installNativeEventFilter(new PlaceFollowed(connection));
+    // Heard for the rest of the run; never destroyed, so that it outlives the event dispatcher, and
+    // held here, so that it stays reachable to the end (the leak checker counts it kept, not lost).
+    static PlaceFollowed* const followed = new PlaceFollowed(connection);
+    QCoreApplication::instance()->installNativeEventFilter(followed);
 }
 
 // The X server may drop the program's connection (afterstep's Alt+F4 destroys the client, xkill):
