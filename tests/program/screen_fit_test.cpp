@@ -18,10 +18,13 @@
 #include "platform/forms/boxes.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/screen_fit.h"
+#include "platform/forms/title_bar.h"
 #include "platform/services/services.h"
-#include "support/title_room.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,6 +62,14 @@ platform::ScreenRoom roomOf(const Screen& screen) {
     }
     return room;
 }
+// What a window manager needs beside a title, in pixels: the title in a bold title font and the
+// frame's icon, buttons and margins.
+int titleRoom(const std::string& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(QString::fromStdString(title)) + platform::kTitleBarRoomPixels;
+}
+
 // A window manager's frame: a 22-pixel title bar, a 4-pixel bottom border, 1-pixel sides.
 constexpr platform::FrameMargins kFramed{1, 22, 1, 4};
 // No window manager: nothing around a window's inside.
@@ -121,7 +132,7 @@ TEST_P(ScreenFitAt, EveryWindowLiesWhollyOnTheScreen) {
         // Scaled down, a window still shows its whole title where the room holds it.
         const int roomInside = int((room.area.width - room.beyondWidth - platform::kFrameWidthTwips) / 15);
         EXPECT_GE(form->topLevel()->width(),
-                  std::min({gp::titleRoom(form->Caption.get()), roomInside, unscaled.at(nameOf(*form))}))
+                  std::min({titleRoom(form->Caption), roomInside, unscaled.at(nameOf(*form))}))
             << nameOf(*form) << " at " << screen.name << ": \"" << form->Caption.get() << "\"";
     }
     EXPECT_EQ(shown.size(), gp::playedWindows().size() - 1) << "every window but the start-up window is shown";

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 
@@ -15,7 +14,6 @@ namespace platform {
 int titleWidth(std::string_view title) {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    if (QFontInfo(font).pixelSize() < kTitleLettersPixels) font.setPixelSize(kTitleLettersPixels);
     const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
     return std::min(QFontMetrics(font).horizontalAdvance(text) + kTitleBarRoomPixels, screenSize().widthPx);
 }
