@@ -201,7 +201,9 @@ protected:
         for (const auto& [after, step] : steps) {
             SCOPED_TRACE(after);
             step();
-            EXPECT_TRUE(hasKeys()) << "the keys go to " << focusTold();
+            // A manager may hand the focus to the other program's window itself (pekwm), which then
+            // moves it on to its child as it hears of it: the keys are the other program's all along.
+            EXPECT_TRUE(waitFor(hasKeys)) << "the keys go to " << focusTold();
             const std::string word = std::string("word") + char('a' + words.size() % 26);
             ASSERT_TRUE(type(word)) << "could not type";
             words += word;
