@@ -184,7 +184,7 @@ private:
     void fitAfterManagersTurn();
     void fitWhereUnsized(const FrameMargins& frame);
     void roomChanged();
-    void askCornerAgain(QPoint asked, const FrameMargins& frame);
+    void askCornerAgain(QPoint asked, QPoint from, const FrameMargins& frame);
     PixelRect ownSize(const PixelRect& inside) const;
     void floatWhereHeld(const FrameMargins& frame);
     static PixelRect footprintOf(const PixelRect& inside, const FrameMargins& frame);

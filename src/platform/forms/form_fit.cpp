@@ -142,8 +142,9 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
         givenTop_ = Top;
         expectReport({fitted.left, fitted.top});
         moveFrame(window, fitted.left, fitted.top);
-        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), asked = QPoint(fitted.left, fitted.top), frame] {
-            if (alive) askCornerAgain(asked, frame);
+        afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get()), asked = QPoint(fitted.left, fitted.top),
+                           from = QPoint(footprint.left, footprint.top), frame] {
+            if (alive) askCornerAgain(asked, from, frame);
         });
     }
     // The size fitted is the program's own, also where the window has it already (a maximized one
@@ -163,8 +164,10 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
 // frame was asked, its title above the screen. Once it has had its turn, a frame off the corner
 // asked and reaching past the room is asked once more, as far off the other way; never again, so
 // no manager is fought. One the manager put elsewhere within the room (off a panel, centred) is
-// where the manager wants it.
-void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
+// where the manager wants it. One still where it lay before it was asked tells no such corner: the
+// manager passed the move over as it framed the window (awesome started anew), and is asked the
+// corner itself once more.
+void Form::askCornerAgain(QPoint asked, QPoint from, const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
     if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
     const PixelRect inside = windowPlace(*widget_).inside;
@@ -172,7 +175,10 @@ void Form::askCornerAgain(QPoint asked, const FrameMargins& frame) {
     const PixelRect footprint = footprintOf(inside, frame);
     if (off.isNull() || fittedInto(footprint, availableArea(), false) == footprint) return;
     // Its report is of the corner asked first, which Left and Top already hold.
-    moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
+    if (footprint.left == from.x() && footprint.top == from.y())
+        moveFrame(*window, asked.x(), asked.y());
+    else
+        moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
 }
 
 // A window of fixed size is fixed at the size the program gave it, also one asked of X itself
