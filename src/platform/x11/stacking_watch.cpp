@@ -231,7 +231,8 @@ std::vector<stacking::WindowId> touchedBy(const stacking::Correction& c) {
     return touched;
 }
 
-// What the watch keeps between two readings, changed only by the transitions named below.
+// What the watch keeps between two readings, changed through the transitions named below where a
+// reading or the user's input changes it; the watch's own steps set a few fields as they go.
 struct WatchState {
     // How often a window is put right between two inputs of the user's to the program.
     static constexpr int kCorrectionsOfAWindow = 2;
@@ -340,8 +341,9 @@ bool managerRunsOn(xcb_connection_t* connection) {
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
 // before the rules have held once more is the manager's own doing: a step it took late, which one more correction (through the manager)
 // puts right, or its answer to the correction, which then stands. Between two inputs of the user's
-// to the program, each window takes part in two corrections at the most, however late a manager
-// or another program undoes them: the program never fights.
+// to the program, each window takes part in two corrections at the most (one whose raise the
+// manager did not take is made again by focusing in order, as the same correction), however late a
+// manager or another program undoes them: the program never fights.
 // What it hears is the program's own: its windows' events as Qt receives them (the user's keys and
 // buttons among them), and, on a connection of the watch's own, what the root's windows do that
 // concerns the program's (the frames holding its windows restacked, mapped, gone; the manager's
@@ -412,7 +414,8 @@ public:
                whose(active.front()) == focus::Named::AnotherProgram;
     }
 
-    bool due() const { return timer_.isActive(); }
+    // A reading is due, or the windows are being focused in order, after which one is.
+    bool due() const { return timer_.isActive() || state_.focusingInOrder; }
 
     // The program asked the window system to activate the window.
     void asked(QWidget& window) {
@@ -669,6 +672,8 @@ private:
     // has them. The rules are read again once it ends.
     void focusInOrder(std::vector<QPointer<QWidget>> order) {
         std::erase_if(order, [](const QPointer<QWidget>& w) { return !w; });
+        // The user turned to another program between two of the manager's turns: nothing more is taken.
+        if (!order.empty() && userElsewhere()) order.clear();
         if (order.empty()) {
             if (std::exchange(state_.focusingInOrder, false)) timer_.start(kQuietMs);
             return;
