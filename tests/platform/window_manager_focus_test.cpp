@@ -79,12 +79,13 @@ public:
         }
         return typed_;
     }
-    // Whether its child has the keys.
-    bool focusedOnChild() {
+    // Whether it has the keys: its child, or its own window, where a manager handed the focus back
+    // to it from its child (pekwm, as a window of the program's closes); either hears what is typed.
+    bool hasKeys() {
         typed();
         const auto focus =
             platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        return focus && focus->focus == child_;
+        return focus && (focus->focus == child_ || focus->focus == top_);
     }
 
 private:
@@ -395,7 +396,7 @@ TEST_F(Focus, AnotherProgramFocusedOnAChildOfItsOwnKeepsEveryKeyTypedIntoIt) {
         show<LockingGame>();
         Neighbour other({10, 370, 170, 80}, kind);
         ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
-        typeBesideTheProgram([&] { return other.focusedOnChild(); }, [&] { return turnBackTo("Neighbour"); },
+        typeBesideTheProgram([&] { return other.hasKeys(); }, [&] { return turnBackTo("Neighbour"); },
                              [&](const std::string& words) {
                                  waitFor([&] { return other.typed() == words; });
                                  return other.typed();
@@ -457,6 +458,8 @@ TEST_F(Focus, AnotherProgramsWindowOverTheManagersKeepsTheKeysItTook) {
     const XPoint inside = view.insideAt(game.topLevel()->winId());
     ASSERT_TRUE(view.movePointer({std::int16_t(inside.x + 20), std::int16_t(inside.y + 20)}));
     ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
+    // The game's showing done, its activation answered, before the user turns to the launcher.
+    settle();
     // Away from the pointer, which would otherwise come into it.
     const xcb_window_t launcher = view.showOwnWindow({inside.x + 100, inside.y + 100, 200, 30}, true);
     ASSERT_TRUE(waitFor([&] { return view.viewable(launcher); })) << "the launcher never showed";
