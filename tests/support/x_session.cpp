@@ -226,23 +226,27 @@ void settleI3Settings(const std::filesystem::path& home) {
     std::ofstream(folder / "config") << "# i3 config file (v4)\nfont pango:DejaVu Sans 8\n";
 }
 
+// A settings script a manager runs as it starts, written where it is missing, whose last step tells
+// the session the manager has read it (`ManagerCommand::settingsRead`).
+void writeSettingsScript(const std::filesystem::path& file, const std::string& steps) {
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "#!/bin/sh\n" << steps << ": > \"$HOME/settings-read\"\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+}
+
 // bspwm's settings in the manager's home (~/.config/bspwm/bspwmrc, a script it runs as it starts):
 // its example's, which a user starts from, but for the key daemon and the rules for programs of
 // others'. Without them it runs all the same, with no desktops named. bspwm itself floats a window
 // of fixed size, one transient for another and a dialog.
 void settleBspwmSettings(const std::filesystem::path& home) {
-    const std::filesystem::path file = home / ".config" / "bspwm" / "bspwmrc";
-    if (std::filesystem::exists(file)) return;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "#!/bin/sh\n"
-                           "bspc monitor -d I II III IV V VI VII VIII IX X\n"
-                           "bspc config border_width 2\n"
-                           "bspc config window_gap 12\n"
-                           "bspc config split_ratio 0.52\n"
-                           "bspc config borderless_monocle true\n"
-                           "bspc config gapless_monocle true\n"
-                           ": > \"$HOME/settings-read\"\n";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    writeSettingsScript(home / ".config" / "bspwm" / "bspwmrc",
+                        "bspc monitor -d I II III IV V VI VII VIII IX X\n"
+                        "bspc config border_width 2\n"
+                        "bspc config window_gap 12\n"
+                        "bspc config split_ratio 0.52\n"
+                        "bspc config borderless_monocle true\n"
+                        "bspc config gapless_monocle true\n");
 }
 
 // herbstluftwm's settings in the manager's home (~/.config/herbstluftwm/autostart, a script it runs
@@ -251,21 +255,16 @@ void settleBspwmSettings(const std::filesystem::path& home) {
 // calls, take seconds on a busy machine), and with a program's activation taken: as it comes, it
 // takes one only from a task bar, and no request of a client's then restacks or focuses anything.
 void settleHerbstluftwmSettings(const std::filesystem::path& home) {
-    const std::filesystem::path file = home / ".config" / "herbstluftwm" / "autostart";
-    if (std::filesystem::exists(file)) return;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "#!/bin/sh\n"
-                           "herbstclient chain"
-                           " , keybind Mod1-Tab cycle_all +1 , keybind Mod1-Shift-Tab cycle_all -1"
-                           " , mousebind Mod1-Button1 move , mousebind Mod1-Button3 resize"
-                           " , rule focus=on , rule floatplacement=smart"
-                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)' floating=on"
-                           " , rule windowtype=_NET_WM_WINDOW_TYPE_DIALOG focus=on"
-                           " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)' manage=off"
-                           " , rule fixedsize floating=on"
-                           " , set focus_stealing_prevention off\n"
-                           ": > \"$HOME/settings-read\"\n";
-    std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    writeSettingsScript(home / ".config" / "herbstluftwm" / "autostart",
+                        "herbstclient chain"
+                        " , keybind Mod1-Tab cycle_all +1 , keybind Mod1-Shift-Tab cycle_all -1"
+                        " , mousebind Mod1-Button1 move , mousebind Mod1-Button3 resize"
+                        " , rule focus=on , rule floatplacement=smart"
+                        " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(DIALOG|UTILITY|SPLASH)' floating=on"
+                        " , rule windowtype=_NET_WM_WINDOW_TYPE_DIALOG focus=on"
+                        " , rule 'windowtype~_NET_WM_WINDOW_TYPE_(NOTIFICATION|DOCK|DESKTOP)' manage=off"
+                        " , rule fixedsize floating=on"
+                        " , set focus_stealing_prevention off\n");
 }
 
 // fluxbox's settings in the manager's home: a style overlay that leaves the background alone, as
