@@ -72,7 +72,7 @@ PixelRect Form::ownSize(const PixelRect& inside) const {
 // that no manager is fought (notion floats none of the program's windows, and keeps them squeezed).
 void Form::floatWhereHeld(const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
-    const auto same = [this, &frame](const QWindow* window) {
+    const auto same = [this, frame](const QWindow* window) {
         return window && Visible && !widget_->isMinimized() && fittedFor_ == frame && frameDrawn(*window) == frame;
     };
     if (!same(window) || ownSize(windowPlace(*widget_).inside) == windowPlace(*widget_).inside) return;
