@@ -251,14 +251,20 @@ TEST_F(Frames, AnUnframedWindowAtAnEdgeAboveTheProgramsStandsOverThem) {
         const std::uint32_t bottom = XCB_STACK_MODE_BELOW;
         if (c.beneath) xcb_configure_window(other, dock, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
         platform::own(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+        // The manager may restack as it hears of the dock: metacity lifts one lowered to the bottom
+        // back over the lowest of its frames, where it stands over the program's window after all.
+        settle();
+        const std::vector<xcb_window_t> stack = view.onTheRoot(false);
+        const auto place = [&stack](xcb_window_t w) { return std::ranges::find(stack, w) - stack.begin(); };
+        const bool liftedOver = c.beneath && place(dock) > place(platform::onTheRoot(qtConnection(), {window}).front());
         const std::vector<platform::PixelRect> over = platform::standingOver(qtConnection(), {window});
         EXPECT_EQ(std::ranges::count_if(over,
                                         [&c](const platform::PixelRect& r) {
                                             return r.left == c.at.left && r.top == c.at.top &&
                                                    r.width == c.at.width && r.height == c.at.height;
                                         }) == 1,
-                  c.stands)
-            << c.what;
+                  c.stands || liftedOver)
+            << c.what << (liftedOver ? ", lifted over the program's window by the manager" : "");
         xcb_destroy_window(other, dock);
     }
     xcb_disconnect(other);
