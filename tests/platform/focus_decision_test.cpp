@@ -37,6 +37,8 @@ struct Case {
     std::vector<WindowId> minimized = {};
     std::optional<WindowId> askedByTaskbar = {};
     bool managerChanged = false;
+    std::optional<WindowId> turnedTo = {};
+    bool activeNamedSince = false;
 };
 
 Moment momentOf(const Case& c) {
@@ -48,6 +50,8 @@ Moment momentOf(const Case& c) {
     m.trail = c.trail;
     m.askedByTaskbar = c.askedByTaskbar;
     m.managerChanged = c.managerChanged;
+    m.turnedTo = c.turnedTo;
+    m.activeNamedSince = c.activeNamedSince;
     for (const WindowId id : {Main, Game, Score, Box}) {
         const bool shown = std::ranges::find(c.shown, id) != c.shown.end();
         const bool minimized = std::ranges::find(c.minimized, id) != c.minimized.end();
@@ -101,6 +105,21 @@ TEST(FocusDecision, WhoseTheKeyboardIsAndWhereTheUserWas) {
         {"the game minimized, then the manager went", Holder::Nothing, none, Named::Nothing, none, {Main, Game}, false,
          Main, {Main, Game}, {Main}, {Game}, none, true},
         {"nothing focused and no trail", Holder::Nothing, none, Named::Nothing, none, {}, false, none, {}},
+        // The user turned to a window of the program's (a click, a key, the program's activation),
+        // whether or not X gave it the keys (no manager took it): the user is in it, whatever the
+        // manager named before.
+        {"nothing focused after a click into the game, a window that closed still named", Holder::Nothing, none,
+         Named::AnotherProgram, none, {}, false, Game, {Game}, {Main, Game}, {}, none, false, Game},
+        {"nothing focused after a key reached the game, the main window named before", Holder::Nothing, none,
+         Named::Program, Main, {Main}, false, Game, {Main, Game}, {Main, Game}, {}, none, false, Game},
+        {"nothing focused, another program's window named after a click into the game", Holder::Nothing, none,
+         Named::AnotherProgram, none, {Main}, true, none, {}, {Main, Game}, {}, none, false, Game, true},
+        {"the score window, opened from the game clicked, focused", Holder::Program, Score, Named::Program, Score, {},
+         false, none, {Game, Score}, {Main, Game, Score}, {}, none, false, Game},
+        {"nothing focused after the game closed, the main window activated by the program", Holder::Nothing, none,
+         Named::Nothing, none, {}, false, Main, {Main}, {Main}, {}, none, false, Main},
+        {"another program focused after a click into the game", Holder::AnotherProgram, none, Named::AnotherProgram,
+         none, {Main}, true, none, {}, {Main, Game}, {}, none, false, Game},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -385,6 +385,39 @@ TEST_F(Focus, AfterAnotherManagerTakesTheScreenTheFocusIsPutRight) {
     EXPECT_TRUE(focusComesTo(*score.topLevel())) << "the keys go to " << focusTold();
 }
 
+// A manager started anew may take none of the windows it finds (bspwm): the program's then lie on
+// the root unmanaged. Once another program's window the user was in has closed, the keys went to
+// nothing as the user clicked back into the game, and stayed there as each window of the program's
+// closed after it (the manager naming nothing, or the window that closed). Each time the keys go
+// to the topmost of what holds the window the user was in.
+TEST_F(Focus, AfterTheManagerStartsAnewTheKeysFollowTheUserThroughEveryClose) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager to start anew";
+    XSession& session = *XSession::current();
+    const Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
+    {
+        Neighbour other({700, 500, 170, 80}, Neighbour::Child::Pixel);
+        ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
+        ASSERT_TRUE(waitFor([&] { return other.hasKeys(); })) << "the keys go to " << focusTold();
+        session.killWindowManager();
+        session.startWindowManager();
+        settle();
+    }
+    settle();
+    clickGame(game);
+    EXPECT_TRUE(focusComesTo(*game.topLevel())) << "after a click into the game the keys go to " << focusTold();
+    const LockingScore& score = show<LockingScore>();
+    ASSERT_TRUE(focusComesTo(*score.topLevel())) << "the score window never had the focus";
+    ASSERT_TRUE(view.key("Escape")) << "could not press Escape";
+    ASSERT_TRUE(waitFor([] { return !platform::loaded<LockingScore>(); })) << "the score window stayed";
+    settle();
+    EXPECT_TRUE(focusComesTo(*game.topLevel())) << "after the score window closed the keys go to " << focusTold();
+    platform::unload<LockingGame>();
+    settle();
+    EXPECT_TRUE(focusComesTo(*main.topLevel())) << "after the game closed the keys go to " << focusTold();
+}
+
 // Another program's window that keeps its keyboard focus on a child of its own, a pixel at (-1, -1)
 // (GTK's, Java's) or one for input only, keeps every key typed into it while the program's windows
 // open and close beside it: the program took the keys back for the game under no manager, twm,

@@ -13,6 +13,12 @@ bool elsewhere(Holder holder, Named active) {
 Decision decide(const Moment& moment) {
     Decision d;
     d.trail = moment.trail;
+    // A window the user turned to is one the user was in, though no manager gave it the keys (one a
+    // manager that went left on the root, which the manager started after it never took).
+    if (moment.turnedTo) {
+        std::erase(d.trail, *moment.turnedTo);
+        d.trail.push_back(*moment.turnedTo);
+    }
     // The program's, on one of the windows the rules hold, else on one of its own it leaves alone.
     if (moment.holder == Holder::Program) {
         if (moment.focus) {
@@ -21,7 +27,10 @@ Decision decide(const Moment& moment) {
         }
         return d;
     }
-    if (elsewhere(moment.holder, moment.active)) {
+    // A window named active before the user turned to the program is no sign of where the user is:
+    // a manager may still name another program's window that has closed.
+    const Named active = !moment.turnedTo || moment.activeNamedSince ? moment.active : Named::Nothing;
+    if (elsewhere(moment.holder, active)) {
         d.elsewhere = true;
         d.trail.clear();
         return d;
@@ -30,7 +39,7 @@ Decision decide(const Moment& moment) {
         const auto at = std::ranges::find(moment.windows, id, &stacking::Window::id);
         return at == moment.windows.end() ? nullptr : &*at;
     };
-    if (moment.active == Named::Program && moment.activeWindow) {
+    if (active == Named::Program && moment.activeWindow) {
         d.wasIn = moment.activeWindow;
         return d;
     }

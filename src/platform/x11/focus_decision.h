@@ -39,6 +39,11 @@ struct Moment {
     std::vector<WindowId> trail;
     std::optional<WindowId> askedByTaskbar;  // a task bar asked for it on the user's behalf
     bool managerChanged = false;             // the manager went or another took the screen
+    // The window the user last turned to, whether or not X gave it the keys: the user's input (a key,
+    // a button, a close box) went to it, or the program activated it while the user was in the
+    // program; and whether the manager named a window active after that.
+    std::optional<WindowId> turnedTo;
+    bool activeNamedSince = false;
 };
 
 struct Decision {
@@ -53,9 +58,10 @@ struct Decision {
 
 // Where the focus is on nothing, the window the user was in or turned to: the one the manager names
 // active, or a task bar asked for; a box that asks and never had the focus; else the latest window
-// to have had the focus that shows (the one before a box or a score window that closed). The window
-// that last had it minimized is the user leaving: nothing is taken back, unless the manager went
-// meanwhile. The user elsewhere ends the trail.
+// to have had the focus, or been turned to, that shows (the one before a box or a score window
+// that closed). The window that last had it minimized is the user leaving: nothing is taken back,
+// unless the manager went meanwhile. The user elsewhere ends the trail; a manager's naming older
+// than the user's turn to the program tells nothing of where the user is.
 Decision decide(const Moment& moment);
 
 // The user is elsewhere: another program holds the keyboard, or the manager names another

@@ -248,6 +248,9 @@ struct WatchState {
     std::vector<xcb_window_t> trail;
     // The user turned to the program since the last reading.
     bool turnedSinceReading = false;
+    // The program's window the user last turned to since the last reading, and when.
+    xcb_window_t turnedTo = XCB_WINDOW_NONE;
+    xcb_timestamp_t turnedAt = XCB_CURRENT_TIME;
     // The running manager as last known (whether one runs, and its check window), and whether it
     // takes activation requests: none until read again.
     bool managerRuns = false;
@@ -264,6 +267,24 @@ struct WatchState {
             userTime = time;
         turnedSinceReading = true;
         freshBudget();
+    }
+    // The user's input to one of the program's windows: the user is in that window, whether or not
+    // X gave it the keys.
+    void userInputTo(xcb_window_t window, xcb_timestamp_t time) {
+        turnedTo = window;
+        turnedAt = time;
+        userTurnedToProgram(time);
+    }
+    // The program's own activation of a window, made while the user is in the program: the user is
+    // in that window as far as the program knows, whether or not the manager gives it the keys.
+    void programActivated(xcb_window_t window) {
+        turnedTo = window;
+        turnedAt = userTime;
+    }
+    // Whether the manager named a window active after the user last turned to the program.
+    bool activeNamedSince() const {
+        return activeChangedAt != XCB_CURRENT_TIME && turnedAt != XCB_CURRENT_TIME &&
+               std::int32_t(activeChangedAt - turnedAt) > 0;
     }
     // The manager as it is now; where it truly changed (it went, started, or another took the
     // screen), what it leaves is put right afresh, as after the user's input, and the focus is
@@ -291,6 +312,7 @@ struct WatchState {
         trail.clear();
         for (const stacking::WindowId id : decision.trail) trail.push_back(tops[std::size_t(id)]);
         turnedSinceReading = false;
+        turnedTo = XCB_WINDOW_NONE;
         managerChanged = false;
         askedByTaskbar = XCB_WINDOW_NONE;
     }
@@ -375,7 +397,11 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         auto& event = *static_cast<xcb_generic_event_t*>(message);
-        if (const std::optional<xcb_timestamp_t> time = userInput(event)) state_.userTurnedToProgram(*time);
+        // The focus is read after it too: where no manager gives the window the keys, the program does.
+        if (const std::optional<Input> input = userInput(event)) {
+            state_.userInputTo(input->window, input->time);
+            timer_.start(kQuietMs);
+        }
         if (handOnKey(event)) return true;
         if (handedToRoot(event)) readManager();
         if (changesAWindow(event)) timer_.start(kQuietMs);
@@ -387,7 +413,9 @@ public:
     // own as Qt set it on a window while its dialog still had it); else the program sets it.
     // Never while the user is elsewhere: the keys are another program's.
     void activateNow(QWidget& window) {
-        if (!userElsewhere()) activate(window, state_.userTime, managerActivates());
+        if (userElsewhere()) return;
+        activate(window, state_.userTime, managerActivates());
+        state_.programActivated(static_cast<xcb_window_t>(window.winId()));
     }
 
     // Whether the user is elsewhere, as X has it now (another program may have taken the keyboard
@@ -430,21 +458,29 @@ private:
 
     // The user's key or button on one of the program's windows, as Qt receives it (the pointer
     // through XInput 2 where the server has it), or the close box of one, which the manager passes
-    // on; with its time.
-    std::optional<xcb_timestamp_t> userInput(const xcb_generic_event_t& event) const {
+    // on; with the window and its time.
+    struct Input {
+        xcb_window_t window;
+        xcb_timestamp_t time;
+    };
+    std::optional<Input> userInput(const xcb_generic_event_t& event) const {
         switch (event.response_type & 0x7f) {
         case XCB_CLIENT_MESSAGE: {
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
             if (message.type != protocols_ || message.format != 32 || message.data.data32[0] != deleteWindow_)
                 return std::nullopt;
-            return message.data.data32[1];
+            return Input{message.window, message.data.data32[1]};
         }
         case XCB_KEY_PRESS:
-        case XCB_KEY_RELEASE:
-            return reinterpret_cast<const xcb_key_press_event_t&>(event).time;
+        case XCB_KEY_RELEASE: {
+            const auto& key = reinterpret_cast<const xcb_key_press_event_t&>(event);
+            return Input{key.event, key.time};
+        }
         case XCB_BUTTON_PRESS:
-        case XCB_BUTTON_RELEASE:
-            return reinterpret_cast<const xcb_button_press_event_t&>(event).time;
+        case XCB_BUTTON_RELEASE: {
+            const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
+            return Input{button.event, button.time};
+        }
         case XCB_GE_GENERIC:
             break;
         default:
@@ -457,8 +493,10 @@ private:
         case XCB_INPUT_KEY_RELEASE:
         case XCB_INPUT_BUTTON_PRESS:
         case XCB_INPUT_BUTTON_RELEASE:
-        case XCB_INPUT_TOUCH_BEGIN:
-            return reinterpret_cast<const xcb_input_button_press_event_t&>(event).time;
+        case XCB_INPUT_TOUCH_BEGIN: {
+            const auto& input = reinterpret_cast<const xcb_input_button_press_event_t&>(event);
+            return Input{input.event, input.time};
+        }
         default:
             return std::nullopt;
         }
@@ -724,6 +762,8 @@ private:
         for (const xcb_window_t window : state_.trail)
             if (const auto id = idOf(window)) moment.trail.push_back(*id);
         moment.askedByTaskbar = idOf(state_.askedByTaskbar);
+        moment.turnedTo = idOf(state_.turnedTo);
+        moment.activeNamedSince = state_.activeNamedSince();
         moment.managerChanged = state_.managerChanged;
         return moment;
     }
