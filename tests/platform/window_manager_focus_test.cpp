@@ -397,7 +397,7 @@ TEST_F(Focus, AfterTheManagerStartsAnewTheKeysFollowTheUserThroughEveryClose) {
     LockingGame& game = show<LockingGame>();
     ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
     {
-        Neighbour other({700, 500, 170, 80}, Neighbour::Child::Pixel);
+        Neighbour other({420, 380, 170, 80}, Neighbour::Child::Pixel);
         ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
         ASSERT_TRUE(waitFor([&] { return other.hasKeys(); })) << "the keys go to " << focusTold();
         session.killWindowManager();
