@@ -222,11 +222,11 @@ protected:
         settle();
     }
 
-    // Runs Qt's events until the condition holds, for at most ten seconds: looked at again after
-    // each event of Qt's, and each hundredth of a second for what shows only on the X server (the
-    // stacking). The manager is left alone meanwhile, as an idle user leaves it.
-    bool waitFor(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(10000);
+    // Runs Qt's events until the condition holds, for at most ten seconds unless told: looked at
+    // again after each event of Qt's, and each hundredth of a second for what shows only on the X
+    // server (the stacking). The manager is left alone meanwhile, as an idle user leaves it.
+    bool waitFor(const std::function<bool()>& done, int withinMs = 10000) {
+        const QDeadlineTimer deadline(withinMs);
         QTimer tick;
         tick.start(10);
         while (!done()) {

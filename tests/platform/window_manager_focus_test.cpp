@@ -145,10 +145,14 @@ protected:
     bool turnBackTo(const std::string& title) { return turnTo(title, std::nullopt, true); }
     bool turnTo(const std::string& title, std::optional<XPoint> moveTo, bool byTaskbar) {
         std::optional<xcb_window_t> window;
-        if (!waitFor([&] {
-                window = view.windowTitled(title);
-                return window && view.viewable(*window);
-            }))
+        // Another program starts as slowly as the machine lets it: zenity took 6 seconds to show
+        // at a load of eight times the cores, GTK's start alone.
+        if (!waitFor(
+                [&] {
+                    window = view.windowTitled(title);
+                    return window && view.viewable(*window);
+                },
+                30000))
             return false;
         if (moveTo) {
             view.moveOwnWindow(*window, moveTo->x, moveTo->y);

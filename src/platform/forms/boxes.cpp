@@ -225,9 +225,11 @@ private:
     // for was still being placed (awesome frames a window, moves its inside below the title bar,
     // places the whole elsewhere, each in a step of its own, and the program then puts it back
     // where it asked), it was placed beside where that window lay then. Where its frame is not the
-    // one it was placed by, or it lies over what it speaks of, it takes its place anew. What the
-    // program asks of its windows as the manager's turn ends is carried out in the turn after it:
-    // the box looks in that one. Only once: a manager that moves it again is left to it.
+    // one it was placed by, it lies over what it speaks of, or it does not lie where it was last
+    // asked (fvwm3 may take the first move asked of a window it has just framed as its inside's,
+    // and the next at the same corner as its frame's), it takes its place anew. What the program
+    // asks of its windows as the manager's turn ends is carried out in the turn after it: the box
+    // looks in that one. Only once: a manager that moves it again is left to it.
     void lookAgainSoon() {
         if (!frameTaken_ || !turnTaken_ || lookedAgain_) return;
         lookedAgain_ = true;
@@ -257,7 +259,8 @@ private:
                                    twips(inside.width + frame_.left + frame_.right),
                                    twips(inside.height + frame_.top + frame_.bottom)};
         const auto covers = [&](const ScreenRect& part) { return overlaps(footprint, part); };
-        if (!reframed && std::ranges::none_of(inSight, covers)) return;
+        const bool whereAsked = QPoint(inside.left - frame_.left, inside.top - frame_.top) == asked_;
+        if (!reframed && whereAsked && std::ranges::none_of(inSight, covers)) return;
         keepVisible_ = std::move(inSight);
         // Where no place leaves all of it clear, it may lie already where it covers least.
         if (cornerToAsk() == QPoint(inside.left - frame_.left, inside.top - frame_.top)) return;
