@@ -215,6 +215,11 @@ WindowPlace windowPlace(const QWidget& window) {
     return {{inside.x(), inside.y(), inside.width(), inside.height()}, handle && !handle->frameMargins().isNull()};
 }
 
+std::optional<PixelRect> heldWith(const QWindow& window, const QWindow& other) {
+    xcb_connection_t* connection = testScreen() ? nullptr : about(window);
+    return connection ? heldWithin(connection, idOf(window), idOf(other)) : std::nullopt;
+}
+
 void moveFrame(const QWindow& window, int x, int y) {
     if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
 }

@@ -146,6 +146,30 @@ std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t
                         bottom - inside->top - inside->height};
 }
 
+namespace {
+
+// The windows that hold a window, from its parent up to the root; none where it is gone.
+std::vector<xcb_window_t> holders(xcb_connection_t* connection, xcb_window_t window) {
+    std::vector<xcb_window_t> chain;
+    for (;;) {
+        const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree) return {};
+        chain.push_back(tree->parent);
+        if (tree->parent == tree->root) return chain;
+        window = tree->parent;
+    }
+}
+
+}  // namespace
+
+std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t beside) {
+    const std::vector<xcb_window_t> mine = holders(connection, window), theirs = holders(connection, beside);
+    const auto holdsBoth = [&theirs](xcb_window_t holder) { return std::ranges::find(theirs, holder) != theirs.end(); };
+    const auto shared = std::ranges::find_if(mine, holdsBoth);
+    if (shared == mine.end() || *shared == rootWindow(connection)) return std::nullopt;
+    return insideOnScreen(connection, *shared);
+}
+
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
     // did only where one runs that keeps them (twm keeps none, and names itself nowhere).

@@ -81,6 +81,11 @@ bool reparented(xcb_connection_t* connection, xcb_window_t window);
 // The frame round a window as the window on the root that holds it shows it, its border included:
 // for a manager that tells none (twm); none where nothing holds the window.
 std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window);
+// The part of the screen a window can show in, where a window manager holds it in a window of its
+// own beside another (a frame of its own that holds the window and that other): X shows a window
+// only within the windows that hold it. The area of the lowest window that holds both; none where
+// only the root holds both, or a window is gone.
+std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t beside);
 // Whether the window manager that runs keeps a window maximized both ways or full screen, as it
 // sized it itself: it says so on the window (_NET_WM_STATE) and says it keeps such states at all.
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
