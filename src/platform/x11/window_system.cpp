@@ -224,6 +224,13 @@ void moveFrame(const QWindow& window, int x, int y) {
     if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
 }
 
+void moveFrameThroughManager(const QWindow& window, int x, int y, const FrameMargins& frame) {
+    xcb_connection_t* connection = about(window);
+    if (!connection) return;
+    if (!moveInsideThroughManager(connection, idOf(window), x + frame.left, y + frame.top))
+        moveFrame(connection, idOf(window), x, y);
+}
+
 void resizeInside(const QWindow& window, int width, int height, bool fixed) {
     xcb_connection_t* connection = about(window);
     if (!connection) return;

@@ -49,6 +49,11 @@ std::optional<PixelRect> heldWith(const QWindow& window, const QWindow& other);
 // request that names the size too may move it otherwise: wmaker then moves it by its border).
 // Nothing where not on X.
 void moveFrame(const QWindow& window, int x, int y);
+// Asks the window manager itself for a window's frame's top-left corner at a place of the screen,
+// the frame being the one given: for a manager that passed over the request `moveFrame` makes
+// (spectrwm, for a window it floats), where it takes a request of its own for it; else as
+// `moveFrame` asks.
+void moveFrameThroughManager(const QWindow& window, int x, int y, const FrameMargins& frame);
 // Asks for a window's inside at a size, and for nothing else: it stays where it lies. A window of
 // fixed size says first that it is fixed at that size (its least and most sizes), as a manager
 // holds a window to what it says.

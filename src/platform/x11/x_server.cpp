@@ -205,6 +205,15 @@ void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) 
     xcb_flush(connection);
 }
 
+bool moveInsideThroughManager(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
+    if (!runningManager(connection) || !managerSupports(connection, "_NET_MOVERESIZE_WINDOW")) return false;
+    // Static gravity (10), x and y given (bits 8 and 9), from an application (1 in bits 12 and 13).
+    constexpr std::uint32_t kStaticGravity = 10, kPlace = (1u << 8) | (1u << 9), kFromApplication = 1u << 12;
+    askManager(connection, window, "_NET_MOVERESIZE_WINDOW",
+               {kStaticGravity | kPlace | kFromApplication, std::uint32_t(x), std::uint32_t(y), 0, 0});
+    return true;
+}
+
 void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height) {
     // ICCCM's WM_SIZE_HINTS: flags, four obsolete fields, least size, most size, and the rest.
     constexpr std::uint32_t kLeast = 16, kMost = 32;

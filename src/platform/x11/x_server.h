@@ -100,6 +100,11 @@ void askAbove(xcb_connection_t* connection, xcb_window_t window);
 // manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
 // then moves it by its border). Sent at once.
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Asks the window manager itself to put a window's inside at a place of the screen (EWMH's
+// _NET_MOVERESIZE_WINDOW, by static gravity: the inside where asked, whatever frame it draws), as
+// a manager may pass over a client's configure request (spectrwm does, for a window it floats and
+// centred); false, and nothing asked, where the manager says it takes no such request. Sent at once.
+bool moveInsideThroughManager(xcb_connection_t* connection, xcb_window_t window, int x, int y);
 // Writes a window's least and most sizes (WM_NORMAL_HINTS) as the one size given, keeping the rest
 // of what it says of its size and place. Sent with what follows.
 void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height);
