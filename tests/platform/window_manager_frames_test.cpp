@@ -65,6 +65,21 @@ public:
     platform::Label band{*this};
 };
 
+// A game of fixed size, narrower than a frame of notion's at 640 x 480, whose board runs across it
+// and down most of it: a box goes beside it where the screen has room, flush above or below it
+// where only the game's width has.
+class TallBoard : public platform::Form {
+public:
+    TallBoard() {
+        Caption = "Tall board";
+        Move(170 * 15, 40 * 15, 300 * 15, 400 * 15);
+        board.Move(0, 40 * 15, ScaleWidth(), 240 * 15);
+    }
+    std::vector<const Control*> watched() const override { return {&board}; }
+
+    platform::Label board{*this};
+};
+
 // A window of fixed size wider than a tile or a frame of a tiling manager's at 640 x 480 (notion's
 // two frames side by side, spectrwm's tiles), as the game chooser is.
 class Wide : public platform::Form {
@@ -383,6 +398,21 @@ TEST_F(Frames, AWindowOfFixedSizeKeepsTheSizeItsDesignGivesIt) {
     EXPECT_TRUE(saysItsOwn()) << "squeezed: " << limits();
 }
 
+// A maximized game of fixed size opened beside the main window by a window that goes as it opens
+// it, as the game chooser opens Backgammon, has the keys once it shows, also where the
+// manager takes no activation of a client's: spectrwm, which takes one only from a pager, handed
+// them to the main window as the chooser went.
+TEST_F(Frames, AGameOpenedBesideTheMainWindowHasTheKeys) {
+    const QWidget& first = *show<Maximized>().topLevel();
+    platform::Form& opener = show<Wide>();
+    ASSERT_TRUE(waitFor([&] { return view.focused() == opener.topLevel()->winId(); })) << "the opener never had the keys";
+    platform::Form& second = platform::window<MaximizedToo>();
+    second.Show();
+    opener.Unload();
+    EXPECT_TRUE(waitFor([&] { return view.focused() == second.topLevel()->winId(); }))
+        << "the keys go to " << (view.focused() == first.winId() ? "the first window" : "neither window");
+}
+
 // A maximized window of fixed size a tiling manager gives the room its bar leaves (spectrwm's bar
 // says nothing of itself, nor does spectrwm tell a work area) takes that room as its own: it is never
 // asked to float over the bar, as the main window once was.
@@ -441,6 +471,37 @@ TEST_F(Frames, ABoxGoesBesideItsWindowWhereItLiesNow) {
         {inside.x * 15.0, (inside.y + 120) * 15.0, game.ScaleWidth(), 100 * 15.0}};
     const SeenBox box = seeBox("Where it lies now");
     EXPECT_EQ(box.footprint().topLeft(), box.searched(band));
+}
+
+// A manager may hold a box within a window of its own together with the window the box belongs to
+// (notion puts a dialog in the frame of the window it is transient for, wherever it was asked to
+// lie): the box then takes its place within that, where it leaves what it speaks of in sight.
+// Placed beside the board by the whole screen, notion had it over the board. Where the manager
+// holds each in a window of its own on the root, the box is the rest of the suite's.
+TEST_F(Frames, ABoxHeldWithItsWindowLeavesWhatItSpeaksOfInSight) {
+    const TallBoard& game = show<TallBoard>();
+    const xcb_window_t window = game.topLevel()->winId();
+    const auto board = [&] {
+        const XPoint inside = view.insideAt(window);
+        return QRect(inside.x, inside.y + 40, game.topLevel()->width(), 240);
+    };
+    bool together = false;
+    whileABoxAsks("Held", [&](QWidget& box) {
+        const std::vector<xcb_window_t> held = platform::onTheRoot(qtConnection(), {xcb_window_t(box.winId()), window});
+        together = held[0] != XCB_WINDOW_NONE && held[0] == held[1];
+        if (!together) return;
+        const auto footprint = [&] {
+            const XPoint inside = view.insideAt(box.winId());
+            const platform::FrameMargins frame = view.frameOf(box.winId());
+            return QRect(inside.x - frame.left, inside.y - frame.top, box.width() + frame.left + frame.right,
+                         box.height() + frame.top + frame.bottom);
+        };
+        EXPECT_TRUE(waitFor([&] { return !footprint().intersects(board()); }))
+            << "the box (" << footprint().x() << ", " << footprint().y() << ") " << footprint().width() << " x "
+            << footprint().height() << " lies over the board (" << board().x() << ", " << board().y() << ") "
+            << board().width() << " x " << board().height();
+    });
+    if (!together) GTEST_SKIP() << "the manager holds the box apart from its window";
 }
 
 // A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that

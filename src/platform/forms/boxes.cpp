@@ -56,6 +56,17 @@ bool overlaps(const ScreenRect& a, const ScreenRect& b) {
            a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
+// The part of the room that lies in an area of the screen; the room itself where none of it does.
+ScreenRect within(const ScreenRect& room, const PixelRect& area) {
+    const auto twips = [](int px) { return double(px) * kTwipsPerPixel; };
+    const double left = std::max(room.left, twips(area.left));
+    const double top = std::max(room.top, twips(area.top));
+    const double right = std::min(room.left + room.width, twips(area.left + area.width));
+    const double bottom = std::min(room.top + room.height, twips(area.top + area.height));
+    if (right <= left || bottom <= top) return room;
+    return {left, top, right - left, bottom - top};
+}
+
 // A key held down from before the box opened (the key that closed the box before it, say) goes on
 // repeating into it, and Return, Enter, Escape and a button's letter act on a press: the box takes
 // no repeat of a key it has not seen pressed, so that such a key never answers it.
@@ -262,6 +273,12 @@ private:
         const bool whereAsked = QPoint(inside.left - frame_.left, inside.top - frame_.top) == asked_;
         if (!reframed && whereAsked && std::ranges::none_of(inSight, covers)) return;
         keepVisible_ = std::move(inSight);
+        // A manager may hold the box within a window of its own beside its owner (a tiling
+        // manager's frame that holds the game and its boxes), where X shows it only: its place is
+        // then taken within that, clear of what it speaks of where that leaves room.
+        if (ownerWindow_ && ownerWindow_->windowHandle())
+            if (const std::optional<PixelRect> held = heldWith(*this->windowHandle(), *ownerWindow_->windowHandle()))
+                room_ = within(room_, *held);
         // Where no place leaves all of it clear, it may lie already where it covers least.
         if (cornerToAsk() == QPoint(inside.left - frame_.left, inside.top - frame_.top)) return;
         place();
@@ -316,7 +333,8 @@ private:
     const Form* owner_;
     QPointer<QWidget> ownerWindow_;  // the owner's window, by which it is found again while it lives
     FrameMargins frame_;
-    // The room as the box first took its place: it moves for its frame alone.
+    // The room as the box first took its place: it moves for its frame alone, and within the window
+    // a manager holds it in beside its owner once it is seen there.
     ScreenRect room_;
     // Its size as it showed: until the window system has handled every request Qt made for the
     // window, it may report a size the window had before (Qt makes it at a size of its own first).

@@ -165,8 +165,9 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
 // asked and reaching past the room is asked once more, as far off the other way; never again, so
 // no manager is fought. One the manager put elsewhere within the room (off a panel, centred) is
 // where the manager wants it. One still where it lay before it was asked tells no such corner: the
-// manager passed the move over as it framed the window (awesome started anew), and is asked the
-// corner itself once more.
+// manager passed the move over as it framed the window (awesome started anew), or passes over a
+// client's moves of a window it floats (spectrwm, which centred Backgammon and Crazy 8s over its
+// bar), and is asked the corner itself once more, by its own request where it takes one.
 void Form::askCornerAgain(QPoint asked, QPoint from, const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
     if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
@@ -176,7 +177,7 @@ void Form::askCornerAgain(QPoint asked, QPoint from, const FrameMargins& frame) 
     if (off.isNull() || fittedInto(footprint, availableArea(), false) == footprint) return;
     // Its report is of the corner asked first, which Left and Top already hold.
     if (footprint.left == from.x() && footprint.top == from.y())
-        moveFrame(*window, asked.x(), asked.y());
+        moveFrameThroughManager(*window, asked.x(), asked.y(), frame);
     else
         moveFrame(*window, asked.x() - off.x(), asked.y() - off.y());
 }

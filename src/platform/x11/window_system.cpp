@@ -215,8 +215,20 @@ WindowPlace windowPlace(const QWidget& window) {
     return {{inside.x(), inside.y(), inside.width(), inside.height()}, handle && !handle->frameMargins().isNull()};
 }
 
+std::optional<PixelRect> heldWith(const QWindow& window, const QWindow& other) {
+    xcb_connection_t* connection = testScreen() ? nullptr : about(window);
+    return connection ? heldWithin(connection, idOf(window), idOf(other)) : std::nullopt;
+}
+
 void moveFrame(const QWindow& window, int x, int y) {
     if (xcb_connection_t* connection = about(window)) moveFrame(connection, idOf(window), x, y);
+}
+
+void moveFrameThroughManager(const QWindow& window, int x, int y, const FrameMargins& frame) {
+    xcb_connection_t* connection = about(window);
+    if (!connection) return;
+    if (!moveInsideThroughManager(connection, idOf(window), x + frame.left, y + frame.top))
+        moveFrame(connection, idOf(window), x, y);
 }
 
 void resizeInside(const QWindow& window, int width, int height, bool fixed) {

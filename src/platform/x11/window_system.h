@@ -40,10 +40,20 @@ std::optional<FrameMargins> frameDrawn(const QWindow& window);
 // (Qt's may lag behind it: a window manager that goes puts windows back unheard), elsewhere Qt's.
 WindowPlace windowPlace(const QWidget& window);
 
+// The part of the screen a window can lie in where the window manager holds it within a window of
+// its own together with another (a frame of its own that holds a game and the boxes that belong to
+// it): none where it holds them apart, or not on X.
+std::optional<PixelRect> heldWith(const QWindow& window, const QWindow& other);
+
 // Asks for a window's frame's top-left corner at a place of the screen, and for nothing else (a
 // request that names the size too may move it otherwise: wmaker then moves it by its border).
 // Nothing where not on X.
 void moveFrame(const QWindow& window, int x, int y);
+// Asks the window manager itself for a window's frame's top-left corner at a place of the screen,
+// the frame being the one given: for a manager that passed over the request `moveFrame` makes
+// (spectrwm, for a window it floats), where it takes a request of its own for it; else as
+// `moveFrame` asks.
+void moveFrameThroughManager(const QWindow& window, int x, int y, const FrameMargins& frame);
 // Asks for a window's inside at a size, and for nothing else: it stays where it lies. A window of
 // fixed size says first that it is fixed at that size (its least and most sizes), as a manager
 // holds a window to what it says.

@@ -146,6 +146,30 @@ std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t
                         bottom - inside->top - inside->height};
 }
 
+namespace {
+
+// The windows that hold a window, from its parent up to the root; none where it is gone.
+std::vector<xcb_window_t> holders(xcb_connection_t* connection, xcb_window_t window) {
+    std::vector<xcb_window_t> chain;
+    for (;;) {
+        const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree) return {};
+        chain.push_back(tree->parent);
+        if (tree->parent == tree->root) return chain;
+        window = tree->parent;
+    }
+}
+
+}  // namespace
+
+std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t beside) {
+    const std::vector<xcb_window_t> mine = holders(connection, window), theirs = holders(connection, beside);
+    const auto holdsBoth = [&theirs](xcb_window_t holder) { return std::ranges::find(theirs, holder) != theirs.end(); };
+    const auto shared = std::ranges::find_if(mine, holdsBoth);
+    if (shared == mine.end() || *shared == rootWindow(connection)) return std::nullopt;
+    return insideOnScreen(connection, *shared);
+}
+
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
     // did only where one runs that keeps them (twm keeps none, and names itself nowhere).
@@ -179,6 +203,15 @@ void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y) 
     const std::uint32_t place[] = {std::uint32_t(x), std::uint32_t(y)};
     xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(connection);
+}
+
+bool moveInsideThroughManager(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
+    if (!runningManager(connection) || !managerSupports(connection, "_NET_MOVERESIZE_WINDOW")) return false;
+    // Static gravity (10), x and y given (bits 8 and 9), from an application (1 in bits 12 and 13).
+    constexpr std::uint32_t kStaticGravity = 10, kPlace = (1u << 8) | (1u << 9), kFromApplication = 1u << 12;
+    askManager(connection, window, "_NET_MOVERESIZE_WINDOW",
+               {kStaticGravity | kPlace | kFromApplication, std::uint32_t(x), std::uint32_t(y), 0, 0});
+    return true;
 }
 
 void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height) {

@@ -81,6 +81,11 @@ bool reparented(xcb_connection_t* connection, xcb_window_t window);
 // The frame round a window as the window on the root that holds it shows it, its border included:
 // for a manager that tells none (twm); none where nothing holds the window.
 std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window);
+// The part of the screen a window can show in, where a window manager holds it in a window of its
+// own beside another (a frame of its own that holds the window and that other): X shows a window
+// only within the windows that hold it. The area of the lowest window that holds both; none where
+// only the root holds both, or a window is gone.
+std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t beside);
 // Whether the window manager that runs keeps a window maximized both ways or full screen, as it
 // sized it itself: it says so on the window (_NET_WM_STATE) and says it keeps such states at all.
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
@@ -95,6 +100,11 @@ void askAbove(xcb_connection_t* connection, xcb_window_t window);
 // manager), and for nothing else: a request that names its size too may move it otherwise (wmaker
 // then moves it by its border). Sent at once.
 void moveFrame(xcb_connection_t* connection, xcb_window_t window, int x, int y);
+// Asks the window manager itself to put a window's inside at a place of the screen (EWMH's
+// _NET_MOVERESIZE_WINDOW, by static gravity: the inside where asked, whatever frame it draws), as
+// a manager may pass over a client's configure request (spectrwm does, for a window it floats and
+// centred); false, and nothing asked, where the manager says it takes no such request. Sent at once.
+bool moveInsideThroughManager(xcb_connection_t* connection, xcb_window_t window, int x, int y);
 // Writes a window's least and most sizes (WM_NORMAL_HINTS) as the one size given, keeping the rest
 // of what it says of its size and place. Sent with what follows.
 void fixSize(xcb_connection_t* connection, xcb_window_t window, int width, int height);
