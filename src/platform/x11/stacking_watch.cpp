@@ -403,7 +403,8 @@ public:
             if (!released(event)) ++presses_;
             timer_.start(kQuietMs);
         }
-        if (handOnKey(event)) return true;
+        heardQtsFocus(event);
+        if (handOnKey(event) || keyToItsWindow(event)) return true;
         if (handedToRoot(event)) readManager();
         if (changesAWindow(event)) timer_.start(kQuietMs);
         return false;
@@ -532,6 +533,52 @@ private:
         if (kind == XCB_KEY_PRESS)
             xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, handed.event, XCB_CURRENT_TIME);
         xcb_send_event(connection_, 0, handed.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&handed));
+        xcb_flush(connection_);
+        return true;
+    }
+
+    // The window Qt's X plugin names its focus window, which it hands every key to, whichever of
+    // the program's windows X gave the key: it follows the focus changes X tells it of, but also
+    // takes a request to activate one of its windows, its own coming back, for that window's focus,
+    // though the manager may not grant it and X may give the focus elsewhere meanwhile.
+    void heardQtsFocus(const xcb_generic_event_t& event) {
+        switch (event.response_type & 0x7f) {
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT: {
+            const auto& change = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+            if (change.detail == XCB_NOTIFY_DETAIL_POINTER) return;  // as Qt, which passes these over
+            qtFocus_ = (event.response_type & 0x7f) == XCB_FOCUS_IN ? change.event : xcb_window_t(XCB_WINDOW_NONE);
+            return;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+            if (message.type == active_) qtFocus_ = message.window;
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    // A key X gives one of the program's windows while Qt names another its focus window (one whose
+    // request to be activated came back to Qt after X gave the focus elsewhere) reaches the window X
+    // gave it: Qt is told that window has the focus, and the key follows, both sent to that window,
+    // so that no key goes to a window the user is not in.
+    bool keyToItsWindow(const xcb_generic_event_t& event) {
+        const std::uint8_t kind = event.response_type & 0x7f;
+        if ((kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) || (event.response_type & 0x80)) return false;
+        const auto& key = reinterpret_cast<const xcb_key_press_event_t&>(event);
+        if (qtFocus_ == XCB_WINDOW_NONE || qtFocus_ == key.event) return false;
+        const std::optional<ProgramWindows> windows = program_.windows();
+        if (!windows || std::ranges::none_of(windows->tops, [&](const QWidget* top) { return top->winId() == key.event; }))
+            return false;
+        xcb_focus_in_event_t focused{};
+        focused.response_type = XCB_FOCUS_IN;
+        focused.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        focused.event = key.event;
+        focused.mode = XCB_NOTIFY_MODE_NORMAL;
+        xcb_send_event(connection_, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&focused));
+        xcb_send_event(connection_, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
         xcb_flush(connection_);
         return true;
     }
@@ -822,6 +869,7 @@ private:
     WatchedProgram program_;
     xcb_window_t root_;
     xcb_atom_t active_, stacking_, check_, supported_, wmState_, protocols_, deleteWindow_;
+    xcb_window_t qtFocus_ = XCB_WINDOW_NONE;  // as Qt's X plugin last heard it (heardQtsFocus)
     xcb_window_t stamp_;  // a window of the watch's own, never mapped, whose changes tell the server's time
     xcb_window_t ours_;   // an id of the program's own client (Qt's), by which its windows are told
     QSocketNotifier notifier_;
