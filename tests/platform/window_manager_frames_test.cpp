@@ -398,21 +398,6 @@ TEST_F(Frames, AWindowOfFixedSizeKeepsTheSizeItsDesignGivesIt) {
     EXPECT_TRUE(saysItsOwn()) << "squeezed: " << limits();
 }
 
-// A maximized game of fixed size opened beside the main window by a window that goes as it opens
-// it, as the game chooser opens Backgammon, has the keys once it shows, also where the
-// manager takes no activation of a client's: spectrwm, which takes one only from a pager, handed
-// them to the main window as the chooser went.
-TEST_F(Frames, AGameOpenedBesideTheMainWindowHasTheKeys) {
-    const QWidget& first = *show<Maximized>().topLevel();
-    platform::Form& opener = show<Wide>();
-    ASSERT_TRUE(waitFor([&] { return view.focused() == opener.topLevel()->winId(); })) << "the opener never had the keys";
-    platform::Form& second = platform::window<MaximizedToo>();
-    second.Show();
-    opener.Unload();
-    EXPECT_TRUE(waitFor([&] { return view.focused() == second.topLevel()->winId(); }))
-        << "the keys go to " << (view.focused() == first.winId() ? "the first window" : "neither window");
-}
-
 // A maximized window of fixed size a tiling manager gives the room its bar leaves (spectrwm's bar
 // says nothing of itself, nor does spectrwm tell a work area) takes that room as its own: it is never
 // asked to float over the bar, as the main window once was.

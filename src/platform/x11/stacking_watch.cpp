@@ -400,7 +400,6 @@ public:
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
-            if (!released(event)) ++presses_;
             timer_.start(kQuietMs);
         }
         heardQtsFocus(event);
@@ -451,23 +450,12 @@ public:
     void asked(QWidget& window) {
         asked_ = &window;
         askedAt_ = std::chrono::steady_clock::now();
-        pressesAsked_ = presses_;
         timer_.start(kQuietMs);
     }
 
 private:
     // A window manager has done what it was given once its events pause this long.
     static constexpr int kQuietMs = 50;
-
-    // Whether the user's input lets go of a key or a button: the end of what was pressed before.
-    bool released(const xcb_generic_event_t& event) const {
-        const std::uint8_t type = event.response_type & 0x7f;
-        if (type == XCB_KEY_RELEASE || type == XCB_BUTTON_RELEASE) return true;
-        if (type != XCB_GE_GENERIC) return false;
-        const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
-        return generic.extension == inputOpcode_ &&
-               (generic.event_type == XCB_INPUT_KEY_RELEASE || generic.event_type == XCB_INPUT_BUTTON_RELEASE);
-    }
 
     // The user's key or button on one of the program's windows, as Qt receives it (the pointer
     // through XInput 2 where the server has it), or the close box of one, which the manager passes
@@ -837,10 +825,7 @@ private:
     }
 
     // The window the focus settled on is the program's active window, once the activation the
-    // program asked for is answered, or overdue. A manager that takes no activation of a client's
-    // (spectrwm takes one only from a pager) leaves the keys where they were: where they are still
-    // the program's and the user has pressed nothing since, they are handed on quietly to the window
-    // asked, as a program may while it has the focus, and the window is followed once they are.
+    // program asked for is answered, or overdue.
     void follow(const Reading& reading) {
         if (asked_) {
             const auto waited = std::chrono::steady_clock::now() - askedAt_;
@@ -849,17 +834,7 @@ private:
                 timer_.start(int(std::chrono::duration_cast<std::chrono::milliseconds>(kManagerAnswersWithin - waited).count()));
                 return;
             }
-            const QPointer<QWidget> refused = answered ? nullptr : asked_;
             asked_ = nullptr;
-            const bool boxOpen = std::ranges::any_of(reading.seen.windows, [](const stacking::Window& w) {
-                return w.box && w.shown;
-            });
-            if (refused && refused->isVisible() && reading.xFocus && !boxOpen &&
-                presses_ == pressesAsked_) {
-                focusQuietly(*refused);
-                timer_.start(kQuietMs);
-                return;
-            }
         }
         if (const auto followed = stacking::followed(reading.seen)) program_.focusSettled(*reading.tops[*followed]);
     }
@@ -886,9 +861,6 @@ private:
     WatchState state_;
     QPointer<QWidget> asked_;
     std::chrono::steady_clock::time_point askedAt_;
-    // The user's presses of keys and buttons on the program's windows, and how many there were as
-    // the program asked for an activation: one let go of since was pressed before.
-    std::uint64_t presses_ = 0, pressesAsked_ = 0;
 };
 
 Watch* watch = nullptr;
