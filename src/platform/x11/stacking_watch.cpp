@@ -281,10 +281,12 @@ struct WatchState {
         turnedTo = window;
         turnedAt = userTime;
     }
-    // Whether the manager named a window active after the user last turned to the program.
+    // Whether the manager named a window active after the user last turned to the program. A turn of
+    // no known time (an activation before any input, a close box sent untimed) cannot tell the
+    // manager's naming stale, so it is kept.
     bool activeNamedSince() const {
-        return activeChangedAt != XCB_CURRENT_TIME && turnedAt != XCB_CURRENT_TIME &&
-               std::int32_t(activeChangedAt - turnedAt) > 0;
+        if (turnedAt == XCB_CURRENT_TIME) return true;
+        return activeChangedAt != XCB_CURRENT_TIME && std::int32_t(activeChangedAt - turnedAt) > 0;
     }
     // The manager as it is now; where it truly changed (it went, started, or another took the
     // screen), what it leaves is put right afresh, as after the user's input, and the focus is
