@@ -411,6 +411,7 @@ void XSession::runManager(const std::string& replacing) {
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
     ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.docks};
+    marks.replaces = !replacing.empty();
     if (!command.settingsRead.empty()) {
         marks.settingsRead = home_ / command.settingsRead;
         std::filesystem::remove(marks.settingsRead);
@@ -558,7 +559,16 @@ XView::~XView() {
 bool XView::startManager(const std::function<void()>& start, std::chrono::seconds within, ManagerMarks marks) {
     const auto deadline = Clock::now() + within;
     // A manager that takes the screen from another names a check window of its own.
-    const std::optional<xcb_window_t> before = platform::runningManager(connection_);
+    std::optional<xcb_window_t> before = platform::runningManager(connection_);
+    // A stopped manager's check window lives on until the server has heard its client end; the
+    // next manager may get that client's ids back and name a check window of the same id, so its
+    // start is told only once the old one is gone.
+    while (!marks.replaces && before) {
+        if (Clock::now() >= deadline) return false;
+        await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
+              [](const xcb_generic_event_t&) { return true; });
+        before = platform::runningManager(connection_);
+    }
     xcb_delete_property(connection_, root_, workArea_);
     sync(connection_);
     start();

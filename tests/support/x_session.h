@@ -128,6 +128,8 @@ struct ManagerMarks {
     // The file the manager's settings write as their last step, where they run beside it once it
     // has taken the screen (bspwm's and herbstluftwm's scripts); none where it reads them first.
     std::filesystem::path settingsRead{};
+    // It takes the screen from a manager still running; else any manager before it was stopped.
+    bool replaces = false;
 };
 
 class XView {
