@@ -1,6 +1,7 @@
 #include "window_manager_fixture.h"
 
 #include <poll.h>
+#include <sys/shm.h>
 #include <xcb/xcbext.h>
 
 #include <chrono>
@@ -639,6 +640,23 @@ TEST_F(Owners, AWindowDestroyedByAnotherProgramIsClosed) {
     });
     EXPECT_EQ(platform::MsgBox("Keep Playing?", platform::vbYesNo), platform::vbNo);
     settle();
+}
+
+// A program the session ends, however it ends it, takes the System V shared memory it kept with it:
+// a client killed before it could remove its segments left them on the machine for good
+// (afterstep's modules, killed with the manager, a dozen each), until no program could make one.
+TEST(Session, AProgramEndedLeavesNoSharedMemoryBehind) {
+    int id = -1;
+    {
+        OtherProgram keeper({"perl", "-e", "$| = 1; print shmget(0, 4096, 0600), \"\\n\"; sleep 600"});
+        const std::string told = keeper.line(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+        ASSERT_FALSE(told.empty()) << "perl made no segment";
+        id = std::stoi(told);
+    }
+    shmid_ds segment{};
+    const bool left = shmctl(id, IPC_STAT, &segment) == 0 && !(segment.shm_perm.mode & SHM_DEST);
+    if (left) shmctl(id, IPC_RMID, nullptr);
+    EXPECT_FALSE(left) << "segment " << id << " outlived the program that made it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -101,17 +103,62 @@ bool ended(pid_t pid) {
     return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
 }
 
-// Asks the child's process group to end, kills the group where the child has not within a few
-// seconds, and what is left of the group once it has.
-void stop(pid_t& pid) {
+// The processes of a process group, as they are now.
+std::set<pid_t> processesOf(pid_t group) {
+    std::set<pid_t> members;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // pid (name) state ppid pgrp: the name may hold spaces and parentheses, so read from its end.
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos) continue;
+        std::istringstream rest(line.substr(nameEnd + 1));
+        std::string state;
+        pid_t parent = 0, inGroup = 0;
+        if (rest >> state >> parent >> inGroup && inGroup == group) members.insert(pid_t(std::stoi(name)));
+    }
+    return members;
+}
+
+// Removes the System V shared memory that the processes made and kept: a client that shares
+// pictures with the X server that way removes its segments itself as it ends, and one killed
+// leaves them to the machine for good (afterstep's modules a dozen each, until no program could
+// make one any more).
+void removeSharedMemoryOf(const std::set<pid_t>& makers) {
+    if (makers.empty()) return;
+    shminfo limits{};
+    const int highest = shmctl(0, IPC_INFO, reinterpret_cast<shmid_ds*>(&limits));
+    for (int index = 0; index <= highest; ++index) {
+        shmid_ds segment{};
+        const int id = shmctl(index, SHM_STAT, &segment);
+        if (id >= 0 && makers.contains(segment.shm_cpid)) shmctl(id, IPC_RMID, nullptr);
+    }
+}
+
+// Ends the child's process group: asks it to end where `asked` (and kills it where the child has
+// not within a few seconds), else kills it at once; the shared memory its processes kept goes
+// with them.
+void endGroup(pid_t& pid, bool asked) {
     if (pid <= 0) return;
-    kill(-pid, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (!ended(pid) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::set<pid_t> members = processesOf(pid);
+    if (asked) {
+        kill(-pid, SIGTERM);
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (!ended(pid) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    removeSharedMemoryOf(members);
     pid = -1;
 }
+
+// Asks the child's process group to end, kills the group where the child has not within a few
+// seconds, and what is left of the group once it has.
+void stop(pid_t& pid) { endGroup(pid, true); }
 
 // The display numbers to try: those GP_TEST_DISPLAYS names, else any (-1).
 std::vector<int> displayNumbers() {
@@ -460,12 +507,7 @@ void XSession::stopAll() {
     if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
 }
 
-void XSession::killWindowManager() {
-    if (manager_ <= 0) return;
-    kill(-manager_, SIGKILL);
-    waitpid(manager_, nullptr, 0);
-    manager_ = -1;
-}
+void XSession::killWindowManager() { endGroup(manager_, false); }
 
 void XSession::pauseWindowManager() {
     if (manager_ > 0) kill(-manager_, SIGSTOP);
