@@ -7,6 +7,7 @@
 #include "art/color_pads.h"
 #include "art/deck.h"
 #include "art/dice.h"
+#include "art/euchre_pictures.h"
 #include "art/sea_war.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
@@ -72,7 +73,7 @@ using Steps = std::span<const std::function<void()>>;
 
 // Each step is one suit of faces, one window's pictures or one size of writing, a few milliseconds
 // at most.
-const std::array<std::function<void()>, 15> kDrawing{
+const std::array<std::function<void()>, 16> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -95,6 +96,10 @@ const std::array<std::function<void()>, 15> kDrawing{
     [] {
         for (art::ShipView view : {art::ShipView::Dock, art::ShipView::Side, art::ShipView::Up}) art::seaShip(view);
         for (bool hit : {false, true}) art::seaPeg(hit);
+    },
+    [] {
+        for (art::Suit suit : art::kSuits) art::suitButton(suit);
+        art::dealerMarker();
     },
     // The sizes the games' designs give their writing.
     [] { writeAhead(8.25); },
