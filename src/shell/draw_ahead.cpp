@@ -13,6 +13,7 @@
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
+#include "games/golf/golf.h"
 #include "games/seawar/seawar.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "platform/forms/font.h"
@@ -44,6 +45,13 @@ void readFacesAhead(int block) {
 // The board Backgammon's window loads on this screen: maximized, it takes the screen's choice.
 void readBoardAhead() {
     platform::readAheadPicture(art::backgammonBoardFile(common::screenchoice(art::bgboard::kFactors).scale));
+}
+
+// Golf's faces of a suit at the size its table shows them, drawn as the faces of small cards are
+// (with their index kept whole): it took two thirds of Golf's first opening, 8 million instructions.
+void drawGolfFacesAhead(art::Suit suit) {
+    const QSize size = golf::tableCardPixels();
+    for (int rank = 1; rank <= 13; ++rank) platform::stretched(platform::Picture(art::cardFace(suit, rank)), size);
 }
 
 // Writes the printable characters once in Verdana at a size, plain and bold, as the games' labels
@@ -110,8 +118,9 @@ const std::array<std::function<void()>, 16> kDrawing{
 };
 
 // One suit of face files a step, then the two backs, then the board, then the few files Hangman and
-// Sea War read as they first show (decoding them took half a millisecond of each first opening).
-const std::array<std::function<void()>, 7> kReading{
+// Sea War read as they first show (decoding them took half a millisecond of each first opening), then
+// Golf's faces at its size, a suit a step.
+const std::array<std::function<void()>, 11> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -125,6 +134,10 @@ const std::array<std::function<void()>, 7> kReading{
         for (const std::string& file : hangman::picturesAtFirstSight()) platform::readAheadPicture(file);
         platform::readAheadPicture(seawar::kWaterFile);
     },
+    [] { drawGolfFacesAhead(art::kSuits[0]); },
+    [] { drawGolfFacesAhead(art::kSuits[1]); },
+    [] { drawGolfFacesAhead(art::kSuits[2]); },
+    [] { drawGolfFacesAhead(art::kSuits[3]); },
 };
 
 // The first step once the window has painted, each next one a turn of the event loop later.
