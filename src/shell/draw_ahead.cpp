@@ -97,9 +97,10 @@ const std::array<std::function<void()>, 16> kDrawing{
         for (int value = 1; value <= 6; ++value) art::dieFace(value, art::kBackgammonDiePixels);
     },
     [] { for (int number = 1; number <= 3; ++number) art::treeIcon(number); },
+    // As pictures: the pads are drawn in 24 bits, and made once into the form pictures hold.
     [] {
         for (int pad = 1; pad <= 4; ++pad)
-            for (bool lit : {false, true}) art::colorPad(pad, lit);
+            for (bool lit : {false, true}) static_cast<void>(platform::Picture(art::colorPad(pad, lit)));
     },
     [] {
         for (art::ShipView view : {art::ShipView::Dock, art::ShipView::Side, art::ShipView::Up}) art::seaShip(view);
