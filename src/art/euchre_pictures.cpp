@@ -6,6 +6,9 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <array>
+#include <cstddef>
+
 namespace art {
 
 QImage trumpPicture(Suit suit) {
@@ -42,7 +45,9 @@ QImage arrowPicture(Arrow arrow) {
     return image;
 }
 
-QImage suitButton(Suit suit) {
+namespace {
+
+QImage drawSuitButton(Suit suit) {
     QImage image = canvas(QSize(23, 21), kTableGreen);
     QPainter p(&image);
     smooth(p);
@@ -53,7 +58,7 @@ QImage suitButton(Suit suit) {
     return image;
 }
 
-QImage dealerMarker() {
+QImage drawDealerMarker() {
     QImage image = canvas(QSize(25, 25), kTableGreen);
     QPainter p(&image);
     smooth(p);
@@ -62,6 +67,20 @@ QImage dealerMarker() {
     p.drawEllipse(QRectF(1, 1, 23, 23));
     drawFittedText(p, "D", QRectF(6, 6, 13, 13), QColor(30, 30, 30));
     return image;
+}
+
+}  // namespace
+
+QImage suitButton(Suit suit) {
+    static std::array<QImage, kSuits.size()> drawn;
+    QImage& image = drawn[static_cast<std::size_t>(suit)];
+    if (image.isNull()) image = drawSuitButton(suit);
+    return image;
+}
+
+QImage dealerMarker() {
+    static const QImage drawn = drawDealerMarker();
+    return drawn;
 }
 
 }  // namespace art

@@ -14,9 +14,9 @@ enum class Arrow { Up, Down, Left, Right };
 QImage trumpPicture(Suit suit);
 // A turn arrow, 30 x 28, pointing toward the seat whose turn it is.
 QImage arrowPicture(Arrow arrow);
-// A suit button, 23 x 21.
+// A suit button, 23 x 21, drawn once per run (every Euchre window shows the four).
 QImage suitButton(Suit suit);
-// The dealer marker, 25 x 25: a letter D on a disc.
+// The dealer marker, 25 x 25: a letter D on a disc, drawn once per run.
 QImage dealerMarker();
 
 }  // namespace art

@@ -7,11 +7,13 @@
 #include "art/color_pads.h"
 #include "art/deck.h"
 #include "art/dice.h"
+#include "art/euchre_pictures.h"
 #include "art/sea_war.h"
 #include "art/suit.h"
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
+#include "games/golf/golf.h"
 #include "games/seawar/seawar.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "platform/forms/font.h"
@@ -45,6 +47,13 @@ void readBoardAhead() {
     platform::readAheadPicture(art::backgammonBoardFile(common::screenchoice(art::bgboard::kFactors).scale));
 }
 
+// Golf's faces of a suit at the size its table shows them, drawn as the faces of small cards are
+// (with their index kept whole): it took two thirds of Golf's first opening, 8 million instructions.
+void drawGolfFacesAhead(art::Suit suit) {
+    const QSize size = golf::tableCardPixels();
+    for (int rank = 1; rank <= 13; ++rank) platform::stretched(platform::Picture(art::cardFace(suit, rank)), size);
+}
+
 // Writes the printable characters once in Verdana at a size, plain and bold, as the games' labels
 // and the chooser's list are written: the font is loaded and its glyphs drawn before a window first
 // writes in it. Loading one took 2.2 million instructions of the first opening of the chooser,
@@ -72,7 +81,7 @@ using Steps = std::span<const std::function<void()>>;
 
 // Each step is one suit of faces, one window's pictures or one size of writing, a few milliseconds
 // at most.
-const std::array<std::function<void()>, 15> kDrawing{
+const std::array<std::function<void()>, 16> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -88,13 +97,18 @@ const std::array<std::function<void()>, 15> kDrawing{
         for (int value = 1; value <= 6; ++value) art::dieFace(value, art::kBackgammonDiePixels);
     },
     [] { for (int number = 1; number <= 3; ++number) art::treeIcon(number); },
+    // As pictures: the pads are drawn in 24 bits, and made once into the form pictures hold.
     [] {
         for (int pad = 1; pad <= 4; ++pad)
-            for (bool lit : {false, true}) art::colorPad(pad, lit);
+            for (bool lit : {false, true}) static_cast<void>(platform::Picture(art::colorPad(pad, lit)));
     },
     [] {
         for (art::ShipView view : {art::ShipView::Dock, art::ShipView::Side, art::ShipView::Up}) art::seaShip(view);
         for (bool hit : {false, true}) art::seaPeg(hit);
+    },
+    [] {
+        for (art::Suit suit : art::kSuits) art::suitButton(suit);
+        art::dealerMarker();
     },
     // The sizes the games' designs give their writing.
     [] { writeAhead(8.25); },
@@ -105,8 +119,9 @@ const std::array<std::function<void()>, 15> kDrawing{
 };
 
 // One suit of face files a step, then the two backs, then the board, then the few files Hangman and
-// Sea War read as they first show (decoding them took half a millisecond of each first opening).
-const std::array<std::function<void()>, 7> kReading{
+// Sea War read as they first show (decoding them took half a millisecond of each first opening), then
+// Golf's faces at its size, a suit a step.
+const std::array<std::function<void()>, 11> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -120,6 +135,10 @@ const std::array<std::function<void()>, 7> kReading{
         for (const std::string& file : hangman::picturesAtFirstSight()) platform::readAheadPicture(file);
         platform::readAheadPicture(seawar::kWaterFile);
     },
+    [] { drawGolfFacesAhead(art::kSuits[0]); },
+    [] { drawGolfFacesAhead(art::kSuits[1]); },
+    [] { drawGolfFacesAhead(art::kSuits[2]); },
+    [] { drawGolfFacesAhead(art::kSuits[3]); },
 };
 
 // The first step once the window has painted, each next one a turn of the event loop later.

@@ -3,10 +3,12 @@
 #include "art/chooser.h"
 #include "art/color_pads.h"
 #include "art/dice.h"
+#include "art/euchre_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <set>
 
@@ -102,7 +104,7 @@ TEST(ArtBackgammonPictures, DieFacesAndCubeFacesAreDistinct) {
 
 // The program draws these ahead while its main window waits, so each window's first opening finds
 // them: each is drawn once, and the same pixels come back; different faces stay different.
-TEST(ArtSmallPictures, CubeDieTreeIconAndColourPadPicturesAreDrawnOnce) {
+TEST(ArtSmallPictures, CubeDieTreeIconColourPadAndEuchrePicturesAreDrawnOnce) {
     const struct {
         const char* what;
         std::function<QImage(int)> draw;
@@ -113,6 +115,8 @@ TEST(ArtSmallPictures, CubeDieTreeIconAndColourPadPicturesAreDrawnOnce) {
         {"small die face", [](int value) { return art::dieFace(value, 20); }, 1, 6},
         {"tree icon", [](int number) { return art::treeIcon(number); }, 1, 3},
         {"colour pad", [](int k) { return art::colorPad(k / 2 + 1, k % 2 == 1); }, 0, 7},
+        {"suit button", [](int k) { return art::suitButton(art::kSuits[static_cast<std::size_t>(k)]); }, 0, 3},
+        {"dealer marker", [](int) { return art::dealerMarker(); }, 0, 0},
     };
     for (const auto& p : pictures) {
         std::set<qint64> keys;

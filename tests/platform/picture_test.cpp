@@ -335,6 +335,32 @@ TEST(StretchedCopies, ACopyOfAPictureThatNoLongerExistsIsLetGo) {
     EXPECT_TRUE(copy.isDetached()) << "still kept";
 }
 
+// Pixels held in another form than pictures hold are made into that form once: pictures made of them
+// again (a window's pads at each opening) share that copy, yet each is a picture of its own, and
+// pixels changed since are other pixels.
+TEST(StretchedCopies, PicturesMadeAgainOfTheSamePixelsShareOneCopyInTheFormPicturesHold) {
+    const struct {
+        QImage::Format drawn, held;
+    } cases[] = {
+        {QImage::Format_RGB888, QImage::Format_RGB32},
+        {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        QImage drawn(60, 40, c.drawn);
+        drawn.fill(QColor(200, 30, 90));
+        const platform::Picture first(drawn), second(drawn);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first.image().format(), c.held);
+        EXPECT_EQ(first.image().cacheKey(), second.image().cacheKey()) << "made into that form once";
+        EXPECT_EQ(second.image().pixelColor(10, 10), QColor(200, 30, 90));
+        drawn.setPixelColor(0, 0, Qt::white);
+        const platform::Picture changed(drawn);
+        EXPECT_EQ(changed.image().pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_EQ(first.image().pixelColor(0, 0), QColor(200, 30, 90));
+    }
+}
+
 // A greyed picture keeps its size and its transparency and shows only pale greys, each the paler
 // the lighter the colour was.
 TEST(GreyedPicture, KeepsSizeAndTransparencyInPaleGreys) {

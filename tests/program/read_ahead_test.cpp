@@ -2,23 +2,31 @@
 
 #include "support/bad_files.h"
 
+#include "common/faces.h"
 #include "core/cards.h"
+#include "games/golf/golf.h"
 #include "games/hearts/hearts.h"
 #include "platform/files/files.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/when_shown.h"
+#include "platform/services/services.h"
 #include "shell/catalog.h"
 #include "shell/form2.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
+#include <QWidget>
+#include <QSizeF>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The card faces are read while the game chooser waits for the user's pick. What a game then shows and
 // says of a face file is what it would without that: a face missing or damaged when the chooser opened
@@ -98,6 +106,41 @@ TEST_F(ReadAhead, AGameShowsAndSaysOfAFaceFileWhatTheFileIsWhenTheGameLoadsIt) {
             EXPECT_EQ(shown.image(), platform::Picture(QImage::fromData(QByteArray::fromStdString(expected))).image());
         }
     }
+}
+
+// Golf's first opening draws none of the faces its table shows: the chooser drew them at that size
+// while the user picked, on each screen the window scales for.
+TEST_F(ReadAhead, GolfFindsTheFacesOfItsTableDrawnAtTheSizeItShowsThem) {
+    std::vector<QSize> drawn;
+    bool watching = false;
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        TearDown();
+        SetUp();
+        setScreen(screen.width(), screen.height());
+        watching = false;
+        startProgram();
+        // Set as the program has started (which sets its own) and before the chooser opens: setting
+        // it forgets the copies made so far.
+        platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
+            if (watching && common::facecode(pixels) != 0) drawn.push_back(size);
+            return QImage();
+        });
+        choose(mainWindow().selectgame);
+        while (platform::shownWorkWaits()) settle();
+        drawn.clear();
+        watching = true;
+        pick("Golf");
+        const golf* game = platform::loaded<golf>();
+        ASSERT_NE(game, nullptr);
+        game->canvas()->grab();  // its first sight
+        const QSize shown = QSizeF(game->cardpic[1].Width / platform::kTwipsPerPixel,
+                                   game->cardpic[1].Height / platform::kTwipsPerPixel)
+                                .toSize();
+        EXPECT_EQ(shown, golf::tableCardPixels());
+        EXPECT_EQ(std::ranges::count(drawn, shown), 0) << "of " << drawn.size() << " faces drawn";
+    }
+    common::keepindicesreadable();
 }
 
 }  // namespace

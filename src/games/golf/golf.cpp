@@ -8,6 +8,9 @@
 #include "core/chance.h"
 #include "core/deck.h"
 #include "core/stock.h"
+#include "platform/services/services.h"
+
+#include <QSizeF>
 
 using namespace platform;
 using golfrules::kTableCards;
@@ -21,6 +24,7 @@ constexpr double kCardHeight = 1335;
 // Above the visible area: where the stock cards wait and where the design keeps its spare pictures.
 constexpr double kOutOfSight = -1700;
 constexpr const char* kFlick = "flick.wav";
+constexpr core::ScaleFactors kFactors{0.78f, 1.0f};
 
 }  // namespace
 
@@ -77,7 +81,7 @@ void golf::Form_Load() {
     core::Randomize();
     common::lockowner(*this);
     begin();
-    scaletable(common::setscale(*this, {0.78f, 1.0f}).scale);
+    scaletable(common::setscale(*this, kFactors).scale);
     Image2.ZOrder(0);
 }
 
@@ -89,6 +93,12 @@ void golf::scaletable(float scale) {
     common::scaleit(deck, scale);
     // The single back stands for the last stock card where the stock was, within reach.
     cardback.Move(deck.Left, deck.Top, deck.Width, deck.Height);
+}
+
+// As `scaletable` scales the cards, and as their pictures are drawn.
+QSize golf::tableCardPixels() {
+    const double scale = common::screenchoice(kFactors).scale;
+    return QSizeF(kCardWidth * scale / kTwipsPerPixel, kCardHeight * scale / kTwipsPerPixel).toSize();
 }
 
 void golf::Form_Activate() { common::lockowner(*this); }

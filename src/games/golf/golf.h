@@ -6,6 +6,8 @@
 #include "common/gamewindow.h"
 #include "platform/forms/controls.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 
@@ -20,6 +22,9 @@ public:
     void begin();
     // The same deal with a table chosen by the caller instead of a shuffle: deckorder(1..52).
     void dealKnown(const std::array<std::int16_t, 52>& order);
+    // The size in pixels the table's cards show at on this screen, known before the window is made:
+    // the chooser draws the faces at it while the user picks.
+    static QSize tableCardPixels();
 
     // The 52 faces kept in the window.
     common::FaceSet faces;

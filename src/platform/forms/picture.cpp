@@ -26,9 +26,11 @@ namespace {
 
 // The formats Qt paints straight from, so no drawing converts a picture again; for an image in one
 // of them already this is no copy at all.
-QImage paintable(const QImage& image) {
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+QImage::Format paintableFormat(const QImage& image) {
+    return image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
+
+QImage paintable(const QImage& image) { return image.convertToFormat(paintableFormat(image)); }
 
 // A picture file as it was last read: windows that lay out many cards load the same few files over
 // and over, and a file is read and decoded again only once it has changed. A file that cannot be
@@ -94,8 +96,13 @@ Decoded& current(std::string_view file) {
 
 }  // namespace
 
+namespace {
+// Defined with the shared copies below.
+QImage paintableOnce(const QImage& image);
+}  // namespace
+
 Picture::Picture(const QImage& image) {
-    if (!image.isNull()) image_ = std::make_shared<const QImage>(paintable(image));
+    if (!image.isNull()) image_ = std::make_shared<const QImage>(paintableOnce(image));
 }
 
 Picture::Picture(const QPixmap& pixmap) : Picture(pixmap.toImage()) {}
@@ -143,11 +150,12 @@ namespace {
 constexpr int kLargestSharedSide = 256;
 constexpr qsizetype kSharedBytes = qsizetype{8} << 20;
 
-// The stretched copies of card-sized pictures that controls share, the least recently asked for
-// first, within a budget. A picture's pixels never change, so their key names them; a copy is kept
-// only while it can be asked for again. With the pixels of each picture it has copies of, the cache
-// keeps a reference to them (not a copy): once that reference is the last, no picture shows those
-// pixels any more, and their copies go at the next copy made.
+// The stretched copies of card-sized pictures that controls share, and the copies of small pictures
+// in the form pictures hold, the least recently asked for first, within a budget. A picture's pixels
+// never change, so their key names them; a copy is kept only while it can be asked for again. With
+// the pixels of each picture it has copies of, the cache keeps a reference to them (not a copy): once
+// that reference is the last, no picture shows those pixels any more, and their copies go at the
+// next copy made.
 class SharedCopies {
 public:
     std::optional<QImage> find(const QImage& from, QSize size) {
@@ -220,6 +228,17 @@ QImage stretchOnce(const QImage& image, QSize size) {
     if (pictureAtSize())
         if (const QImage own = pictureAtSize()(image, size); !own.isNull()) return paintable(own);
     return paintable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The art's pictures drawn in another form are made into pictures again at every opening of their
+// window: the copy in the form pictures hold is made once and shared like a stretched one (Color
+// Memorization's eight pads took 0.8 million instructions of each of its first openings).
+QImage paintableOnce(const QImage& image) {
+    if (image.format() == paintableFormat(image)) return image;
+    if (std::max(image.width(), image.height()) > kLargestSharedSide) return paintable(image);
+    SharedCopies& shared = sharedCopies();
+    if (std::optional<QImage> kept = shared.find(image, image.size())) return *kept;
+    return shared.add(image, paintable(image));
 }
 
 }  // namespace
