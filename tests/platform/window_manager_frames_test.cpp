@@ -497,10 +497,21 @@ TEST_F(Frames, ABoxHeldWithItsWindowLeavesWhatItSpeaksOfInSight) {
 // has framed a window of the program's: sawfish's six buttons and icon took more than the room
 // a bar of three buttons leaves, and "Enter Name" and "Error" showed no title at all there, "Play
 // Again?" nothing, "Bidding" "Biddi". Read where the bar shows its parts as windows of their own:
-// what shows of the title's part holds the title in letters a line of which fills the part.
+// what shows of the title's part holds the title in letters a line of which fills the part. The
+// bar is read as it is when the box is sized, from whatever window of the program's shows, not as
+// it was when a window was first framed: sawfish built the maximized main window's bar anew, the
+// frame's extents unchanged, and gave it its buttons only then. The window here is no form, so
+// nothing reads its frame before the boxes do.
 TEST_F(Frames, ABoxShowsItsWholeTitleBesideTheManagersTitleBar) {
-    const Game& game = show<Game>();
-    if (!platform::titlePart(qtConnection(), game.topLevel()->winId()))
+    QWidget window;
+    window.setWindowTitle("Tolvane");
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(waitFor([&] {
+        return window.windowHandle()->isExposed() && platform::reparented(qtConnection(), window.winId());
+    })) << "the window was never framed";
+    settle();
+    if (!platform::titlePart(qtConnection(), window.winId()))
         GTEST_SKIP() << "the manager's title bar shows none of its parts";
     struct Case {
         std::string title, prompt;

@@ -29,8 +29,6 @@ void Form::fitToFrame() {
     if (!frame || (frame == fittedFor_ && !reframed_)) return;
     const bool firstFrame = !fittedFor_;
     fittedFor_ = frame;
-    // The windows and boxes shown after it make room for the manager's own title bar.
-    learnTitleBar(*window);
     reframed_ = false;
     const PixelRect footprint = footprintOf(place.inside, *frame);
     // Framed the first time since it showed, it lies where the program put it: a manager may place

@@ -192,22 +192,29 @@ bool managerAnswers() {
     return connection && learned(connection) && known().answers;
 }
 
-std::optional<TitleBar> titleBarLearned() {
-    xcb_connection_t* connection = xConnection();
-    if (!connection || !learned(connection)) return std::nullopt;
-    return known().titleBar;
-}
+namespace {
 
-void learnTitleBar(const QWindow& window) {
-    xcb_connection_t* connection = window.handle() ? xConnection() : nullptr;
-    if (!connection || !learned(connection)) return;
+// Windows of other kinds may have fewer buttons: the most any took holds for all.
+void learnTitleBar(xcb_connection_t* connection, const QWindow& window) {
     const std::optional<TitlePart> part = titlePart(connection, static_cast<xcb_window_t>(window.winId()));
     if (!part) return;
-    // Windows of other kinds may have fewer buttons: the most any took holds for all.
     std::optional<TitleBar>& bar = known().titleBar;
     if (!bar) bar = TitleBar{};
     bar->beside = std::max(bar->beside, part->beside);
     bar->titleHeight = std::max(bar->titleHeight, part->height);
+}
+
+}  // namespace
+
+std::optional<TitleBar> titleBarLearned() {
+    xcb_connection_t* connection = xConnection();
+    if (!connection || !learned(connection)) return std::nullopt;
+    // Read as the room is needed, not only as a window is framed: a manager may build a frame's bar
+    // anew with the same extents (sawfish drew the maximized main window's bar first without its
+    // buttons, and its buttons and icon only once it had maximized it).
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->isExposed()) learnTitleBar(connection, *window);
+    return known().titleBar;
 }
 
 // Heard among Qt's own events, on its connection.

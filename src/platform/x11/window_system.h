@@ -121,18 +121,16 @@ void afterManagersTurn(std::function<void()> then);
 
 // ---- The title bar
 
-// What the running window manager's title bars take beside a title, as learned from the frames it
-// drew round the program's windows (`learnTitleBar`): the most any took beside the title's part,
-// and the tallest such part. None until the manager has framed a window whose title bar shows its
-// parts (one that draws its bar on the frame itself shows none), and none under no manager.
+// What the running window manager's title bars take beside a title, as read from the frames it has
+// drawn round the program's windows that show, now and before: the most any took beside the title's
+// part, and the tallest such part. None until the manager has framed a window whose title bar shows
+// its parts (one that draws its bar on the frame itself shows none), and none under no manager or
+// where not on X.
 struct TitleBar {
     int beside = 0;        // pixels of the frame's width
     int titleHeight = 0;   // pixels, a line of the manager's letters
 };
 std::optional<TitleBar> titleBarLearned();
-// Reads the title bar of the frame the manager drew round a window it has framed, for
-// `titleBarLearned`. Nothing where not on X.
-void learnTitleBar(const QWindow& window);
 
 // ---- Which window belongs to which
 
