@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -248,8 +249,34 @@ std::optional<TitlePart> titlePart(xcb_connection_t* connection, xcb_window_t wi
             piece.place.width > 2 * piece.place.height && (!title || piece.place.width > title->place.width))
             title = &piece;
     if (!title) return std::nullopt;
-    int left = title->place.left, right = title->place.left + title->place.width;
     const auto& place = title->place;
+    // The windows beside it on its rows (on half of them at least: lines of a border cross their
+    // ends), its own among them. Where none is a button (as high as half the bar), the manager draws
+    // its buttons on the part itself, or has none (afterstep's part is the whole bar): unsure, none.
+    // A stretch of the window that holds them that none of them covers may show the title drawn on
+    // that window itself (twm writes the name on the bar and lays a window of stripes after it,
+    // which is no title's part; openbox leaves such a stretch blank): unsure, none.
+    std::vector<std::pair<int, int>> covered;
+    bool buttons = false;
+    for (const FramePiece& piece : pieces)
+        if (piece.parent == title->parent && piece.shows &&
+            2 * (std::min(place.top + place.height, piece.place.top + piece.place.height) -
+                 std::max(place.top, piece.place.top)) >= place.height) {
+            covered.emplace_back(piece.place.left, piece.place.left + piece.place.width);
+            buttons = buttons || (&piece != title && !piece.holdsOthers && 2 * piece.place.height >= bar);
+        }
+    if (!buttons) return std::nullopt;
+    std::ranges::sort(covered);
+    const auto holder = std::ranges::find(pieces, title->parent, &FramePiece::window);
+    int reached = holder == pieces.end() ? outer->x : holder->place.left;
+    const int end = holder == pieces.end() ? outer->x + outer->width + 2 * outer->border_width
+                                           : holder->place.left + holder->place.width;
+    covered.emplace_back(end, end);
+    for (const auto& [from, to] : covered) {
+        if (from - reached > place.height) return std::nullopt;
+        reached = std::max(reached, to);
+    }
+    int left = place.left, right = place.left + place.width;
     for (auto above = pieces.begin() + (title - pieces.data()) + 1; above != pieces.end(); ++above) {
         const PixelRect& over = above->place;
         if (above->parent != title->parent || !above->shows || over.top >= place.top + place.height ||

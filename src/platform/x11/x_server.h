@@ -84,10 +84,12 @@ std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t
 // What a window manager's title bar above a window takes beside the title, as the windows of the
 // frame that holds the window show it: the title's own part is the widest of the frame's windows
 // within the bar that hold no others, at least half as high as the bar and much wider than high
-// (sawfish's, openbox's); what
-// shows of it is its width less the ends the windows above it cover (sawfish lays the icon over
-// its start), and the rest of the frame's width is taken beside it. None where the manager draws
-// the bar on the frame itself (awesome), or the frame shows no such part.
+// (sawfish's, wmaker's); what shows of it is its width less the ends the windows above it cover
+// (sawfish lays the icon over its start), and the rest of the frame's width is taken beside it.
+// None where the manager draws the bar on the frame itself (awesome), where the frame shows no such
+// part, and where the reading is unsure: no button shows as a window of its own beside the part
+// (afterstep), or the window that holds them leaves a stretch beside it uncovered, where the title
+// may be drawn on that window itself (twm, ctwm; openbox leaves one blank).
 struct TitlePart {
     int beside = 0;  // pixels of the frame's width beside what shows of the title's part
     int height = 0;  // the part's height, which holds a line of the manager's letters
