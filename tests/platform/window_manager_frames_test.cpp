@@ -503,6 +503,7 @@ TEST_F(Frames, ABoxHeldWithItsWindowLeavesWhatItSpeaksOfInSight) {
 // frame's extents unchanged, and gave it its buttons only then. The window here is no form, so
 // nothing reads its frame before the boxes do.
 TEST_F(Frames, ABoxShowsItsWholeTitleBesideTheManagersTitleBar) {
+    if (XSession::current()->windowManager() == kNoWindowManager) GTEST_SKIP() << "no manager frames a window";
     QWidget window;
     window.setWindowTitle("Tolvane");
     window.resize(400, 300);
