@@ -3,6 +3,10 @@
 #include "platform/x11/window_system.h"
 #include "platform/x11/x_server.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -487,6 +491,75 @@ TEST_F(Frames, ABoxHeldWithItsWindowLeavesWhatItSpeaksOfInSight) {
             << board().width() << " x " << board().height();
     });
     if (!together) GTEST_SKIP() << "the manager holds the box apart from its window";
+}
+
+// A box shows its whole title beside what the manager draws in its title bar, once the manager
+// has framed a window of the program's: sawfish's six buttons and icon took more than the room
+// a bar of three buttons leaves, and "Enter Name" and "Error" showed no title at all there, "Play
+// Again?" nothing, "Bidding" "Biddi". Read where the bar shows its parts as windows of their own:
+// what shows of the title's part holds the title in letters a line of which fills the part. The
+// bar is read as it is when the box is sized, from whatever window of the program's shows, not as
+// it was when a window was first framed: sawfish built the maximized main window's bar anew, the
+// frame's extents unchanged, and gave it its buttons only then. The window here is no form, so
+// nothing reads its frame before the boxes do.
+TEST_F(Frames, ABoxShowsItsWholeTitleBesideTheManagersTitleBar) {
+    if (XSession::current()->windowManager() == kNoWindowManager) GTEST_SKIP() << "no manager frames a window";
+    QWidget window;
+    window.setWindowTitle("Tolvane");
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(waitFor([&] {
+        return window.windowHandle()->isExposed() && platform::reparented(qtConnection(), window.winId());
+    })) << "the window was never framed";
+    settle();
+    if (!platform::titlePart(qtConnection(), window.winId()))
+        GTEST_SKIP() << "the manager's title bar shows none of its parts";
+    struct Case {
+        std::string title, prompt;
+        int style = platform::vbOKOnly;
+        bool input = false;
+    };
+    const Case cases[] = {
+        {"Enter Name", "Enter Your Name", 0, true},
+        {"Error", "Select a User", platform::vbOKOnly + platform::vbInformation},
+        {"Bidding", "Your Partner suggests a bid of 4", platform::vbInformation},
+        {"Play Again?", "You Win, Play again?", platform::vbYesNo + platform::vbInformation},
+        {"Cat", "Cat", platform::vbOKOnly + platform::vbInformation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::optional<platform::TitlePart> part;
+        int frameWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            const bool framed = waitFor([&] {
+                box = QApplication::activeModalWidget();
+                return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed() &&
+                       platform::reparented(qtConnection(), box->winId());
+            });
+            EXPECT_TRUE(framed) << "the box never showed";
+            if (framed) {
+                settle();
+                part = platform::titlePart(qtConnection(), box->winId());
+                const platform::FrameMargins frame = view.frameOf(box->winId());
+                frameWidth = box->width() + frame.left + frame.right;
+            }
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
+        if (c.input)
+            platform::InputBox(c.prompt, c.title);
+        else
+            platform::MsgBox(c.prompt, c.style, c.title);
+        settle();
+        ASSERT_TRUE(part) << "no title shows in the box's title bar, " << frameWidth << " pixels wide";
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        if (QFontMetrics(font).height() < part->height)
+            font.setPixelSize(QFontInfo(font).pixelSize() * part->height / QFontMetrics(font).height());
+        const int shows = frameWidth - part->beside;
+        EXPECT_GE(shows, QFontMetrics(font).horizontalAdvance(QString::fromStdString(c.title)))
+            << "of a frame " << frameWidth << " pixels wide, the bar takes " << part->beside << " beside the title";
+    }
 }
 
 // A manager that has shown it answers but leaves a box's request unanswered (it hangs) holds that

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@ struct Manager {
     xcb_window_t probe = XCB_NONE;  // a window never mapped, asked about while the manager is not waited on
     bool answers = false;           // it answered the probe's last request: a box's request is awaited
     std::uint64_t learning = 0;     // which of the managers learned this run it is, from 1
+    std::optional<TitleBar> titleBar;  // what its title bars take beside a title, as seen so far
 };
 
 Manager& known() {
@@ -92,7 +94,7 @@ std::optional<xcb_window_t> learned(xcb_connection_t* connection) {
     if (manager.check == XCB_NONE) {
         static std::uint64_t learnings = 0;
         if (!watchCheckWindow(connection, *running)) return std::nullopt;
-        manager = {*running, unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE), false, ++learnings};
+        manager = {*running, unmappedWindow(connection, XCB_EVENT_MASK_PROPERTY_CHANGE), false, ++learnings, std::nullopt};
         requestFrameExtents(connection, manager.probe);
     }
     return running;
@@ -188,6 +190,31 @@ std::optional<FrameMargins> frameForeseen(const QWindow& box, const QWindow* own
 bool managerAnswers() {
     xcb_connection_t* connection = xConnection();
     return connection && learned(connection) && known().answers;
+}
+
+namespace {
+
+// Windows of other kinds may have fewer buttons: the most any took holds for all.
+void learnTitleBar(xcb_connection_t* connection, const QWindow& window) {
+    const std::optional<TitlePart> part = titlePart(connection, static_cast<xcb_window_t>(window.winId()));
+    if (!part) return;
+    std::optional<TitleBar>& bar = known().titleBar;
+    if (!bar) bar = TitleBar{};
+    bar->beside = std::max(bar->beside, part->beside);
+    bar->titleHeight = std::max(bar->titleHeight, part->height);
+}
+
+}  // namespace
+
+std::optional<TitleBar> titleBarLearned() {
+    xcb_connection_t* connection = xConnection();
+    if (!connection || !learned(connection)) return std::nullopt;
+    // Read as the room is needed, not only as a window is framed: a manager may build a frame's bar
+    // anew with the same extents (sawfish drew the maximized main window's bar first without its
+    // buttons, and its buttons and icon only once it had maximized it).
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->isExposed()) learnTitleBar(connection, *window);
+    return known().titleBar;
 }
 
 // Heard among Qt's own events, on its connection.

@@ -119,6 +119,19 @@ private:
 // system is there; where the manager never answers (it hangs), a second after the oldest wait.
 void afterManagersTurn(std::function<void()> then);
 
+// ---- The title bar
+
+// What the running window manager's title bars take beside a title, as read from the frames it has
+// drawn round the program's windows that show, now and before: the most any took beside the title's
+// part, and the tallest such part. None until the manager has framed a window whose title bar shows
+// its parts (one that draws its bar on the frame itself shows none), and none under no manager or
+// where not on X.
+struct TitleBar {
+    int beside = 0;        // pixels of the frame's width
+    int titleHeight = 0;   // pixels, a line of the manager's letters
+};
+std::optional<TitleBar> titleBarLearned();
+
 // ---- Which window belongs to which
 
 // Makes a top-level window transient for another (null: for none) at the window system's level,

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -161,6 +162,132 @@ std::vector<xcb_window_t> holders(xcb_connection_t* connection, xcb_window_t win
 }
 
 }  // namespace
+
+namespace {
+
+// A window a frame holds, where it shows on the screen, among its siblings from the lowest up.
+struct FramePiece {
+    xcb_window_t window = XCB_WINDOW_NONE, parent = XCB_WINDOW_NONE;
+    PixelRect place;
+    bool shows = false;
+    bool holdsOthers = false;
+};
+
+// Every window a frame holds but the client and what the client holds, a level at a time: one
+// round trip for the children of a level and one for where they lie.
+std::vector<FramePiece> piecesOf(xcb_connection_t* connection, xcb_window_t frame, int left, int top,
+                                 xcb_window_t client) {
+    std::vector<FramePiece> pieces;
+    // The windows whose children are asked next, each with its inside's corner on the screen and,
+    // where it is a piece, its place among them.
+    struct Opening {
+        xcb_window_t window;
+        int left, top;
+        std::optional<std::size_t> piece;
+    };
+    std::vector<Opening> level{{frame, left, top, std::nullopt}};
+    while (!level.empty()) {
+        std::vector<xcb_query_tree_cookie_t> trees;
+        for (const Opening& opening : level) trees.push_back(xcb_query_tree(connection, opening.window));
+        struct Asked {
+            FramePiece piece;
+            const Opening* from;
+            xcb_get_geometry_cookie_t geometry;
+            xcb_get_window_attributes_cookie_t attributes;
+        };
+        std::vector<Asked> asked;
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            const auto tree = own(xcb_query_tree_reply(connection, trees[k], nullptr));
+            if (!tree) continue;
+            const xcb_window_t* child = xcb_query_tree_children(tree.get());
+            const int count = xcb_query_tree_children_length(tree.get());
+            if (count > 0 && level[k].piece) pieces[*level[k].piece].holdsOthers = true;
+            for (int n = 0; n < count; ++n)
+                if (child[n] != client)
+                    asked.push_back({{child[n], level[k].window, {}, false, false},
+                                     &level[k],
+                                     xcb_get_geometry(connection, child[n]),
+                                     xcb_get_window_attributes(connection, child[n])});
+        }
+        std::vector<Opening> next;
+        for (Asked& one : asked) {
+            const auto geometry = own(xcb_get_geometry_reply(connection, one.geometry, nullptr));
+            const auto attributes = own(xcb_get_window_attributes_reply(connection, one.attributes, nullptr));
+            if (!geometry || !attributes) continue;
+            const int x = one.from->left + geometry->x, y = one.from->top + geometry->y;
+            one.piece.place = {x, y, geometry->width + 2 * geometry->border_width,
+                               geometry->height + 2 * geometry->border_width};
+            one.piece.shows = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            pieces.push_back(one.piece);
+            next.push_back({one.piece.window, x + geometry->border_width, y + geometry->border_width, pieces.size() - 1});
+        }
+        level = std::move(next);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::optional<TitlePart> titlePart(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t frame = onTheRoot(connection, {window}).front();
+    if (frame == XCB_WINDOW_NONE || frame == window) return std::nullopt;
+    const auto outer = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    const std::optional<PixelRect> inside = insideOnScreen(connection, window);
+    if (!outer || !inside) return std::nullopt;
+    const std::vector<FramePiece> pieces =
+        piecesOf(connection, frame, outer->x + outer->border_width, outer->y + outer->border_width, window);
+    // Within the bar: above the inside, within the frame's width.
+    const auto inBar = [&](const PixelRect& place) {
+        return place.top >= outer->y && place.top + place.height <= inside->top && place.left >= outer->x &&
+               place.left + place.width <= outer->x + outer->width + 2 * outer->border_width;
+    };
+    // As high as half the bar at least: the lines of its border are as wide, and low.
+    const int bar = inside->top - outer->y;
+    const FramePiece* title = nullptr;
+    for (const FramePiece& piece : pieces)
+        if (piece.shows && !piece.holdsOthers && inBar(piece.place) && 2 * piece.place.height >= bar &&
+            piece.place.width > 2 * piece.place.height && (!title || piece.place.width > title->place.width))
+            title = &piece;
+    if (!title) return std::nullopt;
+    const auto& place = title->place;
+    // The windows beside it on its rows (on half of them at least: lines of a border cross their
+    // ends), its own among them. Where none is a button (as high as half the bar), the manager draws
+    // its buttons on the part itself, or has none (afterstep's part is the whole bar): unsure, none.
+    // A stretch of the window that holds them that none of them covers may show the title drawn on
+    // that window itself (twm writes the name on the bar and lays a window of stripes after it,
+    // which is no title's part; openbox leaves such a stretch blank): unsure, none.
+    std::vector<std::pair<int, int>> covered;
+    bool buttons = false;
+    for (const FramePiece& piece : pieces)
+        if (piece.parent == title->parent && piece.shows &&
+            2 * (std::min(place.top + place.height, piece.place.top + piece.place.height) -
+                 std::max(place.top, piece.place.top)) >= place.height) {
+            covered.emplace_back(piece.place.left, piece.place.left + piece.place.width);
+            buttons = buttons || (&piece != title && !piece.holdsOthers && 2 * piece.place.height >= bar);
+        }
+    if (!buttons) return std::nullopt;
+    std::ranges::sort(covered);
+    const auto holder = std::ranges::find(pieces, title->parent, &FramePiece::window);
+    int reached = holder == pieces.end() ? outer->x : holder->place.left;
+    const int end = holder == pieces.end() ? outer->x + outer->width + 2 * outer->border_width
+                                           : holder->place.left + holder->place.width;
+    covered.emplace_back(end, end);
+    for (const auto& [from, to] : covered) {
+        if (from - reached > place.height) return std::nullopt;
+        reached = std::max(reached, to);
+    }
+    int left = place.left, right = place.left + place.width;
+    for (auto above = pieces.begin() + (title - pieces.data()) + 1; above != pieces.end(); ++above) {
+        const PixelRect& over = above->place;
+        if (above->parent != title->parent || !above->shows || over.top >= place.top + place.height ||
+            over.top + over.height <= place.top)
+            continue;
+        if (over.left <= left && left < over.left + over.width) left = over.left + over.width;
+        if (over.left < right && right <= over.left + over.width) right = over.left;
+    }
+    if (right <= left) return std::nullopt;
+    return TitlePart{outer->width + 2 * outer->border_width - (right - left), place.height};
+}
 
 std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t window, xcb_window_t beside) {
     const std::vector<xcb_window_t> mine = holders(connection, window), theirs = holders(connection, beside);

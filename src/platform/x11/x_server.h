@@ -81,6 +81,20 @@ bool reparented(xcb_connection_t* connection, xcb_window_t window);
 // The frame round a window as the window on the root that holds it shows it, its border included:
 // for a manager that tells none (twm); none where nothing holds the window.
 std::optional<FrameMargins> heldFrame(xcb_connection_t* connection, xcb_window_t window);
+// What a window manager's title bar above a window takes beside the title, as the windows of the
+// frame that holds the window show it: the title's own part is the widest of the frame's windows
+// within the bar that hold no others, at least half as high as the bar and much wider than high
+// (sawfish's, wmaker's); what shows of it is its width less the ends the windows above it cover
+// (sawfish lays the icon over its start), and the rest of the frame's width is taken beside it.
+// None where the manager draws the bar on the frame itself (awesome), where the frame shows no such
+// part, and where the reading is unsure: no button shows as a window of its own beside the part
+// (afterstep), or the window that holds them leaves a stretch beside it uncovered, where the title
+// may be drawn on that window itself (twm, ctwm; openbox leaves one blank).
+struct TitlePart {
+    int beside = 0;  // pixels of the frame's width beside what shows of the title's part
+    int height = 0;  // the part's height, which holds a line of the manager's letters
+};
+std::optional<TitlePart> titlePart(xcb_connection_t* connection, xcb_window_t window);
 // The part of the screen a window can show in, where a window manager holds it in a window of its
 // own beside another (a frame of its own that holds the window and that other): X shows a window
 // only within the windows that hold it. The area of the lowest window that holds both; none where
