@@ -312,6 +312,45 @@ TEST_F(Focus, AKeyThatReachesAHeldWindowGoesOnToTheTopmostOfItsHolders) {
         << "Escape did not close the score window; the keys go to " << focusTold();
 }
 
+// The program moves the focus between its windows itself, then a pager asks the manager for
+// another program's window: the keys go where the manager names. spectrwm stamps its own focus
+// changes with the time of the last event it heard, which X refuses where it is older than the
+// last change made: the program had stamped its own with the server's time of the moment, and
+// spectrwm named the other window active while the keys stayed on the game.
+TEST_F(Focus, AWindowThePagerAsksForAfterTheProgramMovedTheFocusItselfHasTheKeys) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager to ask";
+    const xcb_window_t other = view.showOwnWindow({40, 460, 200, 80});
+    ASSERT_TRUE(waitFor([&] { return view.viewable(other); })) << "the other program never showed";
+    const Main& main = show<Main>();
+    const LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId();
+    // The user clicks the locked main window, which the manager focuses, or a manager whose focus
+    // follows the pointer gives it the keys and a key reaches it: the program hands the focus on to
+    // the game by itself, or the key with it.
+    const std::pair<std::string, std::function<bool()>> moves[] = {
+        {"a click into the locked main window", [&] { return clickUncovered(main, {game.topLevel()}); }},
+        {"a key that reached the locked main window", [&] {
+             hand.focus(m);
+             return view.key("x");
+         }},
+    };
+    for (const auto& [how, move] : moves) {
+        SCOPED_TRACE(how);
+        if (!keysGoTo(*game.topLevel())) clickUncovered(game, {});
+        ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus; the keys go to " << focusTold();
+        settle();
+        ASSERT_TRUE(move()) << "could not move the focus";
+        ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the program never handed the focus on; it is on " << focusTold();
+        settle();
+        if (!view.activateFromTaskbar(other)) GTEST_SKIP() << "the manager takes no request from a pager";
+        // afterstep keeps naming the game.
+        if (!waitFor([&] { return view.activeWindow() == other; }))
+            GTEST_SKIP() << "the manager never named the window the pager asked for active";
+        EXPECT_TRUE(waitFor([&] { return hand.focused() == other; }))
+            << "the manager names it active; the keys go to " << focusTold();
+    }
+}
+
 // The user turns to the locked main window by its title bar, twice: each time the focus goes on to
 // the game holding it. The second time is no late step of the manager's, though the breach is the
 // one put right before: afterstep, which refuses a program's request for activation, left the keys

@@ -150,29 +150,56 @@ Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional
     return reading;
 }
 
+bool later(xcb_timestamp_t time, xcb_timestamp_t than) { return std::int32_t(time - than) > 0; }
+
+// When what made the program move the focus happened, as far as it knows: the user's input it
+// answers (the key it hands on, else the user's last input to the program), and the latest time the
+// server told it; either unknown (XCB_CURRENT_TIME) before it heard any.
+struct FocusTimes {
+    xcb_timestamp_t cause = XCB_CURRENT_TIME;
+    xcb_timestamp_t heard = XCB_CURRENT_TIME;
+};
+
+// Sets the focus stamped with the time of what made the program move it, never with the moment
+// where that can be helped: X refuses a change stamped before the last one made, and a manager that
+// stamps its own with the time of the last event it heard (spectrwm) had its next change refused
+// after one the program stamped with the moment, naming a window active while the keys stayed on
+// the program's. Where X refuses the stamp, a change came after it that the program never heard
+// the time of (a client or a manager that stamps with the moment): the latest time heard is tried,
+// then the moment itself, so that the program's own change is never lost.
+void setFocus(xcb_connection_t* connection, xcb_window_t window, FocusTimes times) {
+    std::vector<xcb_timestamp_t> stamps;
+    for (const xcb_timestamp_t time : {times.cause, times.heard})
+        if (time != XCB_CURRENT_TIME && (stamps.empty() || later(time, stamps.back()))) stamps.push_back(time);
+    stamps.push_back(XCB_CURRENT_TIME);
+    for (const xcb_timestamp_t stamp : stamps) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, stamp);
+        if (stamp == XCB_CURRENT_TIME) break;
+        const auto focus = own(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        if (!focus || focus->focus == window) break;
+    }
+    xcb_flush(connection);
+}
+
 // Gives a window the focus through the window manager, which draws it active (and may raise it),
 // stamped with the time the user last turned to the program, as EWMH asks: a manager that keeps
 // programs from stealing the focus weighs it against the user's later doings. With no manager, or one
 // that takes no such request, the program sets the focus itself.
-void activate(QWidget& window, xcb_timestamp_t userTime, bool managerActivates) {
+void activate(QWidget& window, FocusTimes times, bool managerActivates) {
     xcb_connection_t* connection = xConnection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (!managerActivates) {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
-        xcb_flush(connection);
+        setFocus(connection, id, times);
         return;
     }
-    askManager(connection, id, "_NET_ACTIVE_WINDOW", {1, userTime});  // 1: from an application
+    askManager(connection, id, "_NET_ACTIVE_WINDOW", {1, times.cause});  // 1: from an application
 }
 
 // Moves the focus between the program's own windows by itself, as a program may while it has the
 // focus: the manager is not asked, so nothing is raised (the game, where the pointer crossed the
 // locked main window under a manager whose focus follows the mouse).
-void focusQuietly(QWidget& window) {
-    xcb_connection_t* connection = xConnection();
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.winId()),
-                        XCB_CURRENT_TIME);
-    xcb_flush(connection);
+void focusQuietly(QWidget& window, FocusTimes times) {
+    setFocus(xConnection(), static_cast<xcb_window_t>(window.winId()), times);
 }
 
 // The program's windows that show, from the bottom of the stack to its top.
@@ -198,7 +225,7 @@ bool activated(xcb_connection_t* connection, xcb_window_t window) {
 // Where the manager took no raise the program asked of it before, the windows to raise, and the
 // one to focus after them, are returned instead, to be focused through it in order.
 std::vector<QPointer<QWidget>> apply(const stacking::Correction& c, const Reading& reading, bool firmly,
-                                     bool raiseRefused, xcb_timestamp_t userTime, bool managerActivates) {
+                                     bool raiseRefused, FocusTimes times, bool managerActivates) {
     for (const stacking::WindowId id : c.restore) {
         QWidget* w = reading.tops[id];
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -215,9 +242,9 @@ std::vector<QPointer<QWidget>> apply(const stacking::Correction& c, const Readin
     if (!c.focus) return {};
     QWidget& target = *reading.tops[*c.focus];
     if (firmly || !c.raise.empty() || !c.restore.empty() || reading.xFocus == target.winId())
-        activate(target, userTime, managerActivates);
+        activate(target, times, managerActivates);
     else
-        focusQuietly(target);
+        focusQuietly(target, times);
     return {};
 }
 
@@ -244,6 +271,8 @@ struct WatchState {
     // The time the user last turned to the program, and the manager last named a window active.
     xcb_timestamp_t userTime = XCB_CURRENT_TIME;
     xcb_timestamp_t activeChangedAt = XCB_CURRENT_TIME;
+    // The latest time the server told, on either connection.
+    xcb_timestamp_t heardAt = XCB_CURRENT_TIME;
     // The program's windows that had the focus, the latest last, while the user is in the program.
     std::vector<xcb_window_t> trail;
     // The user turned to the program since the last reading.
@@ -263,8 +292,7 @@ struct WatchState {
     // The user's input to the program (a key, a button, a close box; a task bar's request for one
     // of its windows): every window may be put right afresh.
     void userTurnedToProgram(xcb_timestamp_t time) {
-        if (time != XCB_CURRENT_TIME && (userTime == XCB_CURRENT_TIME || std::int32_t(time - userTime) > 0))
-            userTime = time;
+        if (time != XCB_CURRENT_TIME && (userTime == XCB_CURRENT_TIME || later(time, userTime))) userTime = time;
         turnedSinceReading = true;
         freshBudget();
     }
@@ -275,6 +303,11 @@ struct WatchState {
         turnedAt = time;
         userTurnedToProgram(time);
     }
+    void timeHeard(xcb_timestamp_t time) {
+        if (time != XCB_CURRENT_TIME && (heardAt == XCB_CURRENT_TIME || later(time, heardAt))) heardAt = time;
+    }
+    // What the program's own focus changes are stamped with, where no key of the user's caused them.
+    FocusTimes focusTimes() const { return {userTime, heardAt}; }
     // The program's own activation of a window, made while the user is in the program: the user is
     // in that window as far as the program knows, whether or not the manager gives it the keys.
     void programActivated(xcb_window_t window) {
@@ -399,6 +432,7 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         auto& event = *static_cast<xcb_generic_event_t*>(message);
+        if (const std::optional<xcb_timestamp_t> time = timeOf(event)) state_.timeHeard(*time);
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
@@ -417,7 +451,7 @@ public:
     // Never while the user is elsewhere: the keys are another program's.
     void activateNow(QWidget& window) {
         if (userElsewhere()) return;
-        activate(window, state_.userTime, managerActivates());
+        activate(window, state_.focusTimes(), managerActivates());
         state_.programActivated(static_cast<xcb_window_t>(window.winId()));
     }
 
@@ -505,6 +539,32 @@ private:
         }
     }
 
+    // The server's time an event on Qt's connection tells, where it tells one; none from one another
+    // client sent, whose time may be anything.
+    std::optional<xcb_timestamp_t> timeOf(const xcb_generic_event_t& event) const {
+        if (event.response_type & 0x80) return std::nullopt;
+        switch (event.response_type & 0x7f) {
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE:
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE:
+        case XCB_MOTION_NOTIFY:
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY:
+            // The time lies at the same place in each of them.
+            return reinterpret_cast<const xcb_key_press_event_t&>(event).time;
+        case XCB_PROPERTY_NOTIFY:
+            return reinterpret_cast<const xcb_property_notify_event_t&>(event).time;
+        case XCB_GE_GENERIC:
+            // Every event of XInput 2 tells its time at the same place.
+            if (inputOpcode_ != 0 && reinterpret_cast<const xcb_ge_generic_event_t&>(event).extension == inputOpcode_)
+                return reinterpret_cast<const xcb_input_button_press_event_t&>(event).time;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+
     // A key that reaches a window held by others (a manager gave it the focus as the pointer crossed
     // it, before the program could hand the focus on) goes on to the topmost of what holds it, the
     // box where one is open: the focus moves there, and the key follows it, sent to that window.
@@ -520,8 +580,7 @@ private:
         xcb_key_press_event_t handed = key;
         handed.event = static_cast<xcb_window_t>(to->winId());
         handed.child = XCB_WINDOW_NONE;
-        if (kind == XCB_KEY_PRESS)
-            xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_PARENT, handed.event, XCB_CURRENT_TIME);
+        if (kind == XCB_KEY_PRESS) setFocus(connection_, handed.event, {key.time, state_.heardAt});
         xcb_send_event(connection_, 0, handed.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&handed));
         xcb_flush(connection_);
         return true;
@@ -656,6 +715,7 @@ private:
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+            state_.timeHeard(changed.time);
             if (changed.window == stamp_) {
                 state_.userTurnedToProgram(changed.time);
                 return;
@@ -719,7 +779,7 @@ private:
         // as the same correction.
         if (!refused && !state_.mayCorrect(touched)) return;
         const bool again = state_.correctionMade(refused ? std::vector<xcb_window_t>{} : touched, reading.seen);
-        focusInOrder(apply(correction, reading, again, refused, state_.userTime, managerActivates()));
+        focusInOrder(apply(correction, reading, again, refused, state_.focusTimes(), managerActivates()));
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
 
@@ -766,11 +826,11 @@ private:
             return;
         }
         state_.focusingInOrder = true;
-        activate(*order.front(), state_.userTime, true);
+        activate(*order.front(), state_.focusTimes(), true);
         afterManagersTurn([this, order = std::move(order)]() mutable {
             const QPointer<QWidget> asked = order.front();
             if (asked && !activated(connection_, static_cast<xcb_window_t>(asked->winId()))) {
-                if (order.back() && programFocused()) focusQuietly(*order.back());
+                if (order.back() && programFocused()) focusQuietly(*order.back(), state_.focusTimes());
                 order.clear();
             } else {
                 order.erase(order.begin());
