@@ -497,7 +497,9 @@ TEST_F(Frames, ABoxHeldWithItsWindowLeavesWhatItSpeaksOfInSight) {
 // has framed a window of the program's: sawfish's six buttons and icon took more than the room
 // a bar of three buttons leaves, and "Enter Name" and "Error" showed no title at all there, "Play
 // Again?" nothing, "Bidding" "Biddi". Read where the bar shows its parts as windows of their own:
-// what shows of the title's part holds the title in letters a line of which fills the part. The
+// what shows of the title's part holds the title, in letters a line of which fills the part where
+// the bar takes more than the usual room beside it (sawfish's; wmaker's part is taller than its
+// letters, and the room it leaves holds them). The
 // bar is read as it is when the box is sized, from whatever window of the program's shows, not as
 // it was when a window was first framed: sawfish built the maximized main window's bar anew, the
 // frame's extents unchanged, and gave it its buttons only then. The window here is no form, so
@@ -554,7 +556,7 @@ TEST_F(Frames, ABoxShowsItsWholeTitleBesideTheManagersTitleBar) {
         ASSERT_TRUE(part) << "no title shows in the box's title bar, " << frameWidth << " pixels wide";
         QFont font = QApplication::font("QMdiSubWindowTitleBar");
         font.setBold(true);
-        if (QFontMetrics(font).height() < part->height)
+        if (part->beside > platform::kTitleBarRoomPixels && QFontMetrics(font).height() < part->height)
             font.setPixelSize(QFontInfo(font).pixelSize() * part->height / QFontMetrics(font).height());
         const int shows = frameWidth - part->beside;
         EXPECT_GE(shows, QFontMetrics(font).horizontalAdvance(QString::fromStdString(c.title)))

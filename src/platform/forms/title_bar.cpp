@@ -19,12 +19,13 @@ int titleWidth(std::string_view title) {
     font.setBold(true);
     int room = kTitleBarRoomPixels;
     if (const std::optional<TitleBar> bar = titleBarLearned()) {
-        room = std::max(room, bar->beside);
-        // A manager's letters may be larger than the system's title font (sawfish's): a line of them
-        // fills its title's part.
+        // A bar crowded past the usual room may also write larger letters than the system's title
+        // font (sawfish's fill its title's part); one that leaves the usual room keeps its slack for
+        // them, and a part taller than its letters (wmaker's) would widen every box for nothing.
         const int line = QFontMetrics(font).height();
-        if (line < bar->titleHeight)
+        if (bar->beside > room && line < bar->titleHeight)
             font.setPixelSize(int(std::lround(double(QFontInfo(font).pixelSize()) * bar->titleHeight / line)));
+        room = std::max(room, bar->beside);
     }
     const QString text = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
     return std::min(QFontMetrics(font).horizontalAdvance(text) + room, screenSize().widthPx);

@@ -13,8 +13,8 @@ inline constexpr int kTitleBarRoomPixels = 120;
 // How wide, in pixels, the inside of a window or box must be for its title to show whole: the title
 // in a bold title font, as window managers write it as a rule, and the room beside it. Once the
 // running manager has framed a window of the program's and its title bar showed its parts, the room
-// is at least what that bar took beside its title, and the letters as tall as its title's part
-// holds where that is taller. Never wider than the screen.
+// is at least what that bar took beside its title, and where that is more than the usual room, the
+// letters as tall as its title's part holds where that is taller. Never wider than the screen.
 int titleWidth(std::string_view title);
 
 }  // namespace platform

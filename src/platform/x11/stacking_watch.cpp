@@ -164,9 +164,11 @@ struct FocusTimes {
 // where that can be helped: X refuses a change stamped before the last one made, and a manager that
 // stamps its own with the time of the last event it heard (spectrwm) had its next change refused
 // after one the program stamped with the moment, naming a window active while the keys stayed on
-// the program's. Where X refuses the stamp, a change came after it that the program never heard
-// the time of (a client or a manager that stamps with the moment): the latest time heard is tried,
-// then the moment itself, so that the program's own change is never lost.
+// the program's. Where X refuses the stamp, a change came after it, most often one stamped with
+// the moment by a client the program never heard the time of: the latest time heard is tried, then
+// the moment, so that the program's own change is never lost. A turn of the user's to another
+// program in that same instant is overridden then, as it was before the stamps: from here, keys on
+// another program's window cannot be told from keys on the manager's own, where the change is needed.
 void setFocus(xcb_connection_t* connection, xcb_window_t window, FocusTimes times) {
     std::vector<xcb_timestamp_t> stamps;
     for (const xcb_timestamp_t time : {times.cause, times.heard})
