@@ -463,8 +463,15 @@ void XSession::runManager(const std::string& replacing) {
         marks.settingsRead = home_ / command.settingsRead;
         std::filesystem::remove(marks.settingsRead);
     }
-    if (!view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30), marks))
-        throw std::runtime_error("the window manager did not take the screen");
+    // A manager that ended by itself without taking the screen is started once more: wmaker started
+    // anew on a loaded machine now and then ends at once, which says nothing of the program.
+    for (int start = 1;; ++start) {
+        if (view.startManager([&] { manager_ = spawnChild(args, -1, environment); }, std::chrono::seconds(30), marks))
+            return;
+        if (start == 2 || manager_ <= 0 || !ended(manager_))
+            throw std::runtime_error("the window manager did not take the screen");
+        stop(manager_);
+    }
 }
 
 // The test's environment, with the manager's own home and settings folders, and its own bus.
