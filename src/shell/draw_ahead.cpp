@@ -139,9 +139,11 @@ const std::array<std::function<void()>, 11> kReading{
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
     [] { readFacesAhead(4); },
+    // Stretched to the face's size, upright and sideways, as the card games deal them (scaling them
+    // took 0.9 million instructions of the first opening of Spades, Hearts, Crazy 8s and Gin Rummy).
     [] {
-        platform::readAheadPicture(core::backfile);
-        platform::readAheadPicture(core::sidebackfile);
+        platform::readAheadPicture(core::backfile, {art::kFaceSize});
+        platform::readAheadPicture(core::sidebackfile, {art::kFaceSize.transposed()});
     },
     readBoardAhead,
     [] {
