@@ -20,6 +20,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/when_shown.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -54,34 +55,37 @@ void drawGolfFacesAhead(art::Suit suit) {
     for (int rank = 1; rank <= 13; ++rank) platform::stretched(platform::Picture(art::cardFace(suit, rank)), size);
 }
 
-// Writes the printable characters once in Verdana at a size, plain and bold, as the games' labels
+// Writes the printable characters in a font at a size, plain or bold, as the games' labels, buttons
 // and the chooser's list are written: the font is loaded and its glyphs drawn before a window first
 // writes in it. Loading one took 2.2 million instructions of the first opening of the chooser,
-// Spades, Hearts, Euchre, Hangman and Color Memorization each.
-void writeAhead(double points) {
+// Spades, Hearts, Euchre, Hangman and Color Memorization each. Qt keeps a glyph apart for each
+// quarter pixel it may start at, so each line is written at all four.
+void writeAhead(const QFont& font) {
     QImage page(480, 64, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::transparent);
     QPainter painter(&page);
-    for (bool bold : {false, true}) {
-        platform::FontSpec font(nullptr);
-        font.Name = "Verdana";
-        font.Size = points;
-        font.Bold = bold;
-        painter.setFont(font.toQFont());
-        // A line at a time, each within the page.
-        for (char16_t first = u' '; first < u'\x7f'; first += 16) {
-            QString line;
-            for (char16_t c = first; c < first + 16 && c < u'\x7f'; ++c) line += QChar(c);
-            painter.drawText(QPointF(0, 48), line);
-        }
+    painter.setFont(font);
+    // A line at a time, each within the page.
+    for (char16_t first = u' '; first < u'\x7f'; first += 16) {
+        QString line;
+        for (char16_t c = first; c < first + 16 && c < u'\x7f'; ++c) line += QChar(c);
+        for (double quarter = 0; quarter < 1; quarter += 0.25) painter.drawText(QPointF(quarter, 48), line);
     }
+}
+
+void writeAhead(const char* name, double points, bool bold) {
+    platform::FontSpec font(nullptr);
+    font.Name = name;
+    font.Size = points;
+    font.Bold = bold;
+    writeAhead(font.toQFont());
 }
 
 using Steps = std::span<const std::function<void()>>;
 
 // Each step is one suit of faces, one window's pictures or one size of writing, a few milliseconds
 // at most.
-const std::array<std::function<void()>, 16> kDrawing{
+const std::array<std::function<void()>, 24> kDrawing{
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[0], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[1], rank); },
     [] { for (int rank = 1; rank <= 13; ++rank) art::cardFace(art::kSuits[2], rank); },
@@ -110,12 +114,21 @@ const std::array<std::function<void()>, 16> kDrawing{
         for (art::Suit suit : art::kSuits) art::suitButton(suit);
         art::dealerMarker();
     },
-    // The sizes the games' designs give their writing.
-    [] { writeAhead(8.25); },
-    [] { writeAhead(9.75); },
-    [] { writeAhead(11.25); },
-    [] { writeAhead(12); },
-    [] { writeAhead(18); },
+    // The sizes the games' designs give their writing, and the controls' own font.
+    [] { writeAhead("Verdana", 8.25, false); },
+    [] { writeAhead("Verdana", 8.25, true); },
+    [] { writeAhead("Verdana", 9.75, false); },
+    [] { writeAhead("Verdana", 9.75, true); },
+    [] { writeAhead("Verdana", 11.25, false); },
+    [] { writeAhead("Verdana", 11.25, true); },
+    [] { writeAhead("Verdana", 12, false); },
+    [] { writeAhead("Verdana", 12, true); },
+    [] { writeAhead("Verdana", 18, false); },
+    [] { writeAhead("Verdana", 18, true); },
+    [] { writeAhead("MS Sans Serif", 8.25, false); },
+    [] { writeAhead("MS Sans Serif", 8.25, true); },
+    // The menus' and lists' font.
+    [] { writeAhead(QApplication::font()); },
 };
 
 // One suit of face files a step, then the two backs, then the board, then the few files Hangman and
@@ -126,9 +139,11 @@ const std::array<std::function<void()>, 11> kReading{
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
     [] { readFacesAhead(4); },
+    // Stretched to the face's size, upright and sideways, as the card games deal them (scaling them
+    // took 0.9 million instructions of the first opening of Spades, Hearts, Crazy 8s and Gin Rummy).
     [] {
-        platform::readAheadPicture(core::backfile);
-        platform::readAheadPicture(core::sidebackfile);
+        platform::readAheadPicture(core::backfile, {art::kFaceSize});
+        platform::readAheadPicture(core::sidebackfile, {art::kFaceSize.transposed()});
     },
     readBoardAhead,
     [] {

@@ -70,6 +70,9 @@ protected:
 TEST_F(SettingFiles, BackslashNamesMapIntoTheProgramFolder) {
     EXPECT_EQ(resolve("\\Data\\users.dat"), folder / "Data" / "users.dat");
     EXPECT_EQ(resolve("\\jackrule.dat"), folder / "jackrule.dat");
+    // Either separator, doubled or left out at the start, gives the one spelling of the path.
+    for (const char* name : {"\\Data\\users.dat", "/Data/users.dat", "\\\\Data\\\\users.dat", "Data\\users.dat", "\\Data/users.dat\\"})
+        EXPECT_EQ(resolve(name).native(), (folder / "Data" / "users.dat").native()) << name;
 }
 
 TEST_F(SettingFiles, ReadStripsExactlyOneFinalLineBreak) {

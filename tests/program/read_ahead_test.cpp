@@ -2,6 +2,7 @@
 
 #include "support/bad_files.h"
 
+#include "art/card_face.h"
 #include "common/faces.h"
 #include "core/cards.h"
 #include "games/golf/golf.h"
@@ -140,6 +141,28 @@ TEST_F(ReadAhead, GolfFindsTheFacesOfItsTableDrawnAtTheSizeItShowsThem) {
         EXPECT_EQ(shown, golf::tableCardPixels());
         EXPECT_EQ(std::ranges::count(drawn, shown), 0) << "of " << drawn.size() << " faces drawn";
     }
+    common::keepindicesreadable();
+}
+
+// A card game's first opening scales neither back: the chooser stretched both to the face's size,
+// upright and sideways, as the games deal them, while the user picked.
+TEST_F(ReadAhead, HeartsFindsItsBacksStretchedToTheFacesSize) {
+    std::vector<QSize> scaled;
+    bool watching = false;
+    startProgram();
+    platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
+        if (watching && common::facecode(pixels) == 0) scaled.push_back(size);
+        return QImage();
+    });
+    choose(mainWindow().selectgame);
+    while (platform::shownWorkWaits()) settle();
+    watching = true;
+    pick("Hearts");
+    const hearts* game = platform::loaded<hearts>();
+    ASSERT_NE(game, nullptr);
+    game->canvas()->grab();  // its first sight
+    for (const QSize back : {art::kFaceSize, art::kFaceSize.transposed()})
+        EXPECT_EQ(std::ranges::count(scaled, back), 0) << back.width() << " x " << back.height();
     common::keepindicesreadable();
 }
 

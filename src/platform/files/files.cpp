@@ -288,23 +288,40 @@ void openProgramFolder() {
 }
 
 std::filesystem::path resolve(std::string_view name) {
-    std::filesystem::path path = programFolder();
-    std::string part;
-    for (char c : name) {
-        if (c == '\\' || c == '/') {
-            if (!part.empty()) path /= part;
-            part.clear();
-        } else {
-            part += c;
+    // Built as text and made a path once: every picture a window loads comes through here, and
+    // joining part by part parsed the path anew at each part.
+    std::string path = programFolder().native();
+    for (std::size_t start = 0; start < name.size();) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        if (end > start) {
+            if (!path.empty() && path.back() != '/') path += '/';
+            path += name.substr(start, end - start);
         }
+        start = end + 1;
     }
-    if (!part.empty()) path /= part;
     return path;
 }
 
+namespace {
+
+// Whether normalizing would change nothing: no empty, "." or ".." part after the root. Most paths
+// are, and normalizing one costs more than the rest of a remembered picture's loading.
+bool lexicallyNormal(std::string_view path) {
+    if (path.starts_with("//")) return false;
+    for (std::size_t start = path.starts_with('/') ? 1 : 0; start < path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::uint64_t detail::timesWritten(const fs::path& path) {
     const auto& counts = writeCounts();
-    const auto found = counts.find(path.lexically_normal().string());
+    const auto found = lexicallyNormal(path.native()) ? counts.find(path.native()) : counts.find(path.lexically_normal().string());
     return found == counts.end() ? 0 : found->second;
 }
 

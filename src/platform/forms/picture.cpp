@@ -125,8 +125,13 @@ Picture LoadPicture(std::string_view file) {
     return Picture(decoded.image);
 }
 
-void readAheadPicture(std::string_view file) {
-    if (!file.empty()) current(file);
+void readAheadPicture(std::string_view file, std::initializer_list<QSize> shownAt) {
+    if (file.empty()) return;
+    const Decoded& decoded = current(file);
+    if (decoded.image.isNull()) return;
+    // The picture LoadPicture would give, so the copies are the ones its Image asks for.
+    const Picture picture(decoded.image);
+    for (const QSize size : shownAt) stretched(picture, size);
 }
 
 bool SavePicture(const Picture& picture, std::string_view file) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 #include <QColor>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -44,8 +46,9 @@ Picture LoadPicture(std::string_view file = {});
 
 // Reads and decodes a picture file while nothing waits for it, so that loading it later, unchanged,
 // costs no reading or decoding. It says nothing: what a missing or damaged file has to say is said
-// by the first LoadPicture of it, as if the file were read then.
-void readAheadPicture(std::string_view file);
+// by the first LoadPicture of it, as if the file were read then. With sizes, its copies stretched
+// to them are made too (below), as a window that shows it at those sizes would make them.
+void readAheadPicture(std::string_view file, std::initializer_list<QSize> shownAt = {});
 
 // The picture's pixels drawn smoothly at another size, in the form pictures hold (the pixels
 // themselves at their own size), or the program's own picture for those pixels at that size where it
