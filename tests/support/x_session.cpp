@@ -643,10 +643,18 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
 // runs all the same.
 bool XView::managed() { return redirected(); }
 
-bool XView::redirected() {
-    const auto attributes =
-        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+namespace {
+
+// Whether a client takes over the requests for the windows of the window whose attributes these are.
+bool redirectedBy(const xcb_get_window_attributes_reply_t* attributes) {
     return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+}  // namespace
+
+bool XView::redirected() {
+    return redirectedBy(
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr)).get());
 }
 
 bool XView::markedManaged() {
@@ -734,11 +742,21 @@ std::vector<std::optional<xcb_window_t>> XView::clientsIn(const std::vector<xcb_
     return clients;
 }
 
+// Read often while a test waits: what it needs of the server is asked all at once, answered in one
+// wait, but for the way up from a frame a manager nests the window in.
 int XView::level(xcb_window_t window) {
-    if (managed() && !kept(wmState(window))) return -1;
-    const std::vector<xcb_window_t> all = onTheRoot(false);
-    const auto at = std::ranges::find(all, onRoot(window));
-    return at == all.end() ? -1 : int(at - all.begin());
+    const xcb_get_window_attributes_cookie_t rootAsked = xcb_get_window_attributes(connection_, root_);
+    const xcb_get_property_cookie_t stateAsked = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
+    const xcb_query_tree_cookie_t stackAsked = xcb_query_tree(connection_, root_);
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection_, window);
+    const bool managed = redirectedBy(own(xcb_get_window_attributes_reply(connection_, rootAsked, nullptr)).get());
+    const std::uint32_t state = stateOf(own(xcb_get_property_reply(connection_, stateAsked, nullptr)).get(), wmState_);
+    const Tree stack = treeOf(own(xcb_query_tree_reply(connection_, stackAsked, nullptr)).get());
+    const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, treeAsked, nullptr)).get());
+    if ((managed && !kept(state)) || tree.parent == XCB_WINDOW_NONE) return -1;
+    const xcb_window_t holder = tree.parent == root_ ? window : platform::onTheRoot(connection_, {tree.parent}).front();
+    const auto at = std::ranges::find(stack.children, holder);
+    return at == stack.children.end() ? -1 : int(at - stack.children.begin());
 }
 
 std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
