@@ -621,14 +621,25 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     xcb_delete_property(connection_, root_, workArea_);
     sync(connection_);
     start();
+    // The windows whose own changes tell the start's end besides the root's are heard too, each
+    // before it is read: the check window as it names itself, a dock as the manager shows it.
+    std::set<xcb_window_t> heard;
+    const auto hear = [&](const char* listedOnTheRoot) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        for (const std::uint32_t window :
+             platform::property32(connection_, root_, internAtom(connection_, listedOnTheRoot), XCB_ATOM_WINDOW))
+            if (heard.insert(window).second) xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+    };
     const auto taken = [&] {
+        hear("_NET_SUPPORTING_WM_CHECK");
+        if (marks.docks > 0) hear("_NET_CLIENT_LIST");
         const std::optional<xcb_window_t> named = platform::runningManager(connection_);
         return redirected() && (!marks.namesItself || (named && named != before)) &&
                (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks &&
                (marks.settingsRead.empty() || std::filesystem::exists(marks.settingsRead));
     };
-    // Looked at again at every change on the root's windows, and each tenth of a second besides,
-    // as the check window names itself apart from them.
+    // Looked at again at every change heard, and each tenth of a second besides, as the settings
+    // are told read by a file.
     while (!taken()) {
         if (Clock::now() >= deadline) return false;
         await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
