@@ -251,7 +251,7 @@ protected:
         T& w = platform::window<T>();
         w.Show();
         const xcb_window_t id = w.topLevel()->winId();
-        EXPECT_TRUE(waitFor([&] { return level(id) >= 0 && w.topLevel()->windowHandle()->isExposed(); }))
+        EXPECT_TRUE(waitFor([&] { return w.topLevel()->windowHandle()->isExposed() && level(id) >= 0; }))
             << w.Caption.get() << " never showed";
         settle();
         return w;
@@ -285,7 +285,7 @@ protected:
             QWidget* box = nullptr;
             const bool managed = waitFor([&] {
                 box = QApplication::activeModalWidget();
-                return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed();
+                return box && box->windowHandle()->isExposed() && level(box->winId()) >= 0;
             });
             EXPECT_TRUE(managed) << "the box never showed";
             if (managed) {

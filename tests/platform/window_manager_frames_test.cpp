@@ -536,7 +536,7 @@ TEST_F(Frames, ABoxShowsItsWholeTitleBesideTheManagersTitleBar) {
             QWidget* box = nullptr;
             const bool framed = waitFor([&] {
                 box = QApplication::activeModalWidget();
-                return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed() &&
+                return box && box->windowHandle()->isExposed() && level(box->winId()) >= 0 &&
                        platform::reparented(qtConnection(), box->winId());
             });
             EXPECT_TRUE(framed) << "the box never showed";

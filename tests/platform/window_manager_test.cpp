@@ -475,7 +475,7 @@ TEST_F(Owners, OtherProgramsGoOnWhileAGameIsReadiedToShow) {
     ServedWhileReadied served(*game.topLevel(), qgetenv("DISPLAY").toStdString());
     game.Show();
     const xcb_window_t g = game.topLevel()->winId();
-    EXPECT_TRUE(waitFor([&] { return level(g) >= 0 && game.topLevel()->windowHandle()->isExposed(); }))
+    EXPECT_TRUE(waitFor([&] { return game.topLevel()->windowHandle()->isExposed() && level(g) >= 0; }))
         << "the game never showed";
     ASSERT_TRUE(served.answered.has_value()) << "the game's window was never readied";
     EXPECT_TRUE(*served.answered) << "the X server was held while the game's window was readied";
@@ -629,7 +629,7 @@ TEST_F(Owners, AWindowDestroyedByAnotherProgramIsClosed) {
         QWidget* box = nullptr;
         const bool shown = waitFor([&] {
             box = QApplication::activeModalWidget();
-            return box && level(box->winId()) >= 0 && box->windowHandle()->isExposed();
+            return box && box->windowHandle()->isExposed() && level(box->winId()) >= 0;
         });
         EXPECT_TRUE(shown) << "the box never showed";
         if (shown) {

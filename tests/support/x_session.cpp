@@ -621,14 +621,25 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     xcb_delete_property(connection_, root_, workArea_);
     sync(connection_);
     start();
+    // The windows whose own changes tell the start's end besides the root's are heard too, each
+    // before it is read: the check window as it names itself, a dock as the manager shows it.
+    std::set<xcb_window_t> heard;
+    const auto hear = [&](const char* listedOnTheRoot) {
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        for (const std::uint32_t window :
+             platform::property32(connection_, root_, internAtom(connection_, listedOnTheRoot), XCB_ATOM_WINDOW))
+            if (heard.insert(window).second) xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+    };
     const auto taken = [&] {
+        hear("_NET_SUPPORTING_WM_CHECK");
+        if (marks.docks > 0) hear("_NET_CLIENT_LIST");
         const std::optional<xcb_window_t> named = platform::runningManager(connection_);
         return redirected() && (!marks.namesItself || (named && named != before)) &&
                (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks &&
                (marks.settingsRead.empty() || std::filesystem::exists(marks.settingsRead));
     };
-    // Looked at again at every change on the root's windows, and each tenth of a second besides,
-    // as the check window names itself apart from them.
+    // Looked at again at every change heard, and each tenth of a second besides, as the settings
+    // are told read by a file.
     while (!taken()) {
         if (Clock::now() >= deadline) return false;
         await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
@@ -643,10 +654,18 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
 // runs all the same.
 bool XView::managed() { return redirected(); }
 
-bool XView::redirected() {
-    const auto attributes =
-        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+namespace {
+
+// Whether a client takes over the requests for the windows of the window whose attributes these are.
+bool redirectedBy(const xcb_get_window_attributes_reply_t* attributes) {
     return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+}  // namespace
+
+bool XView::redirected() {
+    return redirectedBy(
+        own(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr)).get());
 }
 
 bool XView::markedManaged() {
@@ -734,11 +753,21 @@ std::vector<std::optional<xcb_window_t>> XView::clientsIn(const std::vector<xcb_
     return clients;
 }
 
+// Read often while a test waits: what it needs of the server is asked all at once, answered in one
+// wait, but for the way up from a frame a manager nests the window in.
 int XView::level(xcb_window_t window) {
-    if (managed() && !kept(wmState(window))) return -1;
-    const std::vector<xcb_window_t> all = onTheRoot(false);
-    const auto at = std::ranges::find(all, onRoot(window));
-    return at == all.end() ? -1 : int(at - all.begin());
+    const xcb_get_window_attributes_cookie_t rootAsked = xcb_get_window_attributes(connection_, root_);
+    const xcb_get_property_cookie_t stateAsked = xcb_get_property(connection_, 0, window, wmState_, wmState_, 0, 2);
+    const xcb_query_tree_cookie_t stackAsked = xcb_query_tree(connection_, root_);
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(connection_, window);
+    const bool managed = redirectedBy(own(xcb_get_window_attributes_reply(connection_, rootAsked, nullptr)).get());
+    const std::uint32_t state = stateOf(own(xcb_get_property_reply(connection_, stateAsked, nullptr)).get(), wmState_);
+    const Tree stack = treeOf(own(xcb_query_tree_reply(connection_, stackAsked, nullptr)).get());
+    const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, treeAsked, nullptr)).get());
+    if ((managed && !kept(state)) || tree.parent == XCB_WINDOW_NONE) return -1;
+    const xcb_window_t holder = tree.parent == root_ ? window : platform::onTheRoot(connection_, {tree.parent}).front();
+    const auto at = std::ranges::find(stack.children, holder);
+    return at == stack.children.end() ? -1 : int(at - stack.children.begin());
 }
 
 std::optional<xcb_window_t> XView::transientFor(xcb_window_t window) {
