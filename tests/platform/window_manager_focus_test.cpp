@@ -351,16 +351,18 @@ TEST_F(Focus, AWindowThePagerAsksForAfterTheProgramMovedTheFocusItselfHasTheKeys
     }
 }
 
-// The user turns to the locked main window by its title bar, twice: each time the focus goes on to
-// the game holding it. The second time is no late step of the manager's, though the breach is the
-// one put right before: afterstep, which refuses a program's request for activation, left the keys
-// on the locked window when it was handed on through the manager alone.
+// The user turns to the locked main window by its title bar, three times: each time the focus goes
+// on to the game holding it. A later time is no late step of the manager's, though the breach is
+// the one put right before: afterstep, which refuses a program's request for activation, left the
+// keys on the locked window when it was handed on through the manager alone. The click reaches the
+// manager's frame, never the program, and the third (or the second, where the windows' showing had
+// been put right already) found the corrections of the game spent.
 TEST_F(Focus, TheLockedMainWindowTurnedToByItsTitleBarHandsTheFocusOnEachTime) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId();
     ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
-    for (const int round : {1, 2}) {
+    for (const int round : {1, 2, 3}) {
         SCOPED_TRACE("click " + std::to_string(round));
         const XRect frame = view.footprint(m);
         const int y = frame.y + (view.insideAt(m).y - frame.y) / 2;

@@ -353,9 +353,14 @@ struct WatchState {
         managerChanged = false;
         askedByTaskbar = XCB_WINDOW_NONE;
     }
-    // The manager named one of the program's windows active as the user turned to it (Alt+Tab).
-    void activeNamedByUser() {
-        if (activeChangedAt != XCB_CURRENT_TIME && std::int32_t(activeChangedAt - userTime) > 0) userTime = activeChangedAt;
+    // The manager named one of the program's windows active as the user turned to it (Alt+Tab). A
+    // window held by others named anew once the rules held is the user's turn to it (its title bar
+    // clicked, which the program never hears): the program asks no activation of a held window, so
+    // it is no answer to a correction, and every window may be put right afresh.
+    void activeNamedByUser(bool held) {
+        if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
+        userTime = activeChangedAt;
+        if (held && corrected.empty()) freshBudget();
     }
     // The manager took no raise the last correction asked (a tiling manager's floating windows), and
     // the windows are being focused in order, the way it raises them.
@@ -854,7 +859,10 @@ private:
         state_.windowsRead(tops, tops_);
         tops_ = std::move(tops);
         readManager();
-        if (reading.seen.drawnActive) state_.activeNamedByUser();
+        if (const auto named = reading.seen.drawnActive) {
+            const auto at = std::ranges::find(reading.seen.windows, *named, &stacking::Window::id);
+            state_.activeNamedByUser(at != reading.seen.windows.end() && !at->enabled);
+        }
     }
 
     // What the focus decision is made of: the reading, and the trail and what was heard since.
