@@ -315,16 +315,28 @@ std::string windowNamed(const Scene& scene, xcb_window_t id) {
     return out.str();
 }
 
+// The window of the program's the user last clicked into, and the window the manager named active
+// just before: while the manager names that one still, it has not followed the click.
+struct ClickedInto {
+    xcb_window_t window = XCB_NONE;
+    std::optional<xcb_window_t> activeBefore;
+};
+
 // While the manager names a shown window of the program's active, the keys reach the program: X
 // gives them to what holds that window and is held by nothing (the box; of two windows that each
 // hold it, either, as the user last turned to one), where the user turns to it, and not to no
 // window, the root or a window of the manager's (awesome drew a game active while its own window
 // had the keys, and every key was lost). A window rolled up takes none: its manager may keep them on
-// the title bar it leaves (afterstep).
-void keysReachTheProgram(const Scene& scene, std::vector<std::string>& wrong) {
+// the title bar it leaves (afterstep). Where the user clicked into a window since the manager last
+// named one, the keys may be where that click put them: evilwm names active only what it focused
+// itself, as the pointer crossed into a frame or a task bar asked, and takes no program's request,
+// so a click into the window the pointer already lay in leaves its naming behind.
+void keysReachTheProgram(const Scene& scene, const ClickedInto& clicked, std::vector<std::string>& wrong) {
     const Window* active = scene.active ? scene.find(*scene.active) : nullptr;
     if (!active || !active->viewable || active->shaded) return;
-    const std::vector<const Window*> free = scene.freeHolders(*active);
+    std::vector<const Window*> free = scene.freeHolders(*active);
+    if (const Window* into = scene.find(clicked.window); into && into->viewable && clicked.activeBefore == scene.active)
+        std::ranges::copy(scene.freeHolders(*into), std::back_inserter(free));
     if (std::ranges::find(free, scene.keys, &Window::id) != free.end()) return;
     std::string holders;
     for (const Window* w : free) holders += (holders.empty() ? "" : " or ") + describe(*w);
@@ -333,12 +345,12 @@ void keysReachTheProgram(const Scene& scene, std::vector<std::string>& wrong) {
 }
 
 // What is wrong with the scene, one line a rule broken; nothing where every rule holds.
-std::vector<std::string> broken(const Scene& scene) {
+std::vector<std::string> broken(const Scene& scene, const ClickedInto& clicked) {
     std::vector<std::string> wrong;
     somethingShows(scene, wrong);
     stackedAbove(scene, wrong);
     focusFree(scene, wrong);
-    keysReachTheProgram(scene, wrong);
+    keysReachTheProgram(scene, clicked, wrong);
     return wrong;
 }
 
@@ -447,7 +459,7 @@ private:
     std::vector<std::string> holdsWithin(Clock::duration time) {
         const auto deadline = Clock::now() + time;
         for (;;) {
-            std::vector<std::string> wrong = broken(look());
+            std::vector<std::string> wrong = broken(look(), clicked_);
             if (wrong.empty() || !program_.running()) return {};
             if (Clock::now() > deadline) return wrong;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -550,6 +562,7 @@ private:
         const auto target = pointOnAWindow();
         if (!target) return "a drag from no window (none shows)";
         const gp::XPoint to = pointIn(generator_, {0, 0, options_.width, options_.height});
+        pressedInto(target->second);
         (void)view_.drag(target->second, to);
         pressedAt_ = Clock::now();
         return "a drag on " + target->first + " from " + at(target->second) + " to " + at(to);
@@ -669,10 +682,22 @@ private:
         return "File > Select Game, the chooser's entry " + std::to_string(down + 1) + " and its picture";
     }
 
-    // A click of the left button, its time kept.
+    // A click of the left button, its time kept, and the window of the program's it went into.
     void click(int x, int y) {
+        pressedInto({x, y});
         (void)view_.click(x, y);
         pressedAt_ = Clock::now();
+    }
+
+    // The window of the program's whose inside shows at the point, which a press there goes into.
+    void pressedInto(gp::XPoint p) {
+        const Scene scene = look();
+        clicked_ = {XCB_NONE, scene.active};
+        for (const Window* w : scene.shown() | std::views::reverse)
+            if (w->inside.contains(p) && view_.showsAt(w->id, p)) {
+                clicked_.window = w->id;
+                return;
+            }
     }
 
     // The shown window of that title, looked for until it shows or the time is up.
@@ -710,6 +735,7 @@ private:
     bool lockLeft_ = false;
     bool closedByKey_ = false;  // the step was Alt+F4
     Clock::time_point pressedAt_;  // the run's last press of the left button
+    ClickedInto clicked_;
     std::deque<std::string> steps_;
 };
 
