@@ -665,7 +665,7 @@ private:
         if (!menu) {
             // Still alone once the menu was waited for: a game opened a step before may show late.
             lockLeft_ = alone && look().windows.size() == 1;
-            return "a click on the main window's File menu; no menu came";
+            return "a click on the main window's File menu at " + at(file) + "; no menu came";
         }
         click(menu->x + menu->width / 2, menu->y + 12);
         const std::optional<Window> chooser =
