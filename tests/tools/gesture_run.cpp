@@ -8,7 +8,7 @@
 // the user asked for starts it again); every shown window transient for another lies above it; a
 // box the program holds modal lies above every other window of the program; the focus is not left
 // on a window that a shown box or window of the program blocks; while the manager names one of the
-// program's windows active, the keys reach it: the focus is on the topmost of what holds that window,
+// program's windows active, the keys reach it: the focus is on what holds that window, held by nothing,
 // not on no window, the root or a window of the manager's; something of the program shows, rolled up
 // or minimized at least; and the main window, with no other window of the program open,
 // opens its File menu at a click (no lock is left on it). A rule broken, and still broken two
@@ -212,15 +212,27 @@ struct Scene {
         const auto over = std::ranges::find_if(all | std::views::reverse, [&](const Window* w) { return w->owner == window.id; });
         return over == (all | std::views::reverse).end() ? nullptr : *over;
     }
-    // The topmost of what holds the window: the box, else what blocks it, and so on.
-    const Window& topmostHolding(const Window& window) const {
-        const Window* at = &window;
-        for (std::size_t k = 0; k < windows.size(); ++k) {
-            const Window* over = blocker(*at);
-            if (!over || over == at) break;
-            at = over;
+    // What holds the window and is held by nothing: the box; else, for each shown window transient
+    // for it (two may hold one window: a game and the deck chooser each lock the main window), what
+    // holds that one, and so on; the window itself where nothing holds it.
+    std::vector<const Window*> freeHolders(const Window& window) const {
+        std::vector<const Window*> found, next{&window};
+        std::vector<const Window*> met;
+        while (!next.empty()) {
+            const Window* at = next.back();
+            next.pop_back();
+            if (std::ranges::count(met, at)) continue;
+            met.push_back(at);
+            const std::vector<const Window*> boxes = modals();
+            std::vector<const Window*> over;
+            if (!at->modal && !boxes.empty()) over.push_back(boxes.back());
+            else
+                for (const Window* w : shown())
+                    if (w->owner == at->id && w != at) over.push_back(w);
+            if (over.empty()) found.push_back(at);
+            next.insert(next.end(), over.begin(), over.end());
         }
-        return *at;
+        return found;
     }
 };
 
@@ -303,27 +315,42 @@ std::string windowNamed(const Scene& scene, xcb_window_t id) {
     return out.str();
 }
 
+// The window of the program's the user last clicked into, and the window the manager named active
+// just before: while the manager names that one still, it has not followed the click.
+struct ClickedInto {
+    xcb_window_t window = XCB_NONE;
+    std::optional<xcb_window_t> activeBefore;
+};
+
 // While the manager names a shown window of the program's active, the keys reach the program: X
-// gives them to the topmost of what holds that window, where the user turns to it, and not to no
+// gives them to what holds that window and is held by nothing (the box; of two windows that each
+// hold it, either, as the user last turned to one), where the user turns to it, and not to no
 // window, the root or a window of the manager's (awesome drew a game active while its own window
 // had the keys, and every key was lost). A window rolled up takes none: its manager may keep them on
-// the title bar it leaves (afterstep).
-void keysReachTheProgram(const Scene& scene, std::vector<std::string>& wrong) {
+// the title bar it leaves (afterstep). Where the user clicked into a window since the manager last
+// named one, the keys may be where that click put them: evilwm names active only what it focused
+// itself, as the pointer crossed into a frame or a task bar asked, and takes no program's request,
+// so a click into the window the pointer already lay in leaves its naming behind.
+void keysReachTheProgram(const Scene& scene, const ClickedInto& clicked, std::vector<std::string>& wrong) {
     const Window* active = scene.active ? scene.find(*scene.active) : nullptr;
     if (!active || !active->viewable || active->shaded) return;
-    const Window& topmost = scene.topmostHolding(*active);
-    if (scene.keys == topmost.id) return;
+    std::vector<const Window*> free = scene.freeHolders(*active);
+    if (const Window* into = scene.find(clicked.window); into && into->viewable && clicked.activeBefore == scene.active)
+        std::ranges::copy(scene.freeHolders(*into), std::back_inserter(free));
+    if (std::ranges::find(free, scene.keys, &Window::id) != free.end()) return;
+    std::string holders;
+    for (const Window* w : free) holders += (holders.empty() ? "" : " or ") + describe(*w);
     wrong.push_back("the manager names " + describe(*active) + " active, and the keys go to " +
-                    windowNamed(scene, scene.keys) + ", not to " + describe(topmost));
+                    windowNamed(scene, scene.keys) + ", not to " + holders);
 }
 
 // What is wrong with the scene, one line a rule broken; nothing where every rule holds.
-std::vector<std::string> broken(const Scene& scene) {
+std::vector<std::string> broken(const Scene& scene, const ClickedInto& clicked) {
     std::vector<std::string> wrong;
     somethingShows(scene, wrong);
     stackedAbove(scene, wrong);
     focusFree(scene, wrong);
-    keysReachTheProgram(scene, wrong);
+    keysReachTheProgram(scene, clicked, wrong);
     return wrong;
 }
 
@@ -432,7 +459,7 @@ private:
     std::vector<std::string> holdsWithin(Clock::duration time) {
         const auto deadline = Clock::now() + time;
         for (;;) {
-            std::vector<std::string> wrong = broken(look());
+            std::vector<std::string> wrong = broken(look(), clicked_);
             if (wrong.empty() || !program_.running()) return {};
             if (Clock::now() > deadline) return wrong;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -527,7 +554,7 @@ private:
     std::string clickWindow() {
         const auto target = pointOnAWindow();
         if (!target) return "a click on no window (none shows)";
-        (void)view_.click(target->second.x, target->second.y);
+        click(target->second.x, target->second.y);
         return "a click on " + target->first + " at " + at(target->second);
     }
 
@@ -535,7 +562,9 @@ private:
         const auto target = pointOnAWindow();
         if (!target) return "a drag from no window (none shows)";
         const gp::XPoint to = pointIn(generator_, {0, 0, options_.width, options_.height});
+        pressedInto(target->second);
         (void)view_.drag(target->second, to);
+        pressedAt_ = Clock::now();
         return "a drag on " + target->first + " from " + at(target->second) + " to " + at(to);
     }
 
@@ -578,7 +607,7 @@ private:
             return "Escape on the box " + describe(*box);
         default: {
             const gp::XPoint p = pointIn(generator_, onScreen(box->inside));
-            (void)view_.click(p.x, p.y);
+            click(p.x, p.y);
             return "a click on the box " + describe(*box) + " at " + at(p);
         }
         }
@@ -608,11 +637,11 @@ private:
         const gp::XPoint bar{w->inside.x + std::uniform_int_distribution<int>(8, 220)(generator_), w->inside.y + 8};
         if (!gp::XRect{0, 0, options_.width, options_.height}.contains(bar))
             return "the menu bar of " + describe(*w) + ", off the screen";
-        (void)view_.click(bar.x, bar.y);
+        click(bar.x, bar.y);
         const std::optional<gp::XRect> menu = awaitMenu();
         if (!menu) return "a click on the menu bar of " + describe(*w) + " at " + at(bar) + "; no menu came";
         const gp::XPoint item = pointIn(generator_, *menu);
-        (void)view_.click(item.x, item.y);
+        click(item.x, item.y);
         return "a menu of " + describe(*w) + " opened at " + at(bar) + ", its item at " + at(item) + " chosen";
     }
 
@@ -627,26 +656,48 @@ private:
         const bool alone = look().windows.size() == 1 && !main->shaded &&
                            gp::XRect{0, 0, options_.width, options_.height}.contains(file) &&
                            view_.showsAt(main->id, file);
-        (void)view_.click(file.x, file.y);
+        // A click apart from the last, as a user's: sawfish reads a press of the same button within
+        // 250 ms of its last as the second of a double click, wherever it falls, and passes it to no
+        // window, so the menu would not open for a cause of the manager's.
+        std::this_thread::sleep_until(pressedAt_ + std::chrono::milliseconds(500));
+        click(file.x, file.y);
         const std::optional<gp::XRect> menu = awaitMenu();
         if (!menu) {
             // Still alone once the menu was waited for: a game opened a step before may show late.
             lockLeft_ = alone && look().windows.size() == 1;
-            return "a click on the main window's File menu; no menu came";
+            return "a click on the main window's File menu at " + at(file) + "; no menu came";
         }
-        (void)view_.click(menu->x + menu->width / 2, menu->y + 12);
+        click(menu->x + menu->width / 2, menu->y + 12);
         const std::optional<Window> chooser =
             shownNamed("Select Game (Click Picture to Play Game)", std::chrono::seconds(5));
         if (!chooser) return "File > Select Game; no chooser came";
         const gp::XRect tree = chooser->inside;
-        (void)view_.click(tree.x + tree.width * 18 / 100, tree.y + tree.height * 11 / 100);
+        click(tree.x + tree.width * 18 / 100, tree.y + tree.height * 11 / 100);
         // The chooser focused, as the manager does on the click, before the keys go to it.
         (void)view_.settle(nullptr);
         const int down = std::uniform_int_distribution<int>(1, 26)(generator_);
         for (int k = 0; k < down; ++k) (void)view_.key("Down");
-        (void)view_.click(tree.x + tree.width * 74 / 100, tree.y + tree.height * 38 / 100);
+        click(tree.x + tree.width * 74 / 100, tree.y + tree.height * 38 / 100);
         ++gamesOpened_;
         return "File > Select Game, the chooser's entry " + std::to_string(down + 1) + " and its picture";
+    }
+
+    // A click of the left button, its time kept, and the window of the program's it went into.
+    void click(int x, int y) {
+        pressedInto({x, y});
+        (void)view_.click(x, y);
+        pressedAt_ = Clock::now();
+    }
+
+    // The window of the program's whose inside shows at the point, which a press there goes into.
+    void pressedInto(gp::XPoint p) {
+        const Scene scene = look();
+        clicked_ = {XCB_NONE, scene.active};
+        for (const Window* w : scene.shown() | std::views::reverse)
+            if (w->inside.contains(p) && view_.showsAt(w->id, p)) {
+                clicked_.window = w->id;
+                return;
+            }
     }
 
     // The shown window of that title, looked for until it shows or the time is up.
@@ -683,6 +734,8 @@ private:
     // The main window, alone of the program's windows, opened no menu at the step's click.
     bool lockLeft_ = false;
     bool closedByKey_ = false;  // the step was Alt+F4
+    Clock::time_point pressedAt_;  // the run's last press of the left button
+    ClickedInto clicked_;
     std::deque<std::string> steps_;
 };
 
