@@ -19,6 +19,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,17 +35,20 @@ using Point = ClientPoint;
 
 Point centre(const Control& c) { return {c.windowX() + c.Width / 2, c.windowY() + c.Height / 2}; }
 
-// A point where the control is the frontmost one under the pointer, its centre if possible.
+// A point where the control is the frontmost one under the pointer: its centre if possible, else
+// the first point of a 24 x 24 grid over it, column by column.
 std::optional<Point> exposedPoint(Control& c) {
     Form& form = c.form();
-    const auto frontmost = [&](Point p) { return platform::input::hitTest(form, p.x, p.y) == &c; };
-    if (frontmost(centre(c))) return centre(c);
+    if (platform::input::hitTest(form, centre(c).x, centre(c).y) == &c) return centre(c);
     constexpr int kSteps = 24;
-    for (int i = 0; i < kSteps; ++i)
-        for (int j = 0; j < kSteps; ++j) {
-            const Point p{c.windowX() + (i + 0.5) * c.Width / kSteps, c.windowY() + (j + 0.5) * c.Height / kSteps};
-            if (frontmost(p)) return p;
-        }
+    std::array<double, kSteps> xs{}, ys{};
+    for (std::size_t i = 0; i < kSteps; ++i) {
+        xs[i] = c.windowX() + (i + 0.5) * c.Width / kSteps;
+        ys[i] = c.windowY() + (i + 0.5) * c.Height / kSteps;
+    }
+    const std::vector<std::uint64_t> columns = platform::input::hitGrid(form, c, xs, ys);
+    for (std::size_t i = 0; i < kSteps; ++i)
+        if (columns[i]) return Point{xs[i], ys[std::countr_zero(columns[i])]};
     return std::nullopt;
 }
 

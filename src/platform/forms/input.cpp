@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace platform::input {
 namespace {
 
@@ -59,6 +61,52 @@ Control* hitIn(const Container& container, double x, double y) {
     for (auto it = light.rbegin(); it != light.rend(); ++it)
         if ((*it)->takesPointer() && contains(**it, x, y)) return *it;
     return nullptr;
+}
+
+// A grid of points as hitIn sees them in one container, its coordinates shifted by the same
+// subtractions it makes on the way into each frame, so every comparison is one it makes.
+struct Grid {
+    std::vector<double> xs, ys;
+    std::vector<std::uint64_t> columns;  // bit j of columns[i]: (xs[i], ys[j]) may still name the control
+
+    std::uint64_t rowsIn(const Control& c) const {
+        std::uint64_t rows = 0;
+        for (std::size_t j = 0; j < ys.size(); ++j)
+            if (ys[j] >= c.Top && ys[j] < c.Top + c.Height) rows |= std::uint64_t{1} << j;
+        return rows;
+    }
+    bool columnIn(const Control& c, std::size_t i) const { return xs[i] >= c.Left && xs[i] < c.Left + c.Width; }
+    // A control in front takes every point it holds.
+    void cover(const Control& c) {
+        const std::uint64_t rows = rowsIn(c);
+        if (!rows) return;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            if (columnIn(c, i)) columns[i] &= ~rows;
+    }
+    void keepWithin(const Control& c) {
+        const std::uint64_t rows = rowsIn(c);
+        for (std::size_t i = 0; i < xs.size(); ++i) columns[i] &= columnIn(c, i) ? rows : 0;
+    }
+    void enter(const Frame& frame) {
+        for (double& x : xs) x = x - frame.Left;
+        for (double& y : ys) y = y - frame.Top;
+    }
+};
+
+// The controls of a container that hitIn looks at before `step`, each taking what it holds.
+void coverInFront(Grid& grid, const Container& container, const Control& step) {
+    const auto& windowed = container.windowedControls();
+    for (auto it = windowed.rbegin(); it != windowed.rend() && *it != &step; ++it)
+        if ((*it)->Visible && (*it)->Enabled) grid.cover(**it);
+    if (!step.isLight()) return;
+    const auto& light = container.lightControls();
+    for (auto it = light.rbegin(); it != light.rend() && *it != &step; ++it)
+        if ((*it)->takesPointer()) grid.cover(**it);
+}
+
+bool holds(const Container& container, const Control& c) {
+    const auto& layer = c.isLight() ? container.lightControls() : container.windowedControls();
+    return std::find(layer.begin(), layer.end(), &c) != layer.end();
 }
 
 bool accepts(const Form& form) { return form.isLoaded() && form.Visible && form.Enabled; }
@@ -147,6 +195,42 @@ void plainMove(Form& form, double x, double y, int buttons, int shift) {
 }  // namespace
 
 Control* hitTest(Form& form, double x, double y) { return hitIn(form, x, y); }
+
+std::vector<std::uint64_t> hitGrid(Form& form, const Control& control, std::span<const double> xs,
+                                   std::span<const double> ys) {
+    const std::vector<std::uint64_t> nowhere(xs.size(), 0);
+    // The way down from the window: the frames holding the control, outermost first, then the control.
+    std::vector<const Control*> way{&control};
+    const Container* top = control.container();
+    while (top && top != &form) {
+        const auto* frame = dynamic_cast<const Frame*>(top);
+        if (!frame) return nowhere;
+        way.insert(way.begin(), frame);
+        top = frame->container();
+    }
+    if (top != &form) return nowhere;
+    const std::uint64_t everyRow = ys.size() < 64 ? (std::uint64_t{1} << ys.size()) - 1 : ~std::uint64_t{0};
+    Grid grid{{xs.begin(), xs.end()}, {ys.begin(), ys.end()}, std::vector<std::uint64_t>(xs.size(), everyRow)};
+    const Container* container = &form;
+    for (const Control* step : way) {
+        if (!holds(*container, *step)) return nowhere;
+        const bool reached = step->isLight() ? step->takesPointer() : step->Visible && step->Enabled;
+        if (!reached) return nowhere;
+        coverInFront(grid, *container, *step);
+        grid.keepWithin(*step);
+        const auto* frame = dynamic_cast<const Frame*>(step);
+        // A light control, or a windowed one that holds nothing, is what the point names.
+        if (step->isLight() || !frame) return step == &control ? grid.columns : nowhere;
+        grid.enter(*frame);
+        container = frame;
+    }
+    // The control is a frame: it is named where nothing it holds takes the point.
+    for (const Control* c : container->windowedControls())
+        if (c->Visible && c->Enabled) grid.cover(*c);
+    for (const Control* c : container->lightControls())
+        if (c->takesPointer()) grid.cover(*c);
+    return grid.columns;
+}
 
 void press(Form& form, double x, double y, int button, int shift) {
     detail::HandlerGuard guard(&form);

@@ -2,6 +2,10 @@
 
 // The one routing of pointer input: the client-area widgets feed it from Qt's mouse events, and
 // the test gestures feed it the same way. Points are in twips in the window's client area.
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace platform {
 
 class Control;
@@ -11,6 +15,11 @@ namespace input {
 
 // The frontmost control under the point that takes pointer events; null for the background.
 Control* hitTest(Form& form, double x, double y);
+// Where on a grid of points (columns at xs, rows at ys, at most 64 rows) hitTest would name the
+// control: bit j of the i-th column is set where hitTest(form, xs[i], ys[j]) is the control. It
+// looks once at the controls that may lie in front of it rather than once per point.
+std::vector<std::uint64_t> hitGrid(Form& form, const Control& control, std::span<const double> xs,
+                                   std::span<const double> ys);
 
 void press(Form& form, double x, double y, int button, int shift = 0);
 void move(Form& form, double x, double y, int buttons = 0, int shift = 0);
