@@ -472,11 +472,20 @@ public:
                     return focus::Named::Nothing;
             return focus::Named::AnotherProgram;
         };
-        const auto focused = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        // Where a manager runs, the window it names active is asked with the focus, both in one
+        // round trip, though it counts only where the focus lies on nothing.
+        const xcb_get_input_focus_cookie_t focusAsked = xcb_get_input_focus(connection_);
+        const std::optional<xcb_get_property_cookie_t> activeAsked =
+            state_.managerCheck == XCB_WINDOW_NONE
+                ? std::nullopt
+                : std::optional(xcb_get_property(connection_, 0, root_, active_, XCB_ATOM_WINDOW, 0, 1024));
+        const auto focused = own(xcb_get_input_focus_reply(connection_, focusAsked, nullptr));
+        const std::vector<std::uint32_t> active =
+            activeAsked ? values32(own(xcb_get_property_reply(connection_, *activeAsked, nullptr)).get(), XCB_ATOM_WINDOW)
+                        : std::vector<std::uint32_t>{};
         if (focused && !focusOnNothing(connection_, focused->focus))
             return whose(focused->focus) == focus::Named::AnotherProgram;
-        if (state_.managerCheck == XCB_WINDOW_NONE) return false;
-        const std::vector<std::uint32_t> active = property32(connection_, root_, active_, XCB_ATOM_WINDOW);
+        if (!activeAsked) return false;
         return !active.empty() && active.front() != XCB_WINDOW_NONE &&
                whose(active.front()) == focus::Named::AnotherProgram;
     }
