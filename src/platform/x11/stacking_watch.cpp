@@ -387,14 +387,6 @@ private:
     }
 };
 
-// Whether a window manager runs: a client takes over the requests for the root's windows (twm
-// names no check window; a manager killed leaves its marks on the root).
-bool managerRunsOn(xcb_connection_t* connection) {
-    const auto attributes = own(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, rootWindow(connection)), nullptr));
-    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-}
-
 // Watches what the window system does with the program's windows, and puts the rules right once
 // for each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
@@ -681,9 +673,14 @@ private:
         }
     }
 
-    // The manager as it is now, on the watch's own connection.
+    // The manager as it is now, on the watch's own connection: whether one runs, a client taking
+    // over the requests for the root's windows (twm names no check window; a manager killed leaves
+    // its marks on the root), asked with its check window and answered in that one's round trips.
     void readManager() {
-        state_.managerSeen(managerRunsOn(rootWatch_), runningManager(rootWatch_).value_or(XCB_WINDOW_NONE));
+        const xcb_get_window_attributes_cookie_t asked = xcb_get_window_attributes(rootWatch_, root_);
+        const xcb_window_t check = runningManager(rootWatch_).value_or(XCB_WINDOW_NONE);
+        const auto attributes = own(xcb_get_window_attributes_reply(rootWatch_, asked, nullptr));
+        state_.managerSeen(attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT), check);
     }
 
     void readRoot() {

@@ -1,5 +1,6 @@
 #include "platform/x11/window_system.h"
 
+#include "platform/x11/watch_probe.h"
 #include "platform/x11/x_server.h"
 
 #include <xcb/xinput.h>
@@ -54,6 +55,8 @@ std::vector<xcb_window_t> shownWindows() {
 // that a manager took over and never made).
 class PlaceFollowed : public QAbstractNativeEventFilter {
 public:
+    static inline std::uint64_t readings = 0;
+
     explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection), root_(rootWindow(connection)) {
         inputOpcode_ = inputOpcode(connection_);
     }
@@ -132,6 +135,7 @@ private:
         if (const auto known = known_.find(id);
             known != known_.end() && known->second.parent == root_ && known->second.inside == qts)
             return;
+        ++readings;
         const std::optional<HeldInside> read = insideAndHolder(connection_, id);
         if (!read) return;
         const PixelRect& inside = read->inside;
@@ -213,6 +217,8 @@ PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering)
     // Covered whole (a screen locker for a moment): no room is left to fit into, so none is taken.
     return best.width > 0 ? best : area;
 }
+
+std::uint64_t placeReadings() { return PlaceFollowed::readings; }
 
 bool onX() { return xConnection() != nullptr; }
 
