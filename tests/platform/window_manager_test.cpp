@@ -361,6 +361,51 @@ TEST_F(WindowManager, QtKnowsWhereAWindowLiesThatAManagerMovedUntold) {
     settle();
 }
 
+// Counts the pointer's comings into a window, as Qt tells the window.
+class Entered : public QObject {
+public:
+    explicit Entered(QWindow& window) : window_(window) { window_.installEventFilter(this); }
+    ~Entered() override { window_.removeEventFilter(this); }
+    Entered(const Entered&) = delete;
+    Entered& operator=(const Entered&) = delete;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Enter) ++count;
+        return false;
+    }
+
+private:
+    QWindow& window_;
+};
+
+// A window the root holds is told every move by the server itself: where Qt has it where the
+// server last told it, the pointer coming into it again and again reads nothing of where it lies.
+TEST_F(WindowManager, ThePointerComingIntoAWindowOnTheRootReadsNothingOfWhereItLies) {
+    if (view.managed()) GTEST_SKIP() << "a manager holds the window in a frame, whose moves the window is not told";
+    Game& game = show<Game>();
+    QWindow& window = *game.topLevel()->windowHandle();
+    const XPoint inside = view.insideAt(game.topLevel()->winId());
+    ASSERT_EQ(window.geometry().topLeft(), QPoint(inside.x, inside.y));
+    const XPoint in{inside.x + 100, inside.y + 100};
+    // A corner of the screen the window leaves uncovered.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    XPoint out{screen.right(), screen.bottom()};
+    for (const QPoint corner : {screen.topLeft(), screen.topRight(), screen.bottomLeft()})
+        if (!window.geometry().contains(corner)) out = {corner.x(), corner.y()};
+    ASSERT_FALSE(window.geometry().contains(QPoint(out.x, out.y))) << "the window covers the screen";
+    ASSERT_TRUE(view.movePointer(out)) << "xdotool could not move the pointer";
+    settle();
+    const Entered entered(window);
+    const std::uint64_t before = platform::placeReadings();
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(view.movePointer(in) && view.movePointer(out)) << "xdotool could not move the pointer";
+        ASSERT_TRUE(waitFor([&] { return entered.count >= k; })) << "Qt never heard the pointer come in";
+    }
+    EXPECT_EQ(platform::placeReadings(), before);
+}
+
 // A window manager that died leaves its marks on the root window, naming a check window that is
 // gone: the program takes it for none, asks it nothing (so never waits on it), and places a box as
 // with no manager, by its inside, unframed where it was mapped, beside a game the dead manager had

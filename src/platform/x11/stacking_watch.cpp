@@ -392,14 +392,6 @@ private:
     }
 };
 
-// Whether a window manager runs: a client takes over the requests for the root's windows (twm
-// names no check window; a manager killed leaves its marks on the root).
-bool managerRunsOn(xcb_connection_t* connection) {
-    const auto attributes = own(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, rootWindow(connection)), nullptr));
-    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-}
-
 // Watches what the window system does with the program's windows, and puts the rules right once
 // for each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
@@ -477,11 +469,20 @@ public:
                     return focus::Named::Nothing;
             return focus::Named::AnotherProgram;
         };
-        const auto focused = own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        // Where a manager runs, the window it names active is asked with the focus, both in one
+        // round trip, though it counts only where the focus lies on nothing.
+        const xcb_get_input_focus_cookie_t focusAsked = xcb_get_input_focus(connection_);
+        const std::optional<xcb_get_property_cookie_t> activeAsked =
+            state_.managerCheck == XCB_WINDOW_NONE
+                ? std::nullopt
+                : std::optional(xcb_get_property(connection_, 0, root_, active_, XCB_ATOM_WINDOW, 0, 1024));
+        const auto focused = own(xcb_get_input_focus_reply(connection_, focusAsked, nullptr));
+        const std::vector<std::uint32_t> active =
+            activeAsked ? values32(own(xcb_get_property_reply(connection_, *activeAsked, nullptr)).get(), XCB_ATOM_WINDOW)
+                        : std::vector<std::uint32_t>{};
         if (focused && !focusOnNothing(connection_, focused->focus))
             return whose(focused->focus) == focus::Named::AnotherProgram;
-        if (state_.managerCheck == XCB_WINDOW_NONE) return false;
-        const std::vector<std::uint32_t> active = property32(connection_, root_, active_, XCB_ATOM_WINDOW);
+        if (!activeAsked) return false;
         return !active.empty() && active.front() != XCB_WINDOW_NONE &&
                whose(active.front()) == focus::Named::AnotherProgram;
     }
@@ -677,9 +678,14 @@ private:
         }
     }
 
-    // The manager as it is now, on the watch's own connection.
+    // The manager as it is now, on the watch's own connection: whether one runs, a client taking
+    // over the requests for the root's windows (twm names no check window; a manager killed leaves
+    // its marks on the root), asked with its check window and answered in that one's round trips.
     void readManager() {
-        state_.managerSeen(managerRunsOn(rootWatch_), runningManager(rootWatch_).value_or(XCB_WINDOW_NONE));
+        const xcb_get_window_attributes_cookie_t asked = xcb_get_window_attributes(rootWatch_, root_);
+        const xcb_window_t check = runningManager(rootWatch_).value_or(XCB_WINDOW_NONE);
+        const auto attributes = own(xcb_get_window_attributes_reply(rootWatch_, asked, nullptr));
+        state_.managerSeen(attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT), check);
     }
 
     void readRoot() {

@@ -1,5 +1,6 @@
 #include "platform/x11/window_system.h"
 
+#include "platform/x11/watch_probe.h"
 #include "platform/x11/x_server.h"
 
 #include <xcb/xinput.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 
 // Where the program's windows may lie and where they lie, as the window system has it.
@@ -39,16 +41,23 @@ std::vector<xcb_window_t> shownWindows() {
 // server, sends no ConfigureNotify of the place it gives a window as it maps it, nor of a move, and
 // Qt keeps the place it asked for (a box asked at 362,452 showed at 84,619; every menu opened 33 to
 // 80 pixels away from its title). As a window shows (its first exposure once mapped: another
-// window dragged over it exposes it without end, and each reading is a round trip), as the pointer
-// comes into it (before any click can open a menu) and as it takes the focus (before a key can),
-// where the X server has it is read
-// and, where Qt has it elsewhere, told to Qt as a manager tells a move: a ConfigureNotify sent to
-// the window, whose place Qt takes as told. Under a manager that tells its moves the two agree,
-// and nothing is sent. Heard before Qt hands the event on, so that the place is sent before the
-// window's first exposure asks the manager's turn for its fit (Form::showNow tells the steps).
+// window dragged over it exposes it without end), as the pointer comes into it (before any click
+// can open a menu) and as it takes the focus (before a key can), where the X server has it is
+// followed and, where Qt has it elsewhere, told to Qt as a manager tells a move: a ConfigureNotify
+// sent to the window, whose place Qt takes as told. Under a manager that tells its moves the two
+// agree, and nothing is sent. Heard before Qt hands the event on, so that the place is sent before
+// the window's first exposure asks the manager's turn for its fit (Form::showNow tells the steps).
+// Each reading is a round trip, and one opening brings a window a handful of these events: a
+// window the root holds is told every change of its place by the server itself (a ConfigureNotify
+// not sent by a client), which Qt takes by reading the place afresh, so where Qt has it at the
+// place last told, nothing is read; it is read where it is not known (the window not yet read, or
+// held in a frame, whose moves the window is not told) or where Qt has it elsewhere (a move asked
+// that a manager took over and never made).
 class PlaceFollowed : public QAbstractNativeEventFilter {
 public:
-    explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection) {
+    static inline std::uint64_t readings = 0;
+
+    explicit PlaceFollowed(xcb_connection_t* connection) : connection_(connection), root_(rootWindow(connection)) {
         inputOpcode_ = inputOpcode(connection_);
     }
 
@@ -59,6 +68,18 @@ public:
         switch (event->response_type & 0x7f) {
         case XCB_MAP_NOTIFY:
             mapped_.insert(static_cast<const xcb_map_notify_event_t*>(message)->window);
+            return false;
+        case XCB_CONFIGURE_NOTIFY:
+            told(*static_cast<const xcb_configure_notify_event_t*>(message));
+            return false;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* moved = static_cast<const xcb_reparent_notify_event_t*>(message);
+            if (moved->event == moved->window) known_[moved->window] = {moved->parent, std::nullopt};
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY:
+            known_.erase(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+            mapped_.erase(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
             return false;
         case XCB_EXPOSE:
             if (static_cast<const xcb_expose_event_t*>(message)->count == 0 &&
@@ -85,6 +106,13 @@ public:
     }
 
 private:
+    // What the server last told of a window's place: the window that holds it, and, while that is
+    // the root, where its inside lies on the screen.
+    struct Known {
+        xcb_window_t parent = XCB_NONE;
+        std::optional<QPoint> inside;
+    };
+
     static const QWindow* programWindow(xcb_window_t id) {
         for (const QWindow* window : QGuiApplication::topLevelWindows())
             if (window->handle() && idOf(*window) == id && window->isVisible() &&
@@ -93,25 +121,44 @@ private:
         return nullptr;
     }
 
+    // The server's own report of a change (not one a client sent, as a manager tells a move it
+    // made, or this filter does) gives the place of a window the root holds.
+    void told(const xcb_configure_notify_event_t& configured) {
+        if ((configured.response_type & 0x80) || configured.event != configured.window) return;
+        const auto known = known_.find(configured.window);
+        if (known == known_.end() || known->second.parent != root_) return;
+        known->second.inside = QPoint(configured.x + configured.border_width, configured.y + configured.border_width);
+    }
+
     void follow(const QWindow& window, xcb_window_t id) {
-        const std::optional<PixelRect> inside = insideOnScreen(connection_, id);
-        if (!inside || window.geometry().topLeft() == QPoint(inside->left, inside->top)) return;
+        const QPoint qts = window.geometry().topLeft();
+        if (const auto known = known_.find(id);
+            known != known_.end() && known->second.parent == root_ && known->second.inside == qts)
+            return;
+        ++readings;
+        const std::optional<HeldInside> read = insideAndHolder(connection_, id);
+        if (!read) return;
+        const PixelRect& inside = read->inside;
+        known_[id] = {read->parent, QPoint(inside.left, inside.top)};
+        if (qts == QPoint(inside.left, inside.top)) return;
         xcb_configure_notify_event_t told{};
         told.response_type = XCB_CONFIGURE_NOTIFY;
         told.event = id;
         told.window = id;
         told.above_sibling = XCB_NONE;
-        told.x = static_cast<std::int16_t>(inside->left);
-        told.y = static_cast<std::int16_t>(inside->top);
-        told.width = static_cast<std::uint16_t>(inside->width);
-        told.height = static_cast<std::uint16_t>(inside->height);
+        told.x = static_cast<std::int16_t>(inside.left);
+        told.y = static_cast<std::int16_t>(inside.top);
+        told.width = static_cast<std::uint16_t>(inside.width);
+        told.height = static_cast<std::uint16_t>(inside.height);
         xcb_send_event(connection_, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
         xcb_flush(connection_);
     }
 
     xcb_connection_t* connection_;
+    xcb_window_t root_;
     std::uint8_t inputOpcode_ = 0;
     std::set<xcb_window_t> mapped_;  // mapped, and not yet exposed since
+    std::map<xcb_window_t, Known> known_;
 };
 
 void followPlaces() {
@@ -171,6 +218,8 @@ PixelRect clearOf(const PixelRect& area, const std::vector<PixelRect>& covering)
     return best.width > 0 ? best : area;
 }
 
+std::uint64_t placeReadings() { return PlaceFollowed::readings; }
+
 bool onX() { return xConnection() != nullptr; }
 
 PixelRect availableArea() {
@@ -207,9 +256,9 @@ WindowPlace windowPlace(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     xcb_connection_t* connection = testScreen() || !handle ? nullptr : about(*handle);
     if (connection) {
-        const xcb_window_t id = idOf(*handle);
-        if (const std::optional<PixelRect> inside = insideOnScreen(connection, id))
-            return {*inside, reparented(connection, id) || !runningManager(connection)};
+        // Framed where a manager holds it in a window of its own, or where one runs at all.
+        if (const std::optional<HeldInside> held = insideAndHolder(connection, idOf(*handle)))
+            return {held->inside, held->parent != rootWindow(connection) || !runningManager(connection)};
     }
     const QRect inside = window.geometry();
     return {{inside.x(), inside.y(), inside.width(), inside.height()}, handle && !handle->frameMargins().isNull()};

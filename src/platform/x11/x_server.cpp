@@ -128,6 +128,18 @@ std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window
     return PixelRect{at->dst_x, at->dst_y, geometry->width, geometry->height};
 }
 
+std::optional<HeldInside> insideAndHolder(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_translate_coordinates_cookie_t where =
+        xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0);
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection, window);
+    const xcb_query_tree_cookie_t holder = xcb_query_tree(connection, window);
+    const auto at = own(xcb_translate_coordinates_reply(connection, where, nullptr));
+    const auto geometry = own(xcb_get_geometry_reply(connection, size, nullptr));
+    const auto tree = own(xcb_query_tree_reply(connection, holder, nullptr));
+    if (!at || !geometry || !tree) return std::nullopt;
+    return HeldInside{{at->dst_x, at->dst_y, geometry->width, geometry->height}, tree->parent};
+}
+
 bool reparented(xcb_connection_t* connection, xcb_window_t window) {
     const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     return tree && tree->parent != tree->root;
@@ -300,12 +312,21 @@ std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t w
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
     // did only where one runs that keeps them (twm keeps none, and names itself nowhere).
-    if (!runningManager(connection)) return false;
+    // The window's states and the manager's hints are asked before whether one runs, and answered
+    // in its round trips.
+    const xcb_get_property_cookie_t statesAsked =
+        xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024);
+    const xcb_get_property_cookie_t supportedAsked = xcb_get_property(
+        connection, 0, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
+    const bool runs = runningManager(connection).has_value();
     const std::vector<std::uint32_t> states =
-        property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+        values32(own(xcb_get_property_reply(connection, statesAsked, nullptr)).get(), XCB_ATOM_ATOM);
+    const std::vector<std::uint32_t> supported =
+        values32(own(xcb_get_property_reply(connection, supportedAsked, nullptr)).get(), XCB_ATOM_ATOM);
+    if (!runs) return false;
     const auto kept = [&](const char* state) {
-        return std::ranges::find(states, internAtom(connection, state)) != states.end() &&
-               managerSupports(connection, state);
+        const xcb_atom_t atom = internAtom(connection, state);
+        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
     };
     return kept("_NET_WM_STATE_FULLSCREEN") ||
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));

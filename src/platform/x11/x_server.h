@@ -76,6 +76,12 @@ xcb_window_t unmappedWindow(xcb_connection_t* connection, std::uint32_t eventMas
 // record may lag behind: a window manager that goes puts windows elsewhere unheard); none where the
 // window is gone.
 std::optional<PixelRect> insideOnScreen(xcb_connection_t* connection, xcb_window_t window);
+// Where a window's inside lies on the screen, and the window that holds it, read in one round trip.
+struct HeldInside {
+    PixelRect inside;
+    xcb_window_t parent;
+};
+std::optional<HeldInside> insideAndHolder(xcb_connection_t* connection, xcb_window_t window);
 // Whether a window manager has taken the window into a frame of its own: its parent is not the root.
 bool reparented(xcb_connection_t* connection, xcb_window_t window);
 // The frame round a window as the window on the root that holds it shows it, its border included:
