@@ -265,11 +265,17 @@ std::vector<stacking::WindowId> touchedBy(const stacking::Correction& c) {
 struct WatchState {
     // How often a window is put right between two inputs of the user's to the program.
     static constexpr int kCorrectionsOfAWindow = 2;
+    // How often the manager naming a held window active starts the corrections afresh between two
+    // such inputs, or while the same windows show: a manager that named it again each time a
+    // correction had held would be fought for ever, while a user who clicks its title bar over and
+    // over has the key handed on anyway.
+    static constexpr int kRenewalsByNaming = 2;
 
     // Since the user last turned to the program, or the manager changed: how often each window was
     // put right, and the breaches put right since the rules last held.
     std::map<WId, int> corrections;
     std::vector<stacking::Seen> corrected;
+    int renewalsByNaming = 0;
     // The time the user last turned to the program, and the manager last named a window active.
     xcb_timestamp_t userTime = XCB_CURRENT_TIME;
     xcb_timestamp_t activeChangedAt = XCB_CURRENT_TIME;
@@ -296,6 +302,7 @@ struct WatchState {
     void userTurnedToProgram(xcb_timestamp_t time) {
         if (time != XCB_CURRENT_TIME && (userTime == XCB_CURRENT_TIME || later(time, userTime))) userTime = time;
         turnedSinceReading = true;
+        renewalsByNaming = 0;
         freshBudget();
     }
     // The user's input to one of the program's windows: the user is in that window, whether or not
@@ -338,7 +345,10 @@ struct WatchState {
     // breach remembered names windows by their places among them.
     void windowsRead(const std::vector<xcb_window_t>& tops, const std::vector<xcb_window_t>& before) {
         const auto gone = [&](xcb_window_t window) { return std::ranges::find(tops, window) == tops.end(); };
-        if (tops != before) corrected.clear();
+        if (tops != before) {
+            corrected.clear();
+            renewalsByNaming = 0;
+        }
         std::erase_if(corrections, [&](const auto& c) { return gone(static_cast<xcb_window_t>(c.first)); });
         std::erase_if(trail, gone);
     }
@@ -360,7 +370,10 @@ struct WatchState {
     void activeNamedByUser(bool held) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
-        if (held && corrected.empty()) freshBudget();
+        if (held && corrected.empty() && renewalsByNaming < kRenewalsByNaming) {
+            ++renewalsByNaming;
+            freshBudget();
+        }
     }
     // The manager took no raise the last correction asked (a tiling manager's floating windows), and
     // the windows are being focused in order, the way it raises them.
