@@ -312,21 +312,12 @@ std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t w
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
     // Qt writes the states it asks for on the window itself as it maps it: they tell what a manager
     // did only where one runs that keeps them (twm keeps none, and names itself nowhere).
-    // The window's states and the manager's hints are asked before whether one runs, and answered
-    // in its round trips.
-    const xcb_get_property_cookie_t statesAsked =
-        xcb_get_property(connection, 0, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024);
-    const xcb_get_property_cookie_t supportedAsked = xcb_get_property(
-        connection, 0, rootWindow(connection), internAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024);
-    const bool runs = runningManager(connection).has_value();
+    if (!runningManager(connection)) return false;
     const std::vector<std::uint32_t> states =
-        values32(own(xcb_get_property_reply(connection, statesAsked, nullptr)).get(), XCB_ATOM_ATOM);
-    const std::vector<std::uint32_t> supported =
-        values32(own(xcb_get_property_reply(connection, supportedAsked, nullptr)).get(), XCB_ATOM_ATOM);
-    if (!runs) return false;
+        property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     const auto kept = [&](const char* state) {
-        const xcb_atom_t atom = internAtom(connection, state);
-        return std::ranges::find(states, atom) != states.end() && std::ranges::find(supported, atom) != supported.end();
+        return std::ranges::find(states, internAtom(connection, state)) != states.end() &&
+               managerSupports(connection, state);
     };
     return kept("_NET_WM_STATE_FULLSCREEN") ||
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
