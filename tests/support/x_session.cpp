@@ -638,13 +638,23 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
                (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks &&
                (marks.settingsRead.empty() || std::filesystem::exists(marks.settingsRead));
     };
+    // Heard no longer once the start is told: the tests would otherwise wake at every change of
+    // every listed client's properties, the program's own included.
+    const auto unheard = [&] {
+        const std::uint32_t none = 0;
+        for (const xcb_window_t window : heard) xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &none);
+    };
     // Looked at again at every change heard, and each tenth of a second besides, as the settings
     // are told read by a file.
     while (!taken()) {
-        if (Clock::now() >= deadline) return false;
+        if (Clock::now() >= deadline) {
+            unheard();
+            return false;
+        }
         await(std::min(deadline, Clock::now() + std::chrono::milliseconds(100)),
               [](const xcb_generic_event_t&) { return true; });
     }
+    unheard();
     bool moved = false;
     if (!managerTurn(deadline, moved)) return false;
     return !answersFrameRequests() || probeAnswered(deadline);
