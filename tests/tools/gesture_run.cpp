@@ -651,17 +651,28 @@ private:
     std::string openGame() {
         const std::optional<Window> main = shownNamed("Tolvane Game Pack v 1.0", {});
         if (!main) return "File > Select Game, with the main window not shown";
-        const gp::XPoint file{main->inside.x + 20, main->inside.y + 8};
-        // Where the menu shows to be clicked, the main window alone of the program's windows.
-        const bool alone = look().windows.size() == 1 && !main->shaded &&
-                           gp::XRect{0, 0, options_.width, options_.height}.contains(file) &&
-                           view_.showsAt(main->id, file);
-        // A click apart from the last, as a user's: sawfish reads a press of the same button within
-        // 250 ms of its last as the second of a double click, wherever it falls, and passes it to no
-        // window, so the menu would not open for a cause of the manager's.
-        std::this_thread::sleep_until(pressedAt_ + std::chrono::milliseconds(500));
-        click(file.x, file.y);
-        const std::optional<gp::XRect> menu = awaitMenu();
+        gp::XPoint file;
+        bool alone = false;
+        const auto clickFile = [&](const Window& main) {
+            file = {main.inside.x + 20, main.inside.y + 8};
+            // Where the menu shows to be clicked, the main window alone of the program's windows.
+            alone = look().windows.size() == 1 && !main.shaded &&
+                    gp::XRect{0, 0, options_.width, options_.height}.contains(file) && view_.showsAt(main.id, file);
+            // A click apart from the last, as a user's: sawfish reads a press of the same button
+            // within 250 ms of its last as the second of a double click, wherever it falls, and
+            // passes it to no window, so the menu would not open for a cause of the manager's.
+            std::this_thread::sleep_until(pressedAt_ + std::chrono::milliseconds(500));
+            click(file.x, file.y);
+            return awaitMenu();
+        };
+        std::optional<gp::XRect> menu = clickFile(*main);
+        // Clicked again where the main window lies now, where it moved after it was read: the
+        // program may still be fitting it after the manager's turn, which no settling tells (i3 puts
+        // the inside where the frame was asked, and the program then asks again).
+        if (!menu)
+            if (const std::optional<Window> now = shownNamed(main->name, {});
+                now && (now->inside.x != main->inside.x || now->inside.y != main->inside.y))
+                menu = clickFile(*now);
         if (!menu) {
             // Still alone once the menu was waited for: a game opened a step before may show late.
             lockLeft_ = alone && look().windows.size() == 1;
