@@ -531,7 +531,10 @@ void XSession::startServer(int widthPx, int heightPx) {
             [&](const std::string& fd) {
                 std::vector<std::string> args{"Xvfb"};
                 if (number >= 0) args.push_back(displayName(std::to_string(number)));
-                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"});
+                // With no key repeat: a key is let go only once the press has been carried out, and
+                // a loaded machine may keep the test from letting it go within the repeat's delay, so
+                // that Tk read "wooord" where "word" was typed.
+                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-r"});
                 return args;
             },
             server_);
