@@ -18,6 +18,15 @@
 #include <QEvent>
 #include <QWidget>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -165,16 +174,26 @@ platform::Form* openAndPaint(const Opener& opener, double* seconds) {
     if (opener.before) opener.before();
     const std::vector<platform::Form*> before = platform::loadedForms();
     PaintWatch watch;
+    // Under callgrind (--instr-atstart=no) a timed opening is counted alone, in a dump named for its
+    // window; elsewhere these do nothing.
+    if (seconds) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+    }
     const Steady::time_point start = Steady::now();
     opener.open();
     settle();
     platform::Form* opened = newVisibleForm(before);
+    const QDeadlineTimer deadline(5000);
+    while (opened && !watch.painted(opened->canvas()) && !deadline.hasExpired()) settle();
+    if (seconds) {
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(opener.name.c_str());
+    }
     if (!opened) {
         std::cerr << "bench: opening the " << opener.name << " showed no new window\n";
         return nullptr;
     }
-    const QDeadlineTimer deadline(5000);
-    while (!watch.painted(opened->canvas()) && !deadline.hasExpired()) settle();
     if (!watch.painted(opened->canvas())) {
         std::cerr << "bench: the " << opener.name << " window never painted\n";
         return nullptr;

@@ -5,6 +5,8 @@
 #include "platform/forms/title_bar.h"
 #include "platform/services/services.h"
 
+#include <QSizeF>
+
 #include <algorithm>
 
 namespace common {
@@ -12,6 +14,11 @@ namespace common {
 core::ScaleChoice screenchoice(const core::ScaleFactors& factors) {
     return core::choosescale(platform::screenWidthTwips(), platform::screenHeightTwips(), platform::kTwipsPerPixel,
                              platform::kTwipsPerPixel, factors);
+}
+
+QSize shownpixels(double width, double height, const core::ScaleFactors& factors) {
+    const double scale = screenchoice(factors).scale;
+    return QSizeF(width * scale / platform::kTwipsPerPixel, height * scale / platform::kTwipsPerPixel).toSize();
 }
 
 namespace {

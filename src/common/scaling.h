@@ -2,6 +2,8 @@
 
 #include "core/scaling.h"
 
+#include <QSize>
+
 #include <string>
 #include <type_traits>
 
@@ -22,6 +24,9 @@ core::ScaleChoice setscale(const platform::Form& window, const core::ScaleFactor
 // What this screen chooses of the factors before any window is fitted: what can be known of a
 // window before it is made.
 core::ScaleChoice screenchoice(const core::ScaleFactors& factors);
+// The size in pixels a picture stretched over a control of a design size (twips) shows at once the
+// control is scaled by `screenchoice(factors)`: what the chooser stretches ahead a game's pictures to.
+QSize shownpixels(double width, double height, const core::ScaleFactors& factors);
 
 // A window scaled down from `before` (twips) keeps the width its title needs, as a box does, up to
 // that width and as far as the room holds it: narrower, it showed its title cut short.

@@ -13,8 +13,13 @@
 #include "art/towers_foreaft.h"
 #include "common/scaling.h"
 #include "core/cards.h"
+#include "core/stock.h"
+#include "games/accordion/accordion.h"
+#include "games/fortythieves/fortythieves.h"
 #include "games/golf/golf.h"
 #include "games/seawar/seawar.h"
+#include "games/smallsolitaires/calculation.h"
+#include "games/smallsolitaires/calculation_rules.h"
 #include "games/tictactoe-hangman/hangman.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
@@ -28,6 +33,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -131,10 +137,20 @@ const std::array<std::function<void()>, 24> kDrawing{
     [] { writeAhead(QApplication::font()); },
 };
 
+// The full stock pile at the sizes Accordion, Forty Thieves and Calculation show it on this screen,
+// and Calculation's four starters at its foundations' size: stretching them took 0.7 million
+// instructions of each of those first openings, and 2.1 million more of Calculation's.
+void stretchSolitairesAhead() {
+    platform::readAheadPicture(core::stockfull,
+                               {Accordian::stockPixels(), fortythieves::stockPixels(), calculation::stockPixels()});
+    for (const std::int16_t starter : calculationrules::kStarters)
+        platform::readAheadPicture(core::facefile(starter), {calculation::foundationPixels()});
+}
+
 // One suit of face files a step, then the two backs, then the board, then the few files Hangman and
 // Sea War read as they first show (decoding them took half a millisecond of each first opening), then
-// Golf's faces at its size, a suit a step.
-const std::array<std::function<void()>, 11> kReading{
+// Golf's faces at its size, a suit a step, then the solitaires' stock pile and starters.
+const std::array<std::function<void()>, 12> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -154,6 +170,7 @@ const std::array<std::function<void()>, 11> kReading{
     [] { drawGolfFacesAhead(art::kSuits[1]); },
     [] { drawGolfFacesAhead(art::kSuits[2]); },
     [] { drawGolfFacesAhead(art::kSuits[3]); },
+    stretchSolitairesAhead,
 };
 
 // The first step once the window has painted, each next one a turn of the event loop later.

@@ -5,8 +5,11 @@
 #include "art/card_face.h"
 #include "common/faces.h"
 #include "core/cards.h"
+#include "games/accordion/accordion.h"
+#include "games/fortythieves/fortythieves.h"
 #include "games/golf/golf.h"
 #include "games/hearts/hearts.h"
+#include "games/smallsolitaires/calculation.h"
 #include "platform/files/files.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/when_shown.h"
@@ -163,6 +166,80 @@ TEST_F(ReadAhead, HeartsFindsItsBacksStretchedToTheFacesSize) {
     game->canvas()->grab();  // its first sight
     for (const QSize back : {art::kFaceSize, art::kFaceSize.transposed()})
         EXPECT_EQ(std::ranges::count(scaled, back), 0) << back.width() << " x " << back.height();
+    common::keepindicesreadable();
+}
+
+// The first opening of a solitaire that deals from a stock pile stretches neither the pile nor, in
+// Calculation, the starters its foundations open with: the chooser stretched them to the sizes the
+// windows show them at on this screen while the user picked. At 640 x 480 Accordion and Calculation
+// shrink further to fit the screen, which cannot be known before the window is made: there they
+// stretch at first sight, as before.
+TEST_F(ReadAhead, TheSolitairesFindTheirStockAndStartersStretchedToTheSizeTheyShowThem) {
+    // The pixels a control shows its picture over.
+    const auto shownSize = [](const platform::Image& image) {
+        return QSizeF(image.Width / platform::kTwipsPerPixel, image.Height / platform::kTwipsPerPixel).toSize();
+    };
+    struct Case {
+        const char* game;
+        std::function<const platform::Form*()> window;
+        std::function<const platform::Image&()> stock;
+        QSize (*stockAhead)();  // the size known before the window is made
+        std::function<const platform::Image&()> foundation;  // where starters show, if any
+        bool smallestScreen;  // whether it holds at 640 x 480 too
+    };
+    const Case cases[] = {
+        {"Accordion", [] { return platform::loaded<Accordian>(); }, []() -> const platform::Image& {
+             return platform::loaded<Accordian>()->deck;
+         },
+         &Accordian::stockPixels, {}, false},
+        {"Forty Thieves", [] { return platform::loaded<fortythieves>(); }, []() -> const platform::Image& {
+             return platform::loaded<fortythieves>()->deckpic;
+         },
+         &fortythieves::stockPixels, {}, true},
+        {"Calculation", [] { return platform::loaded<calculation>(); }, []() -> const platform::Image& {
+             return platform::loaded<calculation>()->deckpic;
+         },
+         &calculation::stockPixels, []() -> const platform::Image& { return platform::loaded<calculation>()->Image3[1]; }, false},
+    };
+    struct Stretch {
+        bool face;
+        QSize size;
+    };
+    std::vector<Stretch> stretched;
+    bool watching = false;
+    for (const Case& c : cases)
+        for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
+            if (screen.width() == 640 && !c.smallestScreen) continue;
+            SCOPED_TRACE(std::string(c.game) + " at " + std::to_string(screen.width()) + " x " +
+                         std::to_string(screen.height()));
+            TearDown();
+            SetUp();
+            setScreen(screen.width(), screen.height());
+            watching = false;
+            startProgram();
+            // Set as the program has started (which sets its own) and before the chooser opens:
+            // setting it forgets the copies made so far.
+            platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
+                if (watching) stretched.push_back({common::facecode(pixels) != 0, size});
+                return QImage();
+            });
+            choose(mainWindow().selectgame);
+            while (platform::shownWorkWaits()) settle();
+            stretched.clear();
+            watching = true;
+            pick(c.game);
+            const platform::Form* game = c.window();
+            ASSERT_NE(game, nullptr);
+            game->canvas()->grab();  // its first sight
+            const QSize stock = shownSize(c.stock());
+            EXPECT_EQ(stock, c.stockAhead());
+            EXPECT_EQ(std::ranges::count_if(stretched, [&](const Stretch& s) { return !s.face && s.size == stock; }), 0);
+            if (!c.foundation) continue;
+            const QSize foundation = shownSize(c.foundation());
+            EXPECT_EQ(foundation, calculation::foundationPixels());
+            EXPECT_EQ(std::ranges::count_if(stretched, [&](const Stretch& s) { return s.face && s.size == foundation; }),
+                      0);
+        }
     common::keepindicesreadable();
 }
 

@@ -22,6 +22,8 @@ constexpr double kCardHeight = 1215;
 // Where the design keeps the row, above the client area.
 constexpr double kDesignRowTop = -1575;
 constexpr const char* kFlick = "flick.wav";
+constexpr double kStockWidth = 1365, kStockHeight = 1695;
+constexpr core::ScaleFactors kFactors{0.77f, 0.78f};
 
 double designRowLeft(int k) {
     if (k == 2) return 1560;
@@ -53,7 +55,7 @@ void Accordian::design() {
         slot->Move(designRowLeft(k), kDesignRowTop, kCardWidth, kCardHeight);
     }
     deck.Stretch = true;
-    deck.Move(360, 120, 1365, 1695);
+    deck.Move(360, 120, kStockWidth, kStockHeight);
     for (auto& [k, image] : Image) {
         image->Stretch = true;
         image->Move(designRowLeft(k), kDesignRowTop, kCardWidth, kCardHeight);
@@ -64,7 +66,7 @@ void Accordian::Form_Load() {
     core::Randomize();
     common::lockowner(*this);
     const core::ScaleChoice choice = common::setscale(
-        *this, {0.77f, 0.78f, {2000, 800}, {}, accordionrules::tableextent(kCardWidth, kCardHeight)});
+        *this, {kFactors.at640x480, kFactors.at800x600, {2000, 800}, {}, accordionrules::tableextent(kCardWidth, kCardHeight)});
     table.scale = choice.scale;
     sizewindow(choice);
     for (auto& [k, slot] : cardpic) common::scaleit(*slot, table.scale);
@@ -86,6 +88,8 @@ void Accordian::sizewindow(const core::ScaleChoice& choice) {
     Height = Height + choice.added.height;
     Width = Width + choice.added.width;
 }
+
+QSize Accordian::stockPixels() { return common::shownpixels(kStockWidth, kStockHeight, kFactors); }
 
 void Accordian::Form_Activate() { common::lockowner(*this); }
 

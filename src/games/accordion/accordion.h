@@ -7,6 +7,8 @@
 #include "common/scaling.h"
 #include "platform/forms/controls.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 
@@ -23,6 +25,9 @@ public:
     void begin();
     // New Game with a deal chosen by the caller instead of a shuffle: deckorder(1..52).
     void dealKnown(const std::array<std::int16_t, 52>& order);
+    // The size in pixels the stock pile shows at on this screen, known before the window is made:
+    // the chooser stretches the pile to it while the user picks.
+    static QSize stockPixels();
 
     // The 52 faces kept in the window.
     common::FaceSet faces;

@@ -34,6 +34,7 @@ constexpr double kWindowHeight = 8310;
 constexpr double kSmallScreenExtraHeight = 1000;
 constexpr double kRightMargin = 400;
 constexpr float kAt640 = 0.7f, kAt800 = 0.87f;
+constexpr double kStockWidth = 1365, kStockHeight = 1695;
 constexpr const char* kFlick = "flick.wav";
 constexpr const char* kSwitch = "fortythieves";
 constexpr const char* kRulesPage = "fortythieves";
@@ -80,7 +81,7 @@ void fortythieves::design() {
         foundation->Move(place.Left, place.Top);
     }
     deckpic.Stretch = true;
-    deckpic.Move(360, 360, 1365, 1695);
+    deckpic.Move(360, 360, kStockWidth, kStockHeight);
     deckpic.Enabled = false;
     deal.Enabled = false;
 }
@@ -125,6 +126,8 @@ void fortythieves::scaletable(const core::Added& added) {
     for (auto& [k, foundation] : slot) common::scaleit(*foundation, scale);
     common::scaleit(deckpic, scale);
 }
+
+QSize fortythieves::stockPixels() { return common::shownpixels(kStockWidth, kStockHeight, {kAt640, kAt800}); }
 
 void fortythieves::Form_Activate() { common::lockowner(*this); }
 

@@ -6,6 +6,8 @@
 #include "core/scaling.h"
 #include "platform/forms/controls.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 
@@ -19,6 +21,9 @@ public:
     fortythieves();
     // New Game with a deal chosen by the caller instead of the shuffle: the codes of cards 1..104.
     void dealKnown(const std::array<std::int16_t, fortythievesrules::kCards>& order);
+    // The size in pixels the stock pile shows at on this screen, known before the window is made:
+    // the chooser stretches the pile to it while the user picks.
+    static QSize stockPixels();
 
     // Back to front as designed: the drop areas (in column order, so where two overlap the
     // right-hand one, lying over its own column's cards, takes the drop), the placeholders, the

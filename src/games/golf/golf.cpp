@@ -8,9 +8,6 @@
 #include "core/chance.h"
 #include "core/deck.h"
 #include "core/stock.h"
-#include "platform/services/services.h"
-
-#include <QSizeF>
 
 using namespace platform;
 using golfrules::kTableCards;
@@ -96,10 +93,7 @@ void golf::scaletable(float scale) {
 }
 
 // As `scaletable` scales the cards, and as their pictures are drawn.
-QSize golf::tableCardPixels() {
-    const double scale = common::screenchoice(kFactors).scale;
-    return QSizeF(kCardWidth * scale / kTwipsPerPixel, kCardHeight * scale / kTwipsPerPixel).toSize();
-}
+QSize golf::tableCardPixels() { return common::shownpixels(kCardWidth, kCardHeight, kFactors); }
 
 void golf::Form_Activate() { common::lockowner(*this); }
 

@@ -23,6 +23,8 @@ constexpr double kPileTop = 2400;
 constexpr double kSlotHeight = 6135;
 constexpr double kFoundationTop = 360;
 constexpr double kCardWidth = 1335;
+constexpr double kStockWidth = 1365, kTallHeight = 1695;
+constexpr float kAt640 = 0.76f, kAt800 = 0.9f;
 constexpr double kCardHeight = 1815;
 constexpr const char* kFlick = "flick.wav";
 
@@ -57,10 +59,10 @@ void calculation::design() {
         m.FillColor = RGB(255, 0, 0);
         m.BorderColor = RGB(64, 0, 0);
         Image3[p].Stretch = true;
-        Image3[p].Move(kPileLefts[p], kFoundationTop, kCardWidth, 1695);
+        Image3[p].Move(kPileLefts[p], kFoundationTop, kCardWidth, kTallHeight);
     }
     deckpic.Stretch = true;
-    deckpic.Move(720, 360, 1365, 1695);
+    deckpic.Move(720, 360, kStockWidth, kTallHeight);
     for (auto& [i, card] : Image1) {
         card->Stretch = true;
         card->Move(720, kParkedTop, kCardWidth, kCardHeight);
@@ -72,7 +74,7 @@ void calculation::Form_Load() {
     startmeup();
     common::lockowner(*this);
     // The waste piles' slots reach furthest down the table.
-    const core::ScaleChoice choice = common::setscale(*this, {0.76f, 0.9f, {0, 1000}, {}, {0, kPileTop + kSlotHeight}});
+    const core::ScaleChoice choice = common::setscale(*this, {kAt640, kAt800, {0, 1000}, {}, {0, kPileTop + kSlotHeight}});
     scale = choice.scale;
     scaletable(choice.added);
 }
@@ -86,6 +88,10 @@ void calculation::scaletable(const core::Added& added) {
     for (int p = 1; p <= kPiles; ++p) common::scaleit(marker(p), scale);
     common::scaleit(deckpic, scale);
 }
+
+QSize calculation::stockPixels() { return common::shownpixels(kStockWidth, kTallHeight, {kAt640, kAt800}); }
+
+QSize calculation::foundationPixels() { return common::shownpixels(kCardWidth, kTallHeight, {kAt640, kAt800}); }
 
 void calculation::Form_Activate() { common::lockowner(*this); }
 

@@ -6,6 +6,8 @@
 #include "core/scaling.h"
 #include "platform/forms/controls.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,6 +23,11 @@ public:
     void startmeup();
     // A new game with the deal chosen by the caller: deckorder(1..52), the four starters first.
     void dealKnown(const std::array<std::int16_t, 52>& order);
+    // The sizes in pixels the stock pile and the foundations (which open with the four starters)
+    // show at on this screen, known before the window is made: the chooser stretches the pile and
+    // the starters' faces to them while the user picks.
+    static QSize stockPixels();
+    static QSize foundationPixels();
 
     // The waste piles' slots lie behind everything; each marker shows while its pile is empty.
     platform::ControlArray<platform::Image> Image2{*this, 1, 4};
