@@ -316,12 +316,15 @@ void settleHerbstluftwmSettings(const std::filesystem::path& home) {
 
 // fluxbox's settings in the manager's home: a style overlay that leaves the background alone, as
 // at each start fluxbox has a picture decoded and scaled onto the root (fbsetbg), which is busy work
-// beside every test.
+// beside every test; and no raise of its own a quarter of a second after it sees a window focused
+// (its auto-raise), which a test reading the stacking a moment later, as a loaded machine makes
+// it, could not tell from a raise of the program's.
 void settleFluxboxSettings(const std::filesystem::path& home) {
     const std::filesystem::path folder = home / ".fluxbox";
     if (std::filesystem::exists(folder / "overlay")) return;
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "overlay") << "background: unset\n";
+    std::ofstream(folder / "init") << "session.screen0.autoRaise: false\n";
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or

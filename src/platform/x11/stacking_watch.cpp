@@ -411,7 +411,8 @@ private:
 // before the rules have held once more is the manager's own doing: a step it took late, which one more correction (through the manager)
 // puts right, or its answer to the correction, which then stands. Between two inputs of the user's
 // to the program, each window takes part in two corrections at the most (one whose raise the
-// manager did not take is made again by focusing in order, as the same correction), however late a
+// manager did not take is made again by focusing in order, as the same correction, and one giving
+// an open box the focus it never had is its opening, not a correction), however late a
 // manager or another program undoes them: the program never fights.
 // What it hears is the program's own: its windows' events as Qt receives them (the user's keys and
 // buttons among them), and, on a connection of the watch's own, what the root's windows do that
@@ -802,11 +803,22 @@ private:
         std::vector<xcb_window_t> touched;
         for (const stacking::WindowId id : touchedBy(correction)) touched.push_back(tops_[std::size_t(id)]);
         // A correction whose raise the manager did not take is made again, the way it takes them,
-        // as the same correction.
-        if (!refused && !state_.mayCorrect(touched)) return;
-        const bool again = state_.correctionMade(refused ? std::vector<xcb_window_t>{} : touched, reading.seen);
+        // as the same correction; a box given the focus it never had is the program's own opening
+        // of it, however late the manager is to give it (afterstep's on a loaded machine): neither
+        // spends the budget, which a manager's later doings then found spent.
+        const bool counted = !refused && !opensBox(correction, reading);
+        if (counted && !state_.mayCorrect(touched)) return;
+        const bool again = state_.correctionMade(counted ? touched : std::vector<xcb_window_t>{}, reading.seen);
         focusInOrder(apply(correction, reading, again, refused, state_.focusTimes(), managerActivates()));
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
+    }
+
+    // Whether the correction only gives an open box the focus, which it has never had.
+    bool opensBox(const stacking::Correction& c, const Reading& reading) const {
+        if (!c.raise.empty() || !c.restore.empty() || !c.focus) return false;
+        const auto at = std::ranges::find(reading.seen.windows, *c.focus, &stacking::Window::id);
+        return at != reading.seen.windows.end() && at->box &&
+               std::ranges::find(state_.trail, tops_[std::size_t(*c.focus)]) == state_.trail.end();
     }
 
     // Whether the manager took the raise a correction asked of it, read once it has taken its turn:
