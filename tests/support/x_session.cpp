@@ -539,7 +539,9 @@ void XSession::startServer(int widthPx, int heightPx) {
             [&](const std::string& fd) {
                 std::vector<std::string> args{"Xvfb"};
                 if (number >= 0) args.push_back(displayName(std::to_string(number)));
-                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"});
+                // No key repeats by itself: a test's key is pressed and let go a round trip apart,
+                // which a loaded machine may stretch past the server's repeat delay.
+                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-r"});
                 return args;
             },
             server_);
