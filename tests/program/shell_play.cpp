@@ -25,18 +25,24 @@ namespace {
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
 // The five deck files always show the design the number file names, whatever was chosen or
-// closed in whatever order.
+// closed in whatever order. Checked after every step of every run: a file loaded as the very
+// picture found to show the design before (the program keeps a file's reading while the file stays
+// the same) is not converted and compared again.
 std::string mainHolds(Form1&) {
     static const std::array<std::string_view, 5> files{core::backfile, core::sidebackfile, core::stockfull,
                                                        core::stockhalf, core::stockthin};
-    static std::map<int, std::array<QImage, 5>> drawn;
+    static std::map<int, std::array<QImage, 5>> drawn, shown;
     const int design = shell::storeddesign();
     if (!drawn.contains(design))
         for (std::size_t i = 0; i < files.size(); ++i)
             drawn[design][i] = comparable(art::deckPicture(design, art::kDeckPictures[i]));
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (comparable(platform::LoadPicture(files[i]).image()) != drawn[design][i])
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QImage loaded = platform::LoadPicture(files[i]).image();
+        if (!loaded.isNull() && loaded.cacheKey() == shown[design][i].cacheKey()) continue;
+        if (comparable(loaded) != drawn[design][i])
             return std::string(files[i]) + " does not show design " + std::to_string(design) + ", which the number names";
+        shown[design][i] = loaded;
+    }
     return {};
 }
 

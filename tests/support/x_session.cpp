@@ -397,13 +397,21 @@ bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
     return reply && reply->type != XCB_ATOM_NONE;
 }
 
-// A window's text property, of whatever type; empty where it has none.
-std::string text(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    const auto reply = own(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 256), nullptr));
+xcb_get_property_cookie_t askText(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    return xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 256);
+}
+
+// The text property asked for, of whatever type; empty where the window has none.
+std::string textTold(xcb_connection_t* connection, xcb_get_property_cookie_t asked) {
+    const auto reply = own(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->format != 8) return {};
     return {static_cast<const char*>(xcb_get_property_value(reply.get())),
             std::size_t(xcb_get_property_value_length(reply.get()))};
+}
+
+// A window's text property, of whatever type; empty where it has none.
+std::string text(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    return textTold(connection, askText(connection, window, property));
 }
 
 }  // namespace
@@ -1183,19 +1191,42 @@ bool XView::viewable(xcb_window_t window) {
 }
 
 std::optional<xcb_window_t> XView::windowTitled(const std::string& title) {
-    for (const xcb_window_t top : onTheRoot()) {
-        std::vector<xcb_window_t> level{top};
-        // The frame, the window it holds, and a level more for a manager that wraps it twice.
-        for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
-            std::vector<xcb_window_t> below;
-            for (const xcb_window_t w : level) {
-                if (name(w) == title) return w;
-                const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, w), nullptr)).get());
-                below.insert(below.end(), tree.children.begin(), tree.children.end());
-            }
-            level = std::move(below);
+    // The frame, the window it holds, and a level more for a manager that wraps it twice. The tests
+    // ask this each hundredth of a second while another program starts, for seconds under load, so
+    // the names and children of all the windows of a level are asked at once, a round trip for the
+    // level rather than up to three for each window.
+    constexpr std::size_t kLevels = 3;
+    const xcb_atom_t netName = internAtom(connection_, "_NET_WM_NAME");
+    struct Found {
+        xcb_window_t window;
+        std::size_t top;  // the window on the root that holds it, by its place among them
+        std::string name;
+    };
+    const std::vector<xcb_window_t> tops = onTheRoot();
+    std::vector<std::vector<Found>> levels(kLevels);
+    for (std::size_t top = 0; top < tops.size(); ++top) levels[0].push_back({tops[top], top, {}});
+    for (std::size_t depth = 0; depth < kLevels; ++depth) {
+        std::vector<xcb_get_property_cookie_t> netNames, plainNames;
+        std::vector<xcb_query_tree_cookie_t> trees;
+        for (const Found& found : levels[depth]) {
+            netNames.push_back(askText(connection_, found.window, netName));
+            plainNames.push_back(askText(connection_, found.window, XCB_ATOM_WM_NAME));
+            if (depth + 1 < kLevels) trees.push_back(xcb_query_tree(connection_, found.window));
+        }
+        for (std::size_t k = 0; k < levels[depth].size(); ++k) {
+            const std::string named = textTold(connection_, netNames[k]);
+            const std::string plain = textTold(connection_, plainNames[k]);
+            levels[depth][k].name = named.empty() ? plain : named;
+            if (depth + 1 == kLevels) continue;
+            const Tree tree = treeOf(own(xcb_query_tree_reply(connection_, trees[k], nullptr)).get());
+            for (const xcb_window_t child : tree.children) levels[depth + 1].push_back({child, levels[depth][k].top, {}});
         }
     }
+    // The first met as each window on the root is looked through in turn from the bottom, level by level.
+    for (std::size_t top = 0; top < tops.size(); ++top)
+        for (const std::vector<Found>& level : levels)
+            for (const Found& found : level)
+                if (found.top == top && found.name == title) return found.window;
     return std::nullopt;
 }
 
