@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -288,6 +289,10 @@ struct WatchState {
     // The program's window the user last turned to since the last reading, and when.
     xcb_window_t turnedTo = XCB_WINDOW_NONE;
     xcb_timestamp_t turnedAt = XCB_CURRENT_TIME;
+    // The boxes the program gave the focus as they opened: that is a box's opening, not a
+    // correction, and it is one for each box, so that a manager that takes the focus back each
+    // time is not fought.
+    std::set<xcb_window_t> boxesOpened;
     // The running manager as last known (whether one runs, and its check window), and whether it
     // takes activation requests: none until read again.
     bool managerRuns = false;
@@ -351,6 +356,7 @@ struct WatchState {
         }
         std::erase_if(corrections, [&](const auto& c) { return gone(static_cast<xcb_window_t>(c.first)); });
         std::erase_if(trail, gone);
+        std::erase_if(boxesOpened, gone);
     }
     // Where the focus was seen, and what that makes of the trail; consumes what was heard since the
     // last reading (a manager's change, a task bar's request).
@@ -411,8 +417,8 @@ private:
 // before the rules have held once more is the manager's own doing: a step it took late, which one more correction (through the manager)
 // puts right, or its answer to the correction, which then stands. Between two inputs of the user's
 // to the program, each window takes part in two corrections at the most (one whose raise the
-// manager did not take is made again by focusing in order, as the same correction, and one giving
-// an open box the focus it never had is its opening, not a correction), however late a
+// manager did not take is made again by focusing in order, as the same correction, and the first
+// giving an open box the focus is its opening, not a correction), however late a
 // manager or another program undoes them: the program never fights.
 // What it hears is the program's own: its windows' events as Qt receives them (the user's keys and
 // buttons among them), and, on a connection of the watch's own, what the root's windows do that
@@ -803,9 +809,9 @@ private:
         std::vector<xcb_window_t> touched;
         for (const stacking::WindowId id : touchedBy(correction)) touched.push_back(tops_[std::size_t(id)]);
         // A correction whose raise the manager did not take is made again, the way it takes them,
-        // as the same correction; a box given the focus it never had is the program's own opening
-        // of it, however late the manager is to give it (afterstep's on a loaded machine): neither
-        // spends the budget, which a manager's later doings then found spent.
+        // as the same correction; a box first given the focus is the program's own opening of it,
+        // however late the manager is to give it (afterstep's on a loaded machine): neither spends
+        // the budget, which a manager's later doings then found spent.
         const bool counted = !refused && !opensBox(correction, reading);
         if (counted && !state_.mayCorrect(touched)) return;
         const bool again = state_.correctionMade(counted ? touched : std::vector<xcb_window_t>{}, reading.seen);
@@ -813,12 +819,13 @@ private:
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
 
-    // Whether the correction only gives an open box the focus, which it has never had.
-    bool opensBox(const stacking::Correction& c, const Reading& reading) const {
+    // Whether the correction only gives an open box the focus, the first time the program gives it
+    // that box: its opening.
+    bool opensBox(const stacking::Correction& c, const Reading& reading) {
         if (!c.raise.empty() || !c.restore.empty() || !c.focus) return false;
         const auto at = std::ranges::find(reading.seen.windows, *c.focus, &stacking::Window::id);
         return at != reading.seen.windows.end() && at->box &&
-               std::ranges::find(state_.trail, tops_[std::size_t(*c.focus)]) == state_.trail.end();
+               state_.boxesOpened.insert(tops_[std::size_t(*c.focus)]).second;
     }
 
     // Whether the manager took the raise a correction asked of it, read once it has taken its turn:
