@@ -542,10 +542,7 @@ void XSession::startServer(int widthPx, int heightPx) {
             [&](const std::string& fd) {
                 std::vector<std::string> args{"Xvfb"};
                 if (number >= 0) args.push_back(displayName(std::to_string(number)));
-                // With no key repeat: a key is let go only once the press has been carried out, and
-                // a loaded machine may keep the test from letting it go within the repeat's delay, so
-                // that Tk read "wooord" where "word" was typed.
-                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-r"});
+                args.insert(args.end(), {"-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"});
                 return args;
             },
             server_);
@@ -1008,13 +1005,17 @@ bool XView::settle(xcb_connection_t* other) {
 
 // The user's input, made through the X server's test extension: the window manager sees it as it
 // sees the user's. Each event at the point given; done once the server has handled it all.
+// Sent together and checked after: a key's press and release then reach the server one right
+// after the other, and a loaded machine cannot hold the key past the server's repeat delay between
+// them.
 bool XView::input(const std::vector<std::pair<std::uint8_t, std::uint8_t>>& events, XPoint at) {
-    for (const auto& [type, detail] : events) {
-        const xcb_void_cookie_t made = xcb_test_fake_input_checked(connection_, type, detail, XCB_CURRENT_TIME, root_,
-                                                                   std::int16_t(at.x), std::int16_t(at.y), 0);
-        if (own(xcb_request_check(connection_, made))) return false;
-    }
-    return true;
+    std::vector<xcb_void_cookie_t> made;
+    for (const auto& [type, detail] : events)
+        made.push_back(xcb_test_fake_input_checked(connection_, type, detail, XCB_CURRENT_TIME, root_,
+                                                   std::int16_t(at.x), std::int16_t(at.y), 0));
+    bool carried = true;
+    for (const xcb_void_cookie_t cookie : made) carried = !own(xcb_request_check(connection_, cookie)) && carried;
+    return carried;
 }
 
 // The pointer moved along the path, the left button pressed at its first point where `pressed`,
