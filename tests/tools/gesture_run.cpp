@@ -651,13 +651,14 @@ private:
     std::string openGame() {
         const std::optional<Window> main = shownNamed("Tolvane Game Pack v 1.0", {});
         if (!main) return "File > Select Game, with the main window not shown";
-        gp::XPoint file;
+        std::string clicked;
         bool alone = false;
-        const auto clickFile = [&](const Window& main) {
-            file = {main.inside.x + 20, main.inside.y + 8};
+        const auto clickFile = [&](const Window& where) {
+            const gp::XPoint file{where.inside.x + 20, where.inside.y + 8};
+            clicked += (clicked.empty() ? " at " : ", again at ") + at(file);
             // Where the menu shows to be clicked, the main window alone of the program's windows.
-            alone = look().windows.size() == 1 && !main.shaded &&
-                    gp::XRect{0, 0, options_.width, options_.height}.contains(file) && view_.showsAt(main.id, file);
+            alone = look().windows.size() == 1 && !where.shaded &&
+                    gp::XRect{0, 0, options_.width, options_.height}.contains(file) && view_.showsAt(where.id, file);
             // A click apart from the last, as a user's: sawfish reads a press of the same button
             // within 250 ms of its last as the second of a double click, wherever it falls, and
             // passes it to no window, so the menu would not open for a cause of the manager's.
@@ -676,7 +677,7 @@ private:
         if (!menu) {
             // Still alone once the menu was waited for: a game opened a step before may show late.
             lockLeft_ = alone && look().windows.size() == 1;
-            return "a click on the main window's File menu at " + at(file) + "; no menu came";
+            return "a click on the main window's File menu" + clicked + "; no menu came";
         }
         click(menu->x + menu->width / 2, menu->y + 12);
         const std::optional<Window> chooser =
