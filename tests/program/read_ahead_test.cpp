@@ -56,6 +56,33 @@ protected:
         clickNode(chooser.TreeView1, text);
         click(chooser.picture(*shell::gameByText(text)));
     }
+    // A game picked in the chooser of a program started afresh on a screen of that size, once the
+    // chooser's work after its first sight is done, and seen; `stretched` hears each picture drawn
+    // at another size from the pick until the game's first sight.
+    void pickAfterTheChooserStands(QSize screen, std::string_view game,
+                                   const std::function<void(const QImage&, QSize)>& stretched) {
+        TearDown();
+        SetUp();
+        setScreen(screen.width(), screen.height());
+        startProgram();
+        // Set as the program has started (which sets its own) and before the chooser opens: setting
+        // it forgets the copies made so far.
+        platform::setPictureAtSize([this, stretched](const QImage& pixels, QSize size) {
+            if (watching_) stretched(pixels, size);
+            return QImage();
+        });
+        choose(mainWindow().selectgame);
+        while (platform::shownWorkWaits()) settle();
+        const std::vector<platform::Form*> before = platform::loadedForms();
+        watching_ = true;
+        pick(game);
+        for (platform::Form* form : platform::loadedForms())
+            if (std::ranges::find(before, form) == before.end()) form->canvas()->grab();  // its first sight
+        watching_ = false;
+    }
+
+private:
+    bool watching_ = false;
 };
 
 std::string bytesOf(const std::filesystem::path& path) {
@@ -115,29 +142,14 @@ TEST_F(ReadAhead, AGameShowsAndSaysOfAFaceFileWhatTheFileIsWhenTheGameLoadsIt) {
 // Golf's first opening draws none of the faces its table shows: the chooser drew them at that size
 // while the user picked, on each screen the window scales for.
 TEST_F(ReadAhead, GolfFindsTheFacesOfItsTableDrawnAtTheSizeItShowsThem) {
-    std::vector<QSize> drawn;
-    bool watching = false;
     for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
-        TearDown();
-        SetUp();
-        setScreen(screen.width(), screen.height());
-        watching = false;
-        startProgram();
-        // Set as the program has started (which sets its own) and before the chooser opens: setting
-        // it forgets the copies made so far.
-        platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
-            if (watching && common::facecode(pixels) != 0) drawn.push_back(size);
-            return QImage();
+        std::vector<QSize> drawn;
+        pickAfterTheChooserStands(screen, "Golf", [&](const QImage& pixels, QSize size) {
+            if (common::facecode(pixels) != 0) drawn.push_back(size);
         });
-        choose(mainWindow().selectgame);
-        while (platform::shownWorkWaits()) settle();
-        drawn.clear();
-        watching = true;
-        pick("Golf");
         const golf* game = platform::loaded<golf>();
         ASSERT_NE(game, nullptr);
-        game->canvas()->grab();  // its first sight
         const QSize shown = QSizeF(game->cardpic[1].Width / platform::kTwipsPerPixel,
                                    game->cardpic[1].Height / platform::kTwipsPerPixel)
                                 .toSize();
@@ -205,32 +217,16 @@ TEST_F(ReadAhead, TheSolitairesFindTheirStockAndStartersStretchedToTheSizeTheySh
         bool face;
         QSize size;
     };
-    std::vector<Stretch> stretched;
-    bool watching = false;
     for (const Case& c : cases)
         for (const QSize screen : {QSize(1024, 768), QSize(800, 600), QSize(640, 480)}) {
             if (screen.width() == 640 && !c.smallestScreen) continue;
             SCOPED_TRACE(std::string(c.game) + " at " + std::to_string(screen.width()) + " x " +
                          std::to_string(screen.height()));
-            TearDown();
-            SetUp();
-            setScreen(screen.width(), screen.height());
-            watching = false;
-            startProgram();
-            // Set as the program has started (which sets its own) and before the chooser opens:
-            // setting it forgets the copies made so far.
-            platform::setPictureAtSize([&](const QImage& pixels, QSize size) {
-                if (watching) stretched.push_back({common::facecode(pixels) != 0, size});
-                return QImage();
+            std::vector<Stretch> stretched;
+            pickAfterTheChooserStands(screen, c.game, [&](const QImage& pixels, QSize size) {
+                stretched.push_back({common::facecode(pixels) != 0, size});
             });
-            choose(mainWindow().selectgame);
-            while (platform::shownWorkWaits()) settle();
-            stretched.clear();
-            watching = true;
-            pick(c.game);
-            const platform::Form* game = c.window();
-            ASSERT_NE(game, nullptr);
-            game->canvas()->grab();  // its first sight
+            ASSERT_NE(c.window(), nullptr);
             const QSize stock = shownSize(c.stock());
             EXPECT_EQ(stock, c.stockAhead());
             EXPECT_EQ(std::ranges::count_if(stretched, [&](const Stretch& s) { return !s.face && s.size == stock; }), 0);
