@@ -130,5 +130,34 @@ TEST(FocusDecision, WhoseTheKeyboardIsAndWhereTheUserWas) {
     }
 }
 
+// The manager names the locked main window active after the user's last input: the user's turn to
+// it by its title bar, unless it may answer a breach put right since the rules last held.
+TEST(FocusDecision, TheManagerNamingAHeldWindowIsTheUsersTurnUnlessItAnswersACorrection) {
+    using platform::stacking::Seen;
+    const auto seen = [](std::optional<WindowId> focus, std::optional<WindowId> named) {
+        Seen s;
+        s.focus = focus;
+        s.drawnActive = named;
+        return s;
+    };
+    const struct {
+        std::string what;
+        std::vector<Seen> putRight;
+        bool usersTurn;
+    } cases[] = {
+        {"nothing put right since the rules held", {}, true},
+        {"the focus lost to nothing put right, twice", {seen({}, {}), seen({}, {})}, true},
+        {"the main window focused, put right", {seen(Main, {})}, false},
+        {"the main window named active, put right", {seen({}, Main)}, false},
+        {"the game named while nothing had the keys, put right", {seen({}, Game)}, false},
+        {"the focus lost to nothing, then the main window focused, put right", {seen({}, {}), seen(Main, Main)},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::focus::namedByTheUser(c.putRight), c.usersTurn);
+    }
+}
+
 }  // namespace
 }  // namespace gp

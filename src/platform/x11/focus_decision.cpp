@@ -10,6 +10,10 @@ bool elsewhere(Holder holder, Named active) {
     return holder == Holder::AnotherProgram || active == Named::AnotherProgram;
 }
 
+bool namedByTheUser(const std::vector<stacking::Seen>& putRight) {
+    return std::ranges::all_of(putRight, [](const stacking::Seen& s) { return !s.focus && !s.drawnActive; });
+}
+
 Decision decide(const Moment& moment) {
     Decision d;
     d.trail = moment.trail;

@@ -370,13 +370,13 @@ struct WatchState {
         askedByTaskbar = XCB_WINDOW_NONE;
     }
     // The manager named one of the program's windows active as the user turned to it (Alt+Tab). A
-    // window held by others named anew once the rules held is the user's turn to it (its title bar
-    // clicked, which the program never hears): the program asks no activation of a held window, so
-    // it is no answer to a correction, and every window may be put right afresh.
+    // window held by others named anew where that answers no correction is the user's turn to it
+    // (focus::namedByTheUser): the program asks no activation of a held window, and every window
+    // may be put right afresh.
     void activeNamedByUser(bool held) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
-        if (held && corrected.empty() && renewalsByNaming < kRenewalsByNaming) {
+        if (held && focus::namedByTheUser(corrected) && renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
         }
