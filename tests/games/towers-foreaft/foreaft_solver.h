@@ -3,9 +3,9 @@
 #include "games/towers-foreaft/foreaft_rules.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <queue>
-#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The shortest way from the start to the exchanged board without backward moves, as the pieces to
@@ -15,10 +15,12 @@ namespace detail {
 
 using foreaftrules::ForeAftBoard;
 
-// The colour on each cell, '.' for the empty one: the pieces of one colour are interchangeable.
-inline std::string key(const ForeAftBoard& b) {
-    std::string cells(foreaftrules::kCells, '.');
-    for (int p = 1; p <= foreaftrules::kPieces; ++p) cells[b.piecepos[p] - 1] = foreaftrules::green(p) ? 'g' : 'r';
+// The colour on each cell, two bits a cell (0 for the empty one): the pieces of one colour are
+// interchangeable. A number rather than text, as the search keeps every board it meets.
+inline std::uint64_t key(const ForeAftBoard& b) {
+    std::uint64_t cells = 0;
+    for (int p = 1; p <= foreaftrules::kPieces; ++p)
+        cells |= std::uint64_t{foreaftrules::green(p) ? 1u : 2u} << (2 * (b.piecepos[p] - 1));
     return cells;
 }
 
@@ -26,20 +28,18 @@ inline std::vector<int> search() {
     ForeAftBoard start;
     foreaftrules::startup(start);
     struct Seen {
-        std::string from;
+        std::uint64_t from;
         int piece;
     };
-    std::map<std::string, Seen> seen{{key(start), {"", 0}}};
-    std::map<std::string, ForeAftBoard> boards{{key(start), start}};
-    std::queue<std::string> open;
-    open.push(key(start));
+    std::unordered_map<std::uint64_t, Seen> seen{{key(start), {key(start), 0}}};
+    std::queue<ForeAftBoard> open;
+    open.push(start);
     while (!open.empty()) {
-        const std::string at = open.front();
+        const ForeAftBoard b = open.front();
         open.pop();
-        const ForeAftBoard b = boards.at(at);
         if (foreaftrules::won(b)) {
             std::vector<int> clicks;
-            for (std::string k = at; !seen.at(k).from.empty(); k = seen.at(k).from) clicks.push_back(seen.at(k).piece);
+            for (std::uint64_t k = key(b); seen.at(k).piece != 0; k = seen.at(k).from) clicks.push_back(seen.at(k).piece);
             std::ranges::reverse(clicks);
             return clicks;
         }
@@ -47,11 +47,7 @@ inline std::vector<int> search() {
             if (foreaftrules::clickmove(b, false, p) == foreaftrules::MoveKind::None) continue;
             ForeAftBoard next = b;
             foreaftrules::finishmove(next, p);
-            const std::string k = key(next);
-            if (seen.contains(k)) continue;
-            seen.emplace(k, Seen{at, p});
-            boards.emplace(k, next);
-            open.push(k);
+            if (seen.try_emplace(key(next), Seen{key(b), p}).second) open.push(next);
         }
     }
     return {};
