@@ -218,8 +218,8 @@ struct ManagerCommand {
     // does neither, awesome and afterstep tell no work area.
     bool namesItself = true;
     bool tellsWorkArea = true;
-    // The docks its start-up shows (ManagerMarks).
-    int docks = 0;
+    // The names of the windows its start-up shows (ManagerMarks).
+    std::vector<std::string> shows{};
     // The argument that has it take the screen from a manager that runs; none where it has none.
     std::string replacing{};
     // The file in its home its settings write as their last step, where they run as a script of
@@ -239,7 +239,10 @@ ManagerCommand commandFor(const std::string& manager) {
     // marco's compositor has nothing to do on a test's server either.
     if (manager == "marco") return {.args = {"marco", "--no-composite", "--sm-disable"}, .replacing = "--replace"};
     if (manager == "awesome") return {.args = {manager}, .tellsWorkArea = false, .replacing = "--replace"};
-    if (manager == "afterstep") return {.args = {manager}, .tellsWorkArea = false, .docks = 3};
+    if (manager == "afterstep")
+        return {.args = {manager},
+                .tellsWorkArea = false,
+                .shows = {"WinList", "MonitorWharf", "Wharf", "Pager", "term tabs"}};
     if (manager == "twm") return {.args = {manager}, .namesItself = false, .tellsWorkArea = false};
     if (manager == "i3") return {.args = {manager}, .tellsWorkArea = false};
     // notion, spectrwm and sawfish tell no work area (sawfish lists one it has not written yet);
@@ -468,7 +471,7 @@ void XSession::runManager(const std::string& replacing) {
     if (managerName_ == "herbstluftwm") settleHerbstluftwmSettings(home_);
     const std::vector<std::string> environment = managerEnvironment();
     XView view(display_);
-    ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.docks};
+    ManagerMarks marks{command.namesItself, command.tellsWorkArea, command.shows};
     marks.replaces = !replacing.empty();
     if (!command.settingsRead.empty()) {
         marks.settingsRead = home_ / command.settingsRead;
@@ -633,7 +636,8 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     sync(connection_);
     start();
     // The windows whose own changes tell the start's end besides the root's are heard too, each
-    // before it is read: the check window as it names itself, a dock as the manager shows it.
+    // before it is read: the check window as it names itself, a window of its start-up as the
+    // manager shows it.
     std::set<xcb_window_t> heard;
     const auto hear = [&](const char* listedOnTheRoot) {
         const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -643,10 +647,10 @@ bool XView::startManager(const std::function<void()>& start, std::chrono::second
     };
     const auto taken = [&] {
         hear("_NET_SUPPORTING_WM_CHECK");
-        if (marks.docks > 0) hear("_NET_CLIENT_LIST");
+        if (!marks.shows.empty()) hear("_NET_CLIENT_LIST");
         const std::optional<xcb_window_t> named = platform::runningManager(connection_);
         return redirected() && (!marks.namesItself || (named && named != before)) &&
-               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && docksShown() >= marks.docks &&
+               (!marks.tellsWorkArea || hasProperty(connection_, root_, workArea_)) && shownAll(marks.shows) &&
                (marks.settingsRead.empty() || std::filesystem::exists(marks.settingsRead));
     };
     // Heard no longer once the start is told: the tests would otherwise wake at every change of
@@ -720,15 +724,13 @@ bool kept(std::uint32_t state) { return state == kNormal || state == kIconic; }
 
 }  // namespace
 
-int XView::docksShown() {
-    const std::vector<std::uint32_t> clients =
-        platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
-    const xcb_atom_t dock = internAtom(connection_, "_NET_WM_WINDOW_TYPE_DOCK");
-    return int(std::ranges::count_if(clients, [&](std::uint32_t client) {
-        const std::vector<std::uint32_t> kinds =
-            platform::property32(connection_, client, internAtom(connection_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
-        return std::ranges::find(kinds, dock) != kinds.end() && wmState(client) == kNormal;
-    }));
+bool XView::shownAll(const std::vector<std::string>& names) {
+    if (names.empty()) return true;
+    std::set<std::string> shown;
+    for (const std::uint32_t client :
+         platform::property32(connection_, root_, internAtom(connection_, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW))
+        if (wmState(client) == kNormal) shown.insert(name(client));
+    return std::ranges::all_of(names, [&](const std::string& named) { return shown.contains(named); });
 }
 
 // The order the windows show in: that of their frames on the root. A manager's own lists

@@ -122,9 +122,10 @@ struct SizeLimits {
 struct ManagerMarks {
     bool namesItself = true;
     bool tellsWorkArea = true;
-    // The docks its start-up shows, managed windows of the dock's kind (afterstep's WinList and two
-    // Wharfs, which its modules map a moment after it has taken the screen).
-    int docks = 0;
+    // The names of the windows its start-up shows, which its modules map a moment after it has taken
+    // the screen (afterstep's WinList, two Wharfs, Pager and a window of WinTabs'): a window the test
+    // shows before one of them is framed lies beneath it.
+    std::vector<std::string> shows{};
     // The file the manager's settings write as their last step, where they run beside it once it
     // has taken the screen (bspwm's and herbstluftwm's scripts); none where it reads them first.
     std::filesystem::path settingsRead{};
@@ -151,8 +152,8 @@ public:
     // Whether a window manager runs: a client takes over the requests for the root's windows (a
     // manager killed leaves the root's marks behind; twm writes none).
     bool managed();
-    // How many windows of the dock's kind the manager keeps shown.
-    int docksShown();
+    // Whether the manager keeps a window of each of these names shown.
+    bool shownAll(const std::vector<std::string>& names);
     // Whether the root window names a window manager's check window, running or not.
     bool markedManaged();
     // The managed windows from the bottom of the stack to its top, as their frames lie on the root
