@@ -406,6 +406,38 @@ TEST_F(WindowManager, ThePointerComingIntoAWindowOnTheRootReadsNothingOfWhereItL
     EXPECT_EQ(platform::placeReadings(), before);
 }
 
+// A manager started anew takes the screen whatever background the root names. wmaker's helper
+// that sets a background first kills the client that made the root's last one, by the id the root
+// names; one killed with its manager had left the id of a client gone, whose place the next client
+// took, and the next helper killed that one: the new wmaker, which then ended at once, or the
+// session's view of its start, which then never saw it.
+TEST_F(WindowManager, AManagerStartedAnewTakesTheScreenWhateverBackgroundTheRootNames) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager to start anew";
+    XSession& session = *XSession::current();
+    session.killWindowManager();
+    // A background made by a client that has gone: the next client to come takes its place. It is
+    // asked after on a connection made before, which keeps the place it took.
+    xcb_connection_t* asking = xcb_connect(session.display().c_str(), nullptr);
+    xcb_connection_t* gone = xcb_connect(session.display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(asking) || xcb_connection_has_error(gone));
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(gone)).data;
+    const xcb_pixmap_t background = xcb_generate_id(gone);
+    xcb_create_pixmap(gone, screen.root_depth, background, screen.root, 1, 1);
+    xcb_change_property(gone, XCB_PROP_MODE_REPLACE, screen.root, platform::internAtom(gone, "_XROOTPMAP_ID"),
+                        XCB_ATOM_PIXMAP, 32, 1, &background);
+    platform::own(xcb_get_input_focus_reply(gone, xcb_get_input_focus(gone), nullptr));
+    xcb_disconnect(gone);
+    const bool went = waitFor([&] {
+        xcb_generic_error_t* missing = nullptr;
+        platform::own(xcb_get_geometry_reply(asking, xcb_get_geometry(asking, background), &missing));
+        return platform::own(missing) != nullptr;
+    });
+    EXPECT_TRUE(went) << "the client that made the background never went";
+    EXPECT_NO_THROW(session.startWindowManager());
+    EXPECT_TRUE(view.managed()) << "the manager did not take the screen";
+    xcb_disconnect(asking);
+}
+
 // A window manager that died leaves its marks on the root window, naming a check window that is
 // gone: the program takes it for none, asks it nothing (so never waits on it), and places a box as
 // with no manager, by its inside, unframed where it was mapped, beside a game the dead manager had

@@ -331,8 +331,12 @@ void settleFluxboxSettings(const std::filesystem::path& home) {
 }
 
 // wmaker's settings in the manager's home: its own, with no animation (a window minimized or
-// brought back zooms for a second or more, which only slows the tests) and a plain background (its
-// picture is decoded and scaled onto the root at each start, busy work beside every test).
+// brought back zooms for a second or more, which only slows the tests) and no background of its
+// own. Its picture is decoded and scaled onto the root at each start, busy work beside every test;
+// and any background is set by a helper (wmsetbg) that first kills the client that made the
+// root's last one, by the id the root names: a helper killed with its manager before it named its
+// own left the id of a client gone, whose place the next client took, and the next helper killed
+// that one, the new wmaker (which then ended at once) or the session's view of its start.
 void settleWmakerSettings(const std::filesystem::path& home) {
     const std::filesystem::path defaults = home / "GNUstep" / "Defaults";
     if (std::filesystem::exists(defaults / "WindowMaker")) return;
@@ -346,7 +350,7 @@ void settleWmakerSettings(const std::filesystem::path& home) {
         settings.replace(at, animated.size(), "DisableAnimations = YES;");
     const std::size_t back = settings.find("WorkspaceBack = (");
     const std::size_t backEnd = back == std::string::npos ? back : settings.find(");", back);
-    if (backEnd != std::string::npos) settings.replace(back, backEnd + 2 - back, "WorkspaceBack = (solid, gray20);");
+    if (backEnd != std::string::npos) settings.replace(back, backEnd + 2 - back, "WorkspaceBack = (none);");
     std::filesystem::create_directories(defaults);
     std::ofstream(defaults / "WindowMaker") << settings;
 }
