@@ -1,9 +1,10 @@
 #include "support/random_play.h"
 
+#include "support/file_changes.h"
+
 #include "art/deck.h"
 #include "core/cards.h"
 #include "core/stock.h"
-#include "platform/files/files.h"
 #include "platform/forms/picture.h"
 #include "shell/deck_files.h"
 #include "shell/form1.h"
@@ -17,15 +18,10 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 // The shell's windows: the main window is played with everything it opens.
 namespace {
@@ -35,74 +31,16 @@ QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Fo
 constexpr std::array<std::string_view, 5> kDeckFiles{core::backfile, core::sidebackfile, core::stockfull,
                                                      core::stockhalf, core::stockthin};
 
-// Whether a deck file or the number file may have changed since the last look, as the file system
-// tells of the folders that hold them (inotify): written, moved, removed or its permissions changed,
-// by the program or behind its back. A new program folder, lost notices or none to be had count as
-// a change. Loading the six files after every step of every run cost a third of the system calls of
-// the whole-program test's heaviest shards.
-class DeckFileChanges {
-public:
-    ~DeckFileChanges() { forget(); }
-
-    bool since() {
-        const std::filesystem::path folder = platform::programFolder();
-        if (fd_ < 0 || folder != folder_) return arm(folder);
-        bool changed = false;
-        alignas(inotify_event) char buffer[16384];
-        ssize_t got = 0;
-        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0)
-            for (const char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
-                    forget();
-                    return true;
-                }
-                if (event->len > 0 && names_.contains(event->name)) changed = true;
-                at += sizeof(inotify_event) + event->len;
-            }
-        return changed;
-    }
-    // What was found wrong is looked at again after the next step, changed or not.
-    void forget() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-        folder_.clear();
-        names_.clear();
-    }
-
-private:
-    // Watches the folders from now on; true, as what they held before is not known.
-    bool arm(const std::filesystem::path& folder) {
-        forget();
-        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (fd_ < 0) return true;
-        folder_ = folder;
-        std::vector<std::string_view> files(kDeckFiles.begin(), kDeckFiles.end());
-        files.push_back(shell::kDesignFile);
-        for (const std::string_view file : files) {
-            const std::filesystem::path path = platform::detail::filePath(file);
-            names_.insert(path.filename().string());
-            constexpr std::uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE |
-                                               IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
-            if (inotify_add_watch(fd_, path.parent_path().c_str(), kChanges) < 0) {
-                forget();
-                return true;
-            }
-        }
-        return true;
-    }
-
-    int fd_ = -1;
-    std::filesystem::path folder_;
-    std::set<std::string> names_;
-};
-
 // The five deck files always show the design the number file names, whatever was chosen or
 // closed in whatever order. Checked after every step of every run that may have changed one of
 // them; a file loaded as the very picture found to show the design before (the program keeps a
 // file's reading while the file stays the same) is not converted and compared again.
 std::string mainHolds(Form1&) {
-    static DeckFileChanges changes;
+    static gp::FileChanges changes{[] {
+        std::vector<std::string> watched(kDeckFiles.begin(), kDeckFiles.end());
+        watched.emplace_back(shell::kDesignFile);
+        return watched;
+    }()};
     if (!changes.since()) return {};
     const auto& files = kDeckFiles;
     static std::map<int, std::array<QImage, 5>> drawn, shown;

@@ -1,5 +1,7 @@
 #include "support/random_play.h"
 
+#include "support/file_changes.h"
+
 #include "common/names.h"
 #include "common/topthree.h"
 #include "core/scaling.h"
@@ -205,9 +207,20 @@ std::string expectedTiles(const HangmanTable& t, const std::string& buttons) {
     return shown;
 }
 
-std::vector<std::string> storedTable() {
-    const common::TopThree t = common::loadtopthree("hangman");
-    return {t[0].name, t[0].value, t[1].name, t[1].value, t[2].name, t[2].value};
+// The six files of the top three, read again only after a step that may have changed one of them.
+const std::vector<std::string>& storedTable() {
+    static gp::FileChanges changes{[] {
+        std::vector<std::string> files;
+        for (const char* kind : {"name", "score"})
+            for (int rank = 1; rank <= 3; ++rank) files.push_back(common::topthreefile("hangman", kind, rank));
+        return files;
+    }()};
+    static std::vector<std::string> six;
+    if (changes.since()) {
+        const common::TopThree t = common::loadtopthree("hangman");
+        six = {t[0].name, t[0].value, t[1].name, t[1].value, t[2].name, t[2].value};
+    }
+    return six;
 }
 
 int valueOf(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
@@ -230,7 +243,7 @@ std::string offerHolds(const hangman& g) {
         if (prompt == "You Lost, Play Again?") offered = hangmanBefore.score;
         if (prompt == "You Win, Keep Playing?" && solved(g.table) && !g.table.txtword.empty()) offered = g.table.score;
     }
-    const std::vector<std::string> six = storedTable();
+    const std::vector<std::string>& six = storedTable();
     const common::TopThree& held = g.highscores;
     if (std::vector<std::string>{held[0].name, held[0].value, held[1].name, held[1].value, held[2].name,
                                  held[2].value} != six)
