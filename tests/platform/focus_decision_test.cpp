@@ -134,12 +134,22 @@ TEST(FocusDecision, WhoseTheKeyboardIsAndWhereTheUserWas) {
 // it by its title bar, unless it may answer a breach put right since the rules last held.
 TEST(FocusDecision, TheManagerNamingAHeldWindowIsTheUsersTurnUnlessItAnswersACorrection) {
     using platform::stacking::Seen;
-    const auto seen = [](std::optional<WindowId> focus, std::optional<WindowId> named) {
+    Window main, game;
+    main.id = Main;
+    game.id = Game;
+    game.owner = Main;
+    main.shown = game.shown = true;
+    // The game above the main window, the user in it; the keys where told.
+    const auto seen = [&](std::optional<WindowId> focus, std::optional<WindowId> named) {
         Seen s;
+        s.windows = {main, game};
         s.focus = focus;
+        s.wasIn = focus ? std::nullopt : std::optional<WindowId>(Game);
         s.drawnActive = named;
         return s;
     };
+    Seen gameBeneath = seen({}, {});
+    std::ranges::reverse(gameBeneath.windows);
     const struct {
         std::string what;
         std::vector<Seen> putRight;
@@ -152,6 +162,7 @@ TEST(FocusDecision, TheManagerNamingAHeldWindowIsTheUsersTurnUnlessItAnswersACor
         {"the game named while nothing had the keys, put right", {seen({}, Game)}, false},
         {"the focus lost to nothing, then the main window focused, put right", {seen({}, {}), seen(Main, Main)},
          false},
+        {"nothing focused, the game beneath the main window, put right", {gameBeneath}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

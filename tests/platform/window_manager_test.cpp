@@ -419,7 +419,11 @@ TEST_F(WindowManager, AManagerStartedAnewTakesTheScreenWhateverBackgroundTheRoot
     // asked after on a connection made before, which keeps the place it took.
     xcb_connection_t* asking = xcb_connect(session.display().c_str(), nullptr);
     xcb_connection_t* gone = xcb_connect(session.display().c_str(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(asking) || xcb_connection_has_error(gone));
+    if (xcb_connection_has_error(asking) || xcb_connection_has_error(gone)) {
+        xcb_disconnect(asking);
+        xcb_disconnect(gone);
+        FAIL() << "could not connect to the X server";
+    }
     const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(gone)).data;
     const xcb_pixmap_t background = xcb_generate_id(gone);
     xcb_create_pixmap(gone, screen.root_depth, background, screen.root, 1, 1);
@@ -435,6 +439,9 @@ TEST_F(WindowManager, AManagerStartedAnewTakesTheScreenWhateverBackgroundTheRoot
     EXPECT_TRUE(went) << "the client that made the background never went";
     EXPECT_NO_THROW(session.startWindowManager());
     EXPECT_TRUE(view.managed()) << "the manager did not take the screen";
+    // The tests after it find no background named by a client gone.
+    xcb_delete_property(asking, screen.root, platform::internAtom(asking, "_XROOTPMAP_ID"));
+    platform::own(xcb_get_input_focus_reply(asking, xcb_get_input_focus(asking), nullptr));
     xcb_disconnect(asking);
 }
 

@@ -11,7 +11,10 @@ bool elsewhere(Holder holder, Named active) {
 }
 
 bool namedByTheUser(const std::vector<stacking::Seen>& putRight) {
-    return std::ranges::all_of(putRight, [](const stacking::Seen& s) { return !s.focus && !s.drawnActive; });
+    return std::ranges::all_of(putRight, [](const stacking::Seen& s) {
+        const stacking::Correction c = stacking::correction(s);
+        return !s.focus && !s.drawnActive && c.raise.empty() && c.restore.empty();
+    });
 }
 
 Decision decide(const Moment& moment) {

@@ -67,9 +67,9 @@ Decision decide(const Moment& moment);
 // Whether the manager naming a window that others hold active, after the user last turned to the
 // program, is the user's turn to it (its title bar clicked, which the program never hears) and not
 // the manager's answer to the breaches put right since the rules last held: so where none was, or
-// where each was the focus lost to nothing with no window named active, which naming the held
-// window answers nothing of (openbox, slow to focus the main window clicked, first left the focus
-// on nothing past both of the game's corrections).
+// where each was the focus lost to nothing alone (no window named active, nothing to raise or
+// bring back), which naming the held window answers nothing of (openbox, slow to focus the main
+// window clicked, first left the focus on nothing past both of the game's corrections).
 bool namedByTheUser(const std::vector<stacking::Seen>& putRight);
 
 // The user is elsewhere: another program holds the keyboard, or the manager names another

@@ -18,6 +18,7 @@ using foreaftrules::ForeAftBoard;
 // The colour on each cell, two bits a cell (0 for the empty one): the pieces of one colour are
 // interchangeable. A number rather than text, as the search keeps every board it meets.
 inline std::uint64_t key(const ForeAftBoard& b) {
+    static_assert(2 * foreaftrules::kCells <= 64, "two bits a cell");
     std::uint64_t cells = 0;
     for (int p = 1; p <= foreaftrules::kPieces; ++p)
         cells |= std::uint64_t{foreaftrules::green(p) ? 1u : 2u} << (2 * (b.piecepos[p] - 1));
