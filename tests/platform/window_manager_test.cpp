@@ -440,7 +440,7 @@ TEST_F(WindowManager, AManagerStartedAnewTakesTheScreenWhateverBackgroundTheRoot
     EXPECT_NO_THROW(session.startWindowManager());
     EXPECT_TRUE(view.managed()) << "the manager did not take the screen";
     // The tests after it find no background named by a client gone.
-    xcb_delete_property(asking, screen.root, platform::internAtom(asking, "_XROOTPMAP_ID"));
+    xcb_delete_property(asking, platform::rootWindow(asking), platform::internAtom(asking, "_XROOTPMAP_ID"));
     platform::own(xcb_get_input_focus_reply(asking, xcb_get_input_focus(asking), nullptr));
     xcb_disconnect(asking);
 }
