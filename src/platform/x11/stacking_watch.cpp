@@ -371,8 +371,9 @@ struct WatchState {
     }
     // The manager named one of the program's windows active as the user turned to it (Alt+Tab). A
     // window held by others named anew where that answers no correction is the user's turn to it
-    // (focus::namedByTheUser): the program asks no activation of a held window, and every window
-    // may be put right afresh.
+    // (focus::namedByTheUser): the program asks the activation of a held window only as it focuses
+    // windows in order after a refused raise, a correction with windows to raise, which the naming
+    // never counts; and every window may be put right afresh.
     void activeNamedByUser(bool held) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
@@ -411,15 +412,15 @@ private:
     }
 };
 
-// Watches what the window system does with the program's windows, and puts the rules right once
-// for each change it makes: once it has done what it was given (its events have gone quiet), the
+// Watches what the window system does with the program's windows, and puts the rules right once for
+// each change it makes: once it has done what it was given (its events have gone quiet), the
 // stacking and the focus are read; where a rule breaks, one correction. The same breach met again
-// before the rules have held once more is the manager's own doing: a step it took late, which one more correction (through the manager)
-// puts right, or its answer to the correction, which then stands. Between two inputs of the user's
-// to the program, each window takes part in two corrections at the most (one whose raise the
-// manager did not take is made again by focusing in order, as the same correction, and the first
-// giving an open box the focus is its opening, not a correction), however late a
-// manager or another program undoes them: the program never fights.
+// before the rules have held once more is the manager's own doing: a step it took late, which one
+// more correction (through the manager) puts right, or its answer to the correction, which then
+// stands. Between two inputs of the user's to the program, each window takes part in two
+// corrections at the most (one whose raise the manager did not take is made again by focusing in
+// order, as the same correction, and the first giving an open box the focus is its opening, not a
+// correction), however late a manager or another program undoes them: the program never fights.
 // What it hears is the program's own: its windows' events as Qt receives them (the user's keys and
 // buttons among them), and, on a connection of the watch's own, what the root's windows do that
 // concerns the program's (the frames holding its windows restacked, mapped, gone; the manager's
