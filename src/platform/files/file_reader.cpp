@@ -15,6 +15,11 @@ namespace {
 
 std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
+FileIdentity identityOf(const struct stat& info) {
+    return {static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino),
+            static_cast<std::uintmax_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
 // What was last said of each file: a window that reads a file twice while it loads says once that
 // it is damaged, until the file changes.
 struct Said {
@@ -33,6 +38,12 @@ bool saidBefore(const std::filesystem::path& path, FileReader::Status status, co
 
 }  // namespace
 
+std::optional<FileIdentity> regularFileIdentity(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return identityOf(info);
+}
+
 FileReader::FileReader(const std::filesystem::path& path, FileKind kind) : path_(path), limit_(sizeLimit(kind)) {
     // Not blocking: opening a named pipe would otherwise wait for a writer that never comes.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -47,8 +58,7 @@ FileReader::FileReader(const std::filesystem::path& path, FileKind kind) : path_
         status_ = Status::Failed;
         return;
     }
-    identity_ = {static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino),
-                 static_cast<std::uintmax_t>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+    identity_ = identityOf(info);
     if (!S_ISREG(info.st_mode))
         status_ = Status::NotRegular;
     else if (identity_.size > limit_)

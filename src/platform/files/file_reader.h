@@ -26,6 +26,10 @@ struct FileIdentity {
 // the inode, size and time of the one it replaced, so what was read of it before a write is read again.
 std::uint64_t timesWritten(const std::filesystem::path& path);
 
+// The identity of the regular file at the path, asked without opening it; nothing where there is no
+// regular file. Cheaper than a FileReader where only whether a file is still the one read matters.
+std::optional<FileIdentity> regularFileIdentity(const std::filesystem::path& path);
+
 class FileReader {
 public:
     enum class Status { Open, Missing, NotRegular, TooLarge, Failed };

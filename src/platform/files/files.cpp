@@ -257,11 +257,16 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::filesystem::path programFolder() {
+const std::filesystem::path& programFolder() {
     if (!folderOverride().empty()) return folderOverride();
-    if (QCoreApplication::instance())
-        return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
-    return std::filesystem::current_path();
+    // The folder of the running program stays where it is; Qt would work it out anew at every file.
+    if (QCoreApplication::instance()) {
+        static const std::filesystem::path own(QCoreApplication::applicationDirPath().toStdString());
+        return own;
+    }
+    static std::filesystem::path current;
+    current = std::filesystem::current_path();
+    return current;
 }
 
 void setProgramFolder(const std::filesystem::path& folder) { folderOverride() = folder; }

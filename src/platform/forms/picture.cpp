@@ -75,10 +75,15 @@ QImage decode(detail::FileReader& reader, const std::filesystem::path& path, std
 // The file as it is now: the remembered reading while the file is the one it was, else a new one.
 Decoded& current(std::string_view file) {
     const std::filesystem::path path = detail::filePath(file);
-    detail::FileReader reader(path, FileKind::Picture);
     DecodedFiles& files = decodedFiles();
     const std::string key = path.string();
     const auto known = files.byPath.find(key);
+    // A reading of a file still the one read stands, asked of the file system without opening the
+    // file: a card game loads its few files for every card it lays out, dozens at each deal.
+    if (known != files.byPath.end() && known->second.status == detail::FileReader::Status::Open &&
+        known->second.writtenBefore == detail::timesWritten(path) && detail::regularFileIdentity(path) == known->second.identity)
+        return known->second;
+    detail::FileReader reader(path, FileKind::Picture);
     if (known != files.byPath.end() && known->second.status == reader.status() &&
         known->second.identity == reader.identity() && known->second.writtenBefore == detail::timesWritten(path))
         return known->second;
