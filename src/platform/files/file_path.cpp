@@ -32,7 +32,8 @@ const std::filesystem::path& resolvedInFolder(std::string_view name, const std::
 }  // namespace
 
 std::filesystem::path filePath(std::string_view name) {
-    const std::string& folder = programFolder().native();
+    const std::filesystem::path folderPath = programFolder();
+    const std::string& folder = folderPath.native();
     // Only the folder itself: a sibling whose name merely begins the same is a path of its own.
     const bool inFolder = !folder.empty() && name.starts_with(folder) &&
                           (name.size() == folder.size() || name[folder.size()] == '\\' || name[folder.size()] == '/');

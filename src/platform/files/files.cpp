@@ -257,16 +257,14 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-const std::filesystem::path& programFolder() {
+std::filesystem::path programFolder() {
     if (!folderOverride().empty()) return folderOverride();
     // The folder of the running program stays where it is; Qt would work it out anew at every file.
     if (QCoreApplication::instance()) {
         static const std::filesystem::path own(QCoreApplication::applicationDirPath().toStdString());
         return own;
     }
-    static std::filesystem::path current;
-    current = std::filesystem::current_path();
-    return current;
+    return std::filesystem::current_path();
 }
 
 void setProgramFolder(const std::filesystem::path& folder) { folderOverride() = folder; }

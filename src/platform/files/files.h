@@ -10,7 +10,7 @@
 namespace platform {
 
 // App.Path: the folder of the executable, where Data/, Images/ and Sounds/ lie.
-const std::filesystem::path& programFolder();
+std::filesystem::path programFolder();
 // Test seam: points the program at another folder (an empty path restores the default).
 void setProgramFolder(const std::filesystem::path& folder);
 
