@@ -130,15 +130,23 @@ TEST(FocusDecision, WhoseTheKeyboardIsAndWhereTheUserWas) {
     }
 }
 
-// The manager names the locked main window active after the user's last input: the user's turn to
-// it by its title bar, unless it may answer a breach put right since the rules last held.
+// The manager names a window that others hold active after the user's last input (the locked main
+// window, a game under its box): the user's turn to it by its title bar, unless it may answer a
+// breach put right since the rules last held. A window no other holds, or the box itself, named
+// active is no such turn.
 TEST(FocusDecision, TheManagerNamingAHeldWindowIsTheUsersTurnUnlessItAnswersACorrection) {
     using platform::stacking::Seen;
-    Window main, game;
+    Window main, game, box;
     main.id = Main;
     game.id = Game;
+    box.id = Box;
     game.owner = Main;
-    main.shown = game.shown = true;
+    box.owner = Game;
+    box.box = true;
+    main.enabled = false;
+    main.shown = game.shown = box.shown = true;
+    Window freeMain = main;
+    freeMain.enabled = true;
     // The game above the main window, the user in it; the keys where told.
     const auto seen = [&](std::optional<WindowId> focus, std::optional<WindowId> named) {
         Seen s;
@@ -150,23 +158,32 @@ TEST(FocusDecision, TheManagerNamingAHeldWindowIsTheUsersTurnUnlessItAnswersACor
     };
     Seen gameBeneath = seen({}, {});
     std::ranges::reverse(gameBeneath.windows);
+    const std::vector<Window> locked = {main, game}, boxOpen = {main, game, box}, none = {freeMain, game};
     const struct {
         std::string what;
+        WindowId named;
+        std::vector<Window> windows;
         std::vector<Seen> putRight;
         bool usersTurn;
     } cases[] = {
-        {"nothing put right since the rules held", {}, true},
-        {"the focus lost to nothing put right, twice", {seen({}, {}), seen({}, {})}, true},
-        {"the main window focused, put right", {seen(Main, {})}, false},
-        {"the main window named active, put right", {seen({}, Main)}, false},
-        {"the game named while nothing had the keys, put right", {seen({}, Game)}, false},
-        {"the focus lost to nothing, then the main window focused, put right", {seen({}, {}), seen(Main, Main)},
-         false},
-        {"nothing focused, the game beneath the main window, put right", {gameBeneath}, false},
+        {"nothing put right since the rules held", Main, locked, {}, true},
+        {"the focus lost to nothing put right, twice", Main, locked, {seen({}, {}), seen({}, {})}, true},
+        {"the main window focused, put right", Main, locked, {seen(Main, {})}, false},
+        {"the main window named active, put right", Main, locked, {seen({}, Main)}, false},
+        {"the game named while nothing had the keys, put right", Main, locked, {seen({}, Game)}, false},
+        {"the focus lost to nothing, then the main window focused, put right", Main, locked,
+         {seen({}, {}), seen(Main, Main)}, false},
+        {"nothing focused, the game beneath the main window, put right", Main, locked, {gameBeneath}, false},
+        {"the game under its box, nothing put right", Game, boxOpen, {}, true},
+        {"the game under its box, the focus lost to nothing put right", Game, boxOpen, {seen({}, {})}, true},
+        {"the game under its box, the game named active, put right", Game, boxOpen, {seen({}, Game)}, false},
+        {"the box itself", Box, boxOpen, {}, false},
+        {"the game, no box open", Game, locked, {}, false},
+        {"the main window, nothing holding it", Main, none, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::focus::namedByTheUser(c.putRight), c.usersTurn);
+        EXPECT_EQ(platform::focus::namedByTheUser(c.named, c.windows, c.putRight), c.usersTurn);
     }
 }
 

@@ -10,7 +10,12 @@ bool elsewhere(Holder holder, Named active) {
     return holder == Holder::AnotherProgram || active == Named::AnotherProgram;
 }
 
-bool namedByTheUser(const std::vector<stacking::Seen>& putRight) {
+bool namedByTheUser(WindowId named, const std::vector<stacking::Window>& windows,
+                    const std::vector<stacking::Seen>& putRight) {
+    const auto window = std::ranges::find(windows, named, &stacking::Window::id);
+    if (window == windows.end()) return false;
+    const bool underABox = !window->box && std::ranges::any_of(windows, &stacking::Window::box);
+    if (window->enabled && !underABox) return false;
     return std::ranges::all_of(putRight, [](const stacking::Seen& s) {
         const stacking::Correction c = stacking::correction(s);
         return !s.focus && !s.drawnActive && c.raise.empty() && c.restore.empty();

@@ -64,13 +64,17 @@ struct Decision {
 // than the user's turn to the program tells nothing of where the user is.
 Decision decide(const Moment& moment);
 
-// Whether the manager naming a window that others hold active, after the user last turned to the
-// program, is the user's turn to it (its title bar clicked, which the program never hears) and not
-// the manager's answer to the breaches put right since the rules last held: so where none was, or
-// where each was the focus lost to nothing alone (no window named active, nothing to raise or
-// bring back), which naming the held window answers nothing of (openbox, slow to focus the main
-// window clicked, first left the focus on nothing past both of the game's corrections).
-bool namedByTheUser(const std::vector<stacking::Seen>& putRight);
+// Whether the manager naming a window active, after the user last turned to the program, is the
+// user's turn to it (its title bar clicked, which the program never hears): the window is one that
+// others hold, disabled (the locked main window) or under an open box, which blocks every window but
+// itself (the program asks its activation only in a correction with windows to raise, focusing them
+// in order, which is never counted here); and the naming is not the manager's answer to the
+// breaches put right since the rules last held: so where none was, or where each was the focus
+// lost to nothing alone (no window named active, nothing to raise or bring back), which naming the
+// held window answers nothing of (openbox, slow to focus the main window clicked, first left the
+// focus on nothing past both of the game's corrections).
+bool namedByTheUser(WindowId named, const std::vector<stacking::Window>& windows,
+                    const std::vector<stacking::Seen>& putRight);
 
 // The user is elsewhere: another program holds the keyboard, or the manager names another
 // program's window active.

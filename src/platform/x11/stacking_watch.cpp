@@ -374,10 +374,10 @@ struct WatchState {
     // (focus::namedByTheUser): the program asks the activation of a held window only as it focuses
     // windows in order after a refused raise, a correction with windows to raise, which the naming
     // never counts; and every window may be put right afresh.
-    void activeNamedByUser(bool held) {
+    void activeNamedByUser(stacking::WindowId named, const std::vector<stacking::Window>& windows) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
-        if (held && focus::namedByTheUser(corrected) && renewalsByNaming < kRenewalsByNaming) {
+        if (focus::namedByTheUser(named, windows, corrected) && renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
         }
@@ -389,6 +389,18 @@ struct WatchState {
     // The rules hold: a breach met again is a change of its own (the user clicked the locked main
     // window's title bar twice), not the manager's late step.
     void rulesHeld() { corrected.clear(); }
+    // The window the last correction gave the focus, until the manager names it active.
+    xcb_window_t focusGiven = XCB_WINDOW_NONE;
+    // The manager named a window active: where it is the one the last correction gave the focus, the
+    // manager took the correction, as the rules holding tell, and what it names after that answers
+    // none of the corrections made. A loaded manager (afterstep) took a box's correction half a
+    // second late, and the user's click on the title bar of the game beneath it came 46 ms after,
+    // before any reading: the game named active then was the user's turn, not an answer.
+    void activeNamed(xcb_window_t window) {
+        if (window == XCB_WINDOW_NONE || window != focusGiven) return;
+        focusGiven = XCB_WINDOW_NONE;
+        rulesHeld();
+    }
     // Whether a correction touching the windows may be made: none of them spent its budget.
     bool mayCorrect(const std::vector<xcb_window_t>& touched) const {
         return std::ranges::none_of(touched, [&](xcb_window_t w) {
@@ -437,7 +449,8 @@ public:
           stacking_(internAtom(connection, "_NET_CLIENT_LIST_STACKING")),
           check_(internAtom(connection, "_NET_SUPPORTING_WM_CHECK")), supported_(internAtom(connection, "_NET_SUPPORTED")),
           wmState_(internAtom(connection, "WM_STATE")),
-          protocols_(internAtom(connection, "WM_PROTOCOLS")), deleteWindow_(internAtom(connection, "WM_DELETE_WINDOW")),
+          changeState_(internAtom(connection, "WM_CHANGE_STATE")), protocols_(internAtom(connection, "WM_PROTOCOLS")),
+          deleteWindow_(internAtom(connection, "WM_DELETE_WINDOW")),
           stamp_(unmappedWindow(rootWatch, XCB_EVENT_MASK_PROPERTY_CHANGE)), ours_(xcb_generate_id(connection)),
           notifier_(xcb_get_file_descriptor(rootWatch), QSocketNotifier::Read) {
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -521,6 +534,8 @@ public:
 private:
     // A window manager has done what it was given once its events pause this long.
     static constexpr int kQuietMs = 50;
+    // ICCCM's iconic state, asked of the manager through WM_CHANGE_STATE.
+    static constexpr std::uint32_t kIconic = 3;
 
     // The user's key or button on one of the program's windows, as Qt receives it (the pointer
     // through XInput 2 where the server has it), or the close box of one, which the manager passes
@@ -754,7 +769,11 @@ private:
                 state_.userTurnedToProgram(changed.time);
                 return;
             }
-            if (changed.atom == active_) state_.activeChangedAt = changed.time;
+            if (changed.atom == active_) {
+                state_.activeChangedAt = changed.time;
+                const std::vector<std::uint32_t> named = property32(rootWatch_, root_, active_, XCB_ATOM_WINDOW);
+                if (!named.empty()) state_.activeNamed(named.front());
+            }
             if (changed.atom == check_) readManager();
             // What the manager takes is read again when next needed.
             if (changed.atom == supported_) state_.activates.reset();
@@ -765,8 +784,18 @@ private:
             // A task bar or pager asking for one of the program's windows on the user's behalf, as
             // EWMH marks it; one asking for another program's window is no input to the program.
             const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-            if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2) return;
-            if (!frames_.contains(message.window) && std::ranges::find(tops_, message.window) == tops_.end()) return;
+            const bool ours =
+                frames_.contains(message.window) || std::ranges::find(tops_, message.window) != tops_.end();
+            // A pager minimizing one of them (WM_CHANGE_STATE, iconic) is the user's input to the
+            // program too, as the program minimizes none of its own: what the manager then does is
+            // put right afresh (afterstep, asked to minimize a box, left it shown and gave its game
+            // the keys, and the box's corrections spent before were never renewed).
+            if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
+                state_.userTurnedToProgram(XCB_CURRENT_TIME);
+                stampNow();
+                break;
+            }
+            if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
             state_.askedByTaskbar = message.window;
             state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
@@ -816,6 +845,7 @@ private:
         const bool counted = !refused && !opensBox(correction, reading);
         if (counted && !state_.mayCorrect(touched)) return;
         const bool again = state_.correctionMade(counted ? touched : std::vector<xcb_window_t>{}, reading.seen);
+        state_.focusGiven = correction.focus ? tops_[std::size_t(*correction.focus)] : xcb_window_t(XCB_WINDOW_NONE);
         focusInOrder(apply(correction, reading, again, refused, state_.focusTimes(), managerActivates()));
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
@@ -899,8 +929,7 @@ private:
         tops_ = std::move(tops);
         readManager();
         if (const auto named = reading.seen.drawnActive) {
-            const auto at = std::ranges::find(reading.seen.windows, *named, &stacking::Window::id);
-            state_.activeNamedByUser(at != reading.seen.windows.end() && !at->enabled);
+            state_.activeNamedByUser(*named, reading.seen.windows);
         }
     }
 
@@ -954,7 +983,7 @@ private:
     xcb_connection_t* rootWatch_;  // the watch's own, on which it hears the root
     WatchedProgram program_;
     xcb_window_t root_;
-    xcb_atom_t active_, stacking_, check_, supported_, wmState_, protocols_, deleteWindow_;
+    xcb_atom_t active_, stacking_, check_, supported_, wmState_, changeState_, protocols_, deleteWindow_;
     xcb_window_t qtFocus_ = XCB_WINDOW_NONE;  // as Qt's X plugin last heard it (heardQtsFocus)
     xcb_window_t stamp_;  // a window of the watch's own, never mapped, whose changes tell the server's time
     xcb_window_t ours_;   // an id of the program's own client (Qt's), by which its windows are told
