@@ -18,6 +18,23 @@ protected:
         QTimer::singleShot(ms, &turn, &QEventLoop::quit);
         turn.exec();
     }
+    // Plays a manager that undoes each correction, with no manager running, until the program's
+    // corrections of the main window raised over the game are spent; true once they are.
+    bool correctionsSpent(xcb_window_t main, xcb_window_t game) {
+        // The game's own coming forward as it shows is no correction: done before the first is asked.
+        settle();
+        for (const int round : {1, 2}) {
+            hand.raise(main);
+            if (!waitFor([&] { return level(game) > level(main); })) {
+                ADD_FAILURE() << "correction " << round << " never came";
+                return false;
+            }
+            settle();
+        }
+        hand.raise(main);
+        settle();
+        return level(main) > level(game);
+    }
     ManagerHand hand;
 };
 
@@ -143,16 +160,7 @@ TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
     const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    // The game's own coming forward as it shows is no correction: done before the first is asked.
-    settle();
-    for (const int round : {1, 2}) {
-        hand.raise(m);
-        ASSERT_TRUE(waitFor([&] { return level(g) > level(m); })) << "correction " << round << " never came";
-        settle();
-    }
-    hand.raise(m);
-    settle();
-    ASSERT_GT(level(m), level(g)) << "the manager was fought";
+    ASSERT_TRUE(correctionsSpent(m, g)) << "the manager was fought";
     const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
     settle();
     hand.askFromTaskbar(other);
@@ -161,6 +169,26 @@ TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     hand.markManager(other);
     settle();
     EXPECT_GT(level(m), level(g)) << "the manager was fought again after a client wrote the manager's mark";
+}
+
+// A pager asking to minimize one of the program's windows does so on the user's behalf, as the
+// program minimizes none of its own: what the manager makes of it is put right afresh (afterstep,
+// asked to minimize a box, left it shown and gave its game the keys, with the box's corrections
+// spent). Asking it for another program's window is no input to the program.
+TEST_F(Order, APagerMinimizingAWindowOfTheProgramsStartsCorrectionsAfresh) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    ASSERT_TRUE(correctionsSpent(m, g)) << "the manager was fought";
+    const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
+    settle();
+    ASSERT_TRUE(view.minimize(other));
+    settle();
+    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a pager minimized another program's window";
+    // With no manager, nothing minimizes the game: the request alone is heard.
+    ASSERT_TRUE(view.minimize(g));
+    EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "the pager's request started no corrections afresh";
 }
 
 // The program hears only what concerns its own windows: another program's window dragged about
