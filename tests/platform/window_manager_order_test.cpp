@@ -151,11 +151,14 @@ TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     }
 }
 
-// A task bar's request for another program's window is no input of the user's to the program, nor
-// is a client writing the manager's mark on the root where no manager changed: the corrections
-// spent on a manager that undoes them stay spent (each had started them afresh, so that the
-// program fought on).
-TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
+// Only the user's requests about the program's own windows start its corrections afresh. A task
+// bar's request for another program's window, a pager's minimizing of one, and a client writing the
+// manager's mark on the root where no manager changed leave the corrections spent on a manager that
+// undoes them spent (each had started them afresh, so that the program fought on). A pager
+// minimizing one of the program's windows does so on the user's behalf, as the program minimizes
+// none of its own: what the manager makes of it is put right afresh (afterstep, asked to minimize a
+// box, left it shown and gave its game the keys, with the box's corrections spent).
+TEST_F(Order, OnlyTheUsersRequestsAboutTheProgramsOwnWindowsStartCorrectionsAfresh) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
     Main& main = show<Main>();
     LockingGame& game = show<LockingGame>();
@@ -163,32 +166,25 @@ TEST_F(Order, ATaskBarTurningToAnotherProgramStartsNoCorrectionsAfresh) {
     ASSERT_TRUE(correctionsSpent(m, g)) << "the manager was fought";
     const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
     settle();
-    hand.askFromTaskbar(other);
-    settle();
-    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a task bar turned to another program";
-    hand.markManager(other);
-    settle();
-    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a client wrote the manager's mark";
-}
-
-// A pager asking to minimize one of the program's windows does so on the user's behalf, as the
-// program minimizes none of its own: what the manager makes of it is put right afresh (afterstep,
-// asked to minimize a box, left it shown and gave its game the keys, with the box's corrections
-// spent). Asking it for another program's window is no input to the program.
-TEST_F(Order, APagerMinimizingAWindowOfTheProgramsStartsCorrectionsAfresh) {
-    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    ASSERT_TRUE(correctionsSpent(m, g)) << "the manager was fought";
-    const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
-    settle();
-    ASSERT_TRUE(view.minimize(other));
-    settle();
-    EXPECT_GT(level(m), level(g)) << "the manager was fought again after a pager minimized another program's window";
+    const std::pair<std::string, std::function<bool()>> notTheProgramsOwn[] = {
+        {"a task bar turned to another program", [&] {
+             hand.askFromTaskbar(other);
+             return true;
+         }},
+        {"a pager minimized another program's window", [&] { return view.minimize(other); }},
+        {"a client wrote the manager's mark", [&] {
+             hand.markManager(other);
+             return true;
+         }},
+    };
+    for (const auto& [what, ask] : notTheProgramsOwn) {
+        ASSERT_TRUE(ask()) << what;
+        settle();
+        EXPECT_GT(level(m), level(g)) << "the manager was fought again after " << what;
+    }
     // With no manager, nothing minimizes the game: the request alone is heard.
     ASSERT_TRUE(view.minimize(g));
-    EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "the pager's request started no corrections afresh";
+    EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a pager minimizing the game started no corrections afresh";
 }
 
 // The program hears only what concerns its own windows: another program's window dragged about

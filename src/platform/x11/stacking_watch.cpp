@@ -307,6 +307,12 @@ struct WatchState {
     void userTurnedToProgram(xcb_timestamp_t time) {
         if (time != XCB_CURRENT_TIME && (userTime == XCB_CURRENT_TIME || later(time, userTime))) userTime = time;
         turnedSinceReading = true;
+        budgetRenewed();
+    }
+    // A pager minimized one of the program's windows on the user's behalf: what the manager makes of
+    // it may be put right afresh, but the user turned away rather than to the program, so neither the
+    // user's whereabouts nor the time the program's own activations are stamped with change.
+    void budgetRenewed() {
         renewalsByNaming = 0;
         freshBudget();
     }
@@ -408,9 +414,11 @@ struct WatchState {
             return at != corrections.end() && at->second >= kCorrectionsOfAWindow;
         });
     }
-    // A correction made of the breach seen; true where the same breach was met before since the rules
-    // last held: the manager's own doing, put right through it.
-    bool correctionMade(const std::vector<xcb_window_t>& touched, const stacking::Seen& seen) {
+    // A correction made of the breach seen, giving the focus to `focused` (none where it gives none);
+    // true where the same breach was met before since the rules last held: the manager's own doing,
+    // put right through it.
+    bool correctionMade(const std::vector<xcb_window_t>& touched, const stacking::Seen& seen, xcb_window_t focused) {
+        focusGiven = focused;
         for (const xcb_window_t w : touched) ++corrections[w];
         const bool again = std::ranges::find(corrected, seen) != corrected.end();
         if (!again) corrected.push_back(seen);
@@ -791,8 +799,7 @@ private:
             // put right afresh (afterstep, asked to minimize a box, left it shown and gave its game
             // the keys, and the box's corrections spent before were never renewed).
             if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
-                state_.userTurnedToProgram(XCB_CURRENT_TIME);
-                stampNow();
+                state_.budgetRenewed();
                 break;
             }
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
@@ -844,8 +851,9 @@ private:
         // the budget, which a manager's later doings then found spent.
         const bool counted = !refused && !opensBox(correction, reading);
         if (counted && !state_.mayCorrect(touched)) return;
-        const bool again = state_.correctionMade(counted ? touched : std::vector<xcb_window_t>{}, reading.seen);
-        state_.focusGiven = correction.focus ? tops_[std::size_t(*correction.focus)] : xcb_window_t(XCB_WINDOW_NONE);
+        const bool again =
+            state_.correctionMade(counted ? touched : std::vector<xcb_window_t>{}, reading.seen,
+                                  correction.focus ? tops_[std::size_t(*correction.focus)] : xcb_window_t(XCB_WINDOW_NONE));
         focusInOrder(apply(correction, reading, again, refused, state_.focusTimes(), managerActivates()));
         if (!correction.raise.empty() && !refused && managerActivates()) learnWhetherRaised(correction, reading);
     }
