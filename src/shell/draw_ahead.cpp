@@ -149,8 +149,8 @@ void stretchSolitairesAhead() {
 
 // One suit of face files a step, then the two backs, then the board, then the few files Hangman and
 // Sea War read as they first show (decoding them took half a millisecond of each first opening), then
-// Golf's faces at its size, a suit a step, then the solitaires' stock pile and starters.
-const std::array<std::function<void()>, 12> kReading{
+// Golf's faces at its size, a suit a step, and its stock, then the solitaires' stock pile and starters.
+const std::array<std::function<void()>, 13> kReading{
     [] { readFacesAhead(1); },
     [] { readFacesAhead(2); },
     [] { readFacesAhead(3); },
@@ -170,6 +170,9 @@ const std::array<std::function<void()>, 12> kReading{
     [] { drawGolfFacesAhead(art::kSuits[1]); },
     [] { drawGolfFacesAhead(art::kSuits[2]); },
     [] { drawGolfFacesAhead(art::kSuits[3]); },
+    // The stock Golf deals from, as it shows it (stretching it took 0.7 million instructions of
+    // Golf's first opening).
+    [] { platform::readAheadPicture(core::stockhalf, {golf::deckPixels()}); },
     stretchSolitairesAhead,
 };
 

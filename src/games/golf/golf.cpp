@@ -18,6 +18,8 @@ namespace {
 // The design's client area is 9420 x 6600 twips; the window's size adds its borders, title and menu bar.
 constexpr double kCardWidth = 975;
 constexpr double kCardHeight = 1335;
+constexpr double kDeckWidth = 1365;
+constexpr double kDeckHeight = 1695;
 // Above the visible area: where the stock cards wait and where the design keeps its spare pictures.
 constexpr double kOutOfSight = -1700;
 constexpr const char* kFlick = "flick.wav";
@@ -57,7 +59,7 @@ void golf::design() {
     Image1.Move(4080, 360, 1455, 1815);
     Image2.Move(3480, 0, 4575, 2295);
     deck.Stretch = true;
-    deck.Move(2040, 240, 1365, 1695);
+    deck.Move(2040, 240, kDeckWidth, kDeckHeight);
     deck.Picture = platform::Picture(art::deckPicture(1, art::DeckPicture::FullStock));
     halfdeck.Stretch = true;
     halfdeck.Move(5280, kOutOfSight, 1215, 1575);
@@ -94,6 +96,8 @@ void golf::scaletable(float scale) {
 
 // As `scaletable` scales the cards, and as their pictures are drawn.
 QSize golf::tableCardPixels() { return common::shownpixels(kCardWidth, kCardHeight, kFactors); }
+
+QSize golf::deckPixels() { return common::shownpixels(kDeckWidth, kDeckHeight, kFactors); }
 
 void golf::Form_Activate() { common::lockowner(*this); }
 

@@ -25,6 +25,9 @@ public:
     // The size in pixels the table's cards show at on this screen, known before the window is made:
     // the chooser draws the faces at it while the user picks.
     static QSize tableCardPixels();
+    // The size in pixels the stock shows at on this screen, for the chooser to stretch its
+    // picture to while the user picks.
+    static QSize deckPixels();
 
     // The 52 faces kept in the window.
     common::FaceSet faces;

@@ -72,21 +72,25 @@ QImage decode(detail::FileReader& reader, const std::filesystem::path& path, std
     return paintable(image);
 }
 
+// Whether the path still holds what the reading was made of: the program has not written it since,
+// and the file system tells the same file. A file that was read is asked without opening it (a card
+// game loads its few files for every card it lays out, dozens at each deal); one that could not be
+// read is tried again, and stands while it fails the same way.
+bool stillCurrent(const Decoded& reading, const std::filesystem::path& path) {
+    if (reading.writtenBefore != detail::timesWritten(path)) return false;
+    if (reading.status == detail::FileReader::Status::Open) return detail::regularFileIdentity(path) == reading.identity;
+    const detail::FileReader again(path, FileKind::Picture);
+    return again.status() == reading.status && again.identity() == reading.identity;
+}
+
 // The file as it is now: the remembered reading while the file is the one it was, else a new one.
 Decoded& current(std::string_view file) {
     const std::filesystem::path path = detail::filePath(file);
     DecodedFiles& files = decodedFiles();
     const std::string key = path.string();
     const auto known = files.byPath.find(key);
-    // A reading of a file still the one read stands, asked of the file system without opening the
-    // file: a card game loads its few files for every card it lays out, dozens at each deal.
-    if (known != files.byPath.end() && known->second.status == detail::FileReader::Status::Open &&
-        known->second.writtenBefore == detail::timesWritten(path) && detail::regularFileIdentity(path) == known->second.identity)
-        return known->second;
+    if (known != files.byPath.end() && stillCurrent(known->second, path)) return known->second;
     detail::FileReader reader(path, FileKind::Picture);
-    if (known != files.byPath.end() && known->second.status == reader.status() &&
-        known->second.identity == reader.identity() && known->second.writtenBefore == detail::timesWritten(path))
-        return known->second;
     std::ostringstream said;
     Decoded now{reader.status(), reader.identity(), detail::timesWritten(path), decode(reader, path, said), said.str()};
     if (known == files.byPath.end()) {

@@ -34,6 +34,9 @@ public:
     TreeWidget(TreeView& owner, QWidget* parent) : QTreeWidget(parent), owner_(owner) {
         setHeaderHidden(true);
         setRootIsDecorated(true);
+        // Every item of the classic tree is one height (its font's, or its image list's): the view
+        // need not ask each row for its own, which took a tenth of the chooser's first opening.
+        setUniformRowHeights(true);
         connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { owner_.expandedByUser(item, true); });
         connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { owner_.expandedByUser(item, false); });
     }
