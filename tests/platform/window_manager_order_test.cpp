@@ -187,6 +187,51 @@ TEST_F(Order, OnlyTheUsersRequestsAboutTheProgramsOwnWindowsStartCorrectionsAfre
     EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a pager minimizing the game started no corrections afresh";
 }
 
+// A manager names a window active as it answers a request of the user's: a click into one of the
+// program's windows, a task bar's request for one, a pager's to minimize one. That naming is no
+// turn of the user's of its own: each of the user's next three turns to the locked main window by
+// its title bar, which reach the manager alone, hands the keys on to the game holding it (afterstep
+// named Euchre, clicked into under its box, and the game a pager had asked to minimize the box of,
+// each naming counted as a turn, and the third click on a title bar after it left the keys under the
+// box). The test plays a manager that focuses the main window and names it active, and names the
+// game active as the program gives it the keys.
+TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    settle();
+    const auto turnToMain = [&] {
+        hand.focus(m);
+        hand.nameActive(m);
+        const bool handedOn = waitFor([&] {
+            if (hand.focused() != g) return false;
+            hand.nameActive(g);
+            return true;
+        });
+        settle();
+        return handedOn;
+    };
+    const std::pair<std::string, std::function<bool()>> requests[] = {
+        {"a click into the locked main window",
+         [&] { return clickUncovered(main, {game.topLevel()}) && waitFor([&] { return hand.focused() == g; }); }},
+        {"a task bar's request for the main window", [&] {
+             hand.askFromTaskbar(m);
+             return true;
+         }},
+        {"a pager's request to minimize the game", [&] { return view.minimize(g); }},
+    };
+    for (const auto& [what, request] : requests) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(request()) << "could not ask";
+        settle();
+        ASSERT_TRUE(turnToMain()) << "the manager's answer left the keys on the locked main window";
+        for (const int click : {1, 2, 3})
+            EXPECT_TRUE(turnToMain()) << "title bar click " << click << " left the keys on the locked main window";
+    }
+}
+
 // The program hears only what concerns its own windows: another program's window dragged about
 // (moved fifty times) never wakes its watch, nor does Qt hear the requests clients make of the
 // manager through the root.

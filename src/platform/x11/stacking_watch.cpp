@@ -316,6 +316,36 @@ struct WatchState {
         renewalsByNaming = 0;
         freshBudget();
     }
+    // The user's request awaiting the manager's answer, after the time it was made (none known: the
+    // next naming heard on the root); the time of the naming that answered the last.
+    std::optional<xcb_timestamp_t> answerAwaited;
+    xcb_timestamp_t answeredAt = XCB_CURRENT_TIME;
+    // A request of the user's the manager answers by naming a window active: a click into one of
+    // the program's windows (a manager focuses what is clicked), a task bar's or a pager's request
+    // about one. The first naming after it is its answer, no turn of the user's of its own, and
+    // starts nothing afresh again: afterstep named Euchre, clicked into under its box, and the game
+    // a pager had asked to minimize the box of, and each naming spent a renewal by naming, so that
+    // the user's third click on a title bar after it found them spent and the keys left on a window
+    // under its box. A click answered is known by its time, as its naming may be heard first; a
+    // request heard on the root, by the naming heard after it there.
+    void clicked(xcb_timestamp_t time) {
+        if (activeChangedAt != XCB_CURRENT_TIME && time != XCB_CURRENT_TIME && later(activeChangedAt, time)) {
+            answeredAt = activeChangedAt;
+            answerAwaited.reset();
+            return;
+        }
+        answerAwaited = time;
+    }
+    void requestedOnRoot() { answerAwaited = XCB_CURRENT_TIME; }
+    // The manager named a window active (none where it names none) at the time.
+    void activeChanged(xcb_timestamp_t time, std::optional<xcb_window_t> named) {
+        activeChangedAt = time;
+        if (answerAwaited && (*answerAwaited == XCB_CURRENT_TIME || !later(*answerAwaited, time))) {
+            answeredAt = time;
+            answerAwaited.reset();
+        }
+        if (named) activeNamed(*named);
+    }
     // The user's input to one of the program's windows: the user is in that window, whether or not
     // X gave it the keys.
     void userInputTo(xcb_window_t window, xcb_timestamp_t time) {
@@ -383,6 +413,7 @@ struct WatchState {
     void activeNamedByUser(stacking::WindowId named, const std::vector<stacking::Window>& windows) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
+        if (activeChangedAt == answeredAt) return;
         if (focus::namedByTheUser(named, windows, corrected) && renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
@@ -477,6 +508,7 @@ public:
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
+            if (input->click) state_.clicked(input->time);
             timer_.start(kQuietMs);
         }
         heardQtsFocus(event);
@@ -551,6 +583,7 @@ private:
     struct Input {
         xcb_window_t window;
         xcb_timestamp_t time;
+        bool click = false;  // a button pressed, or a touch begun
     };
     std::optional<Input> userInput(const xcb_generic_event_t& event) const {
         switch (event.response_type & 0x7f) {
@@ -568,7 +601,7 @@ private:
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
-            return Input{button.event, button.time};
+            return Input{button.event, button.time, (event.response_type & 0x7f) == XCB_BUTTON_PRESS};
         }
         case XCB_GE_GENERIC:
             break;
@@ -584,7 +617,8 @@ private:
         case XCB_INPUT_BUTTON_RELEASE:
         case XCB_INPUT_TOUCH_BEGIN: {
             const auto& input = reinterpret_cast<const xcb_input_button_press_event_t&>(event);
-            return Input{input.event, input.time};
+            return Input{input.event, input.time,
+                         generic.event_type == XCB_INPUT_BUTTON_PRESS || generic.event_type == XCB_INPUT_TOUCH_BEGIN};
         }
         default:
             return std::nullopt;
@@ -778,9 +812,8 @@ private:
                 return;
             }
             if (changed.atom == active_) {
-                state_.activeChangedAt = changed.time;
                 const std::vector<std::uint32_t> named = property32(rootWatch_, root_, active_, XCB_ATOM_WINDOW);
-                if (!named.empty()) state_.activeNamed(named.front());
+                state_.activeChanged(changed.time, named.empty() ? std::nullopt : std::optional(xcb_window_t(named.front())));
             }
             if (changed.atom == check_) readManager();
             // What the manager takes is read again when next needed.
@@ -800,9 +833,11 @@ private:
             // the keys, and the box's corrections spent before were never renewed).
             if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
                 state_.budgetRenewed();
+                state_.requestedOnRoot();
                 break;
             }
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
+            state_.requestedOnRoot();
             state_.askedByTaskbar = message.window;
             state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
