@@ -232,6 +232,37 @@ TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
     }
 }
 
+// The manager takes the program's hand-on of the keys to the game, and the user clicks the locked
+// main window's title bar again before the program has read anything since: the turn is the
+// user's, not the manager's answer to the hand-on, and the keys go on to the game each time (a
+// loaded afterstep took a box's correction half a second late, and the click on the title bar of
+// the game beneath it came 46 ms after). The manager's naming of the game is gone by the time the
+// program hears it; the keys X gave the game tell the hand-on taken, in order with the click.
+TEST_F(Order, ATitleBarClickedRightAfterTheManagerTookAHandOnIsTheUsersTurn) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    // The user's click into the game, which the manager names active, starts the turns afresh.
+    ASSERT_TRUE(clickUncovered(game, {}));
+    ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the click gave the game no keys";
+    hand.nameActive(g);
+    settle();
+    hand.focus(m);
+    hand.nameActive(m);
+    for (const int click : {1, 2, 3}) {
+        SCOPED_TRACE("title bar click " + std::to_string(click));
+        ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the keys stayed on the locked main window";
+        hand.nameActive(g);
+        if (click == 3) break;
+        hand.focus(m);
+        hand.nameActive(m);
+    }
+    settle();
+    EXPECT_EQ(hand.focused(), g) << "the keys left the game";
+}
+
 // The program hears only what concerns its own windows: another program's window dragged about
 // (moved fifty times) never wakes its watch, nor does Qt hear the requests clients make of the
 // manager through the root.

@@ -344,7 +344,7 @@ struct WatchState {
             answeredAt = time;
             answerAwaited.reset();
         }
-        if (named) activeNamed(*named);
+        if (named) correctionTaken(*named);
     }
     // The user's input to one of the program's windows: the user is in that window, whether or not
     // X gave it the keys.
@@ -426,14 +426,17 @@ struct WatchState {
     // The rules hold: a breach met again is a change of its own (the user clicked the locked main
     // window's title bar twice), not the manager's late step.
     void rulesHeld() { corrected.clear(); }
-    // The window the last correction gave the focus, until the manager names it active.
+    // The window the last correction gave the focus, until it has it.
     xcb_window_t focusGiven = XCB_WINDOW_NONE;
-    // The manager named a window active: where it is the one the last correction gave the focus, the
-    // manager took the correction, as the rules holding tell, and what it names after that answers
-    // none of the corrections made. A loaded manager (afterstep) took a box's correction half a
-    // second late, and the user's click on the title bar of the game beneath it came 46 ms after,
-    // before any reading: the game named active then was the user's turn, not an answer.
-    void activeNamed(xcb_window_t window) {
+    // The window the last correction gave the focus has it: X gave it the keys, as Qt's connection
+    // tells in order with the focus changes after it, or, where it had them and the correction only
+    // asked the manager to name it, the manager named it active. The correction took, as the rules
+    // holding tell, and what the manager names after that answers none of the corrections made. A
+    // loaded manager (afterstep) took a box's correction half a second late, and the user's click on
+    // the title bar of the game beneath it came 46 ms after, before any reading: the game named
+    // active then was the user's turn, not an answer. The naming is read as it is heard, and may
+    // already be a later one: the keys given are never missed so.
+    void correctionTaken(xcb_window_t window) {
         if (window == XCB_WINDOW_NONE || window != focusGiven) return;
         focusGiven = XCB_WINDOW_NONE;
         rulesHeld();
@@ -683,6 +686,7 @@ private:
             const auto& change = reinterpret_cast<const xcb_focus_in_event_t&>(event);
             if (change.detail == XCB_NOTIFY_DETAIL_POINTER) return;  // as Qt, which passes these over
             qtFocus_ = (event.response_type & 0x7f) == XCB_FOCUS_IN ? change.event : xcb_window_t(XCB_WINDOW_NONE);
+            if (!(event.response_type & 0x80)) state_.correctionTaken(qtFocus_);
             return;
         }
         case XCB_CLIENT_MESSAGE: {
