@@ -230,6 +230,17 @@ TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
         for (const int click : {1, 2, 3})
             EXPECT_TRUE(turnToMain()) << "title bar click " << click << " left the keys on the locked main window";
     }
+    // A click into the game the manager names active already awaits no answer: the user's next turn
+    // by the main window's title bar, after the focus was twice lost to nothing and given back since
+    // the click, is the user's and hands the keys on again.
+    ASSERT_TRUE(clickUncovered(game, {}));
+    settle();
+    for (const int lost : {1, 2}) {
+        hand.focus(XCB_WINDOW_NONE);
+        ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the focus lost " << lost << " never came back";
+        settle();
+    }
+    EXPECT_TRUE(turnToMain()) << "the title bar click after the click into the game left the keys on the main window";
 }
 
 // The manager takes the program's hand-on of the keys to the game, and the user clicks the locked

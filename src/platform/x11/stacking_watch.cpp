@@ -317,9 +317,11 @@ struct WatchState {
         freshBudget();
     }
     // The user's request awaiting the manager's answer, after the time it was made (none known: the
-    // next naming heard on the root); the time of the naming that answered the last.
+    // next naming heard on the root); the time of the naming that answered the last; the window the
+    // manager names active as last heard.
     std::optional<xcb_timestamp_t> answerAwaited;
     xcb_timestamp_t answeredAt = XCB_CURRENT_TIME;
+    xcb_window_t namedActive = XCB_WINDOW_NONE;
     // A request of the user's the manager answers by naming a window active: a click into one of
     // the program's windows (a manager focuses what is clicked), a task bar's or a pager's request
     // about one. The first naming after it is its answer, no turn of the user's of its own, and
@@ -327,19 +329,25 @@ struct WatchState {
     // a pager had asked to minimize the box of, and each naming spent a renewal by naming, so that
     // the user's third click on a title bar after it found them spent and the keys left on a window
     // under its box. A click answered is known by its time, as its naming may be heard first; a
-    // request heard on the root, by the naming heard after it there.
-    void clicked(xcb_timestamp_t time) {
+    // request heard on the root, by the naming heard after it there. A click into the window named
+    // active already, or a task bar's request for it, awaits none: the manager names it no more, and
+    // a later naming is no answer.
+    void clicked(xcb_window_t window, xcb_timestamp_t time) {
         if (activeChangedAt != XCB_CURRENT_TIME && time != XCB_CURRENT_TIME && later(activeChangedAt, time)) {
             answeredAt = activeChangedAt;
             answerAwaited.reset();
             return;
         }
-        answerAwaited = time;
+        answerAwaited = window == namedActive ? std::nullopt : std::optional(time);
     }
-    void requestedOnRoot() { answerAwaited = XCB_CURRENT_TIME; }
+    // A task bar's request for the window, or a pager's about one (none named).
+    void requestedOnRoot(std::optional<xcb_window_t> asked) {
+        answerAwaited = asked == namedActive ? std::nullopt : std::optional<xcb_timestamp_t>(XCB_CURRENT_TIME);
+    }
     // The manager named a window active (none where it names none) at the time.
     void activeChanged(xcb_timestamp_t time, std::optional<xcb_window_t> named) {
         activeChangedAt = time;
+        namedActive = named.value_or(XCB_WINDOW_NONE);
         if (answerAwaited && (*answerAwaited == XCB_CURRENT_TIME || !later(*answerAwaited, time))) {
             answeredAt = time;
             answerAwaited.reset();
@@ -511,7 +519,7 @@ public:
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
-            if (input->click) state_.clicked(input->time);
+            if (input->click) state_.clicked(input->window, input->time);
             timer_.start(kQuietMs);
         }
         heardQtsFocus(event);
@@ -837,11 +845,11 @@ private:
             // the keys, and the box's corrections spent before were never renewed).
             if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
                 state_.budgetRenewed();
-                state_.requestedOnRoot();
+                state_.requestedOnRoot(std::nullopt);
                 break;
             }
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
-            state_.requestedOnRoot();
+            state_.requestedOnRoot(message.window);
             state_.askedByTaskbar = message.window;
             state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
