@@ -243,6 +243,34 @@ TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
     EXPECT_TRUE(turnToMain()) << "the title bar click after the click into the game left the keys on the main window";
 }
 
+// The manager's answer to a click into the locked main window may come after the program has put
+// right what the click did: it raises the main window again and names it active, and then undoes
+// the next correction too with a late step of its own (a loaded afterstep did, and the keys stayed
+// on the main window). What the answer makes of the request is put right afresh, as the request's
+// own, so the game ends above the main window with the keys. The test plays the manager.
+TEST_F(Order, AManagersLateAnswerToAClickIsPutRightAfresh) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    settle();
+    const auto gameOnTop = [&] { return level(g) > level(m) && hand.focused() == g; };
+    ASSERT_TRUE(clickUncovered(main, {game.topLevel()}));
+    settle();
+    hand.raise(m);
+    ASSERT_TRUE(waitFor(gameOnTop)) << "the click was not put right";
+    settle();
+    hand.raise(m);
+    hand.nameActive(m);
+    ASSERT_TRUE(waitFor(gameOnTop)) << "the manager's answer was not put right";
+    settle();
+    hand.raise(m);
+    EXPECT_TRUE(waitFor(gameOnTop)) << "the manager's late step was not put right";
+    settle();
+    EXPECT_TRUE(gameOnTop()) << "the keys left the game";
+}
+
 // The manager takes the program's hand-on of the keys to the game, and the user clicks the locked
 // main window's title bar again before the program has read anything since: the turn is the
 // user's, not the manager's answer to the hand-on, and the keys go on to the game each time (a

@@ -325,7 +325,7 @@ struct WatchState {
     // A request of the user's the manager answers by naming a window active: a click into one of
     // the program's windows (a manager focuses what is clicked), a task bar's or a pager's request
     // about one. The first naming after it is its answer, no turn of the user's of its own, and
-    // starts nothing afresh again: afterstep named Euchre, clicked into under its box, and the game
+    // spends no renewal by naming: afterstep named Euchre, clicked into under its box, and the game
     // a pager had asked to minimize the box of, and each naming spent a renewal by naming, so that
     // the user's third click on a title bar after it found them spent and the keys left on a window
     // under its box. A click answered is known by its time, as its naming may be heard first; a
@@ -421,7 +421,13 @@ struct WatchState {
     void activeNamedByUser(stacking::WindowId named, const std::vector<stacking::Window>& windows) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
-        if (activeChangedAt == answeredAt) return;
+        // The answer may come after corrections made meanwhile (a loaded afterstep named the locked
+        // main window clicked after the program had handed the keys on to the game, and undid the
+        // next hand-on too): what it makes of the request is put right afresh, as the request's own.
+        if (activeChangedAt == answeredAt) {
+            if (focus::namedByTheUser(named, windows, corrected)) freshBudget();
+            return;
+        }
         if (focus::namedByTheUser(named, windows, corrected) && renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
