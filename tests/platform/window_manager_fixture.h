@@ -153,7 +153,13 @@ private:
 class ManagerHand {
 public:
     ManagerHand() : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {}
-    ~ManagerHand() { xcb_disconnect(connection_); }
+    ~ManagerHand() {
+        // The marks of a manager it played go with it.
+        if (check_ != XCB_WINDOW_NONE)
+            for (const char* mark : {"_NET_SUPPORTING_WM_CHECK", "_NET_ACTIVE_WINDOW"})
+                xcb_delete_property(connection_, platform::rootWindow(connection_), platform::internAtom(connection_, mark));
+        xcb_disconnect(connection_);
+    }
     ManagerHand(const ManagerHand&) = delete;
     ManagerHand& operator=(const ManagerHand&) = delete;
 
@@ -188,6 +194,24 @@ public:
                             &window);
         xcb_flush(connection_);
     }
+    // Plays a running manager as far as the program reads one: a check window of the hand's own,
+    // named on the root and on itself; it takes no requests.
+    void markManagerRunning() {
+        check_ = xcb_generate_id(connection_);
+        const xcb_window_t root = platform::rootWindow(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, check_, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t mark = platform::internAtom(connection_, "_NET_SUPPORTING_WM_CHECK");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, check_, mark, XCB_ATOM_WINDOW, 32, 1, &check_);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root, mark, XCB_ATOM_WINDOW, 32, 1, &check_);
+        handled();
+    }
+    // Names the window active on the root, as a manager does as it focuses it.
+    void nameActive(xcb_window_t window) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, platform::rootWindow(connection_),
+                            platform::internAtom(connection_, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &window);
+        handled();
+    }
     xcb_window_t focused() {
         const auto focus =
             platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -201,6 +225,7 @@ private:
     void handled() { platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
     xcb_connection_t* connection_;
+    xcb_window_t check_ = XCB_WINDOW_NONE;  // the check window of a manager the hand plays
 };
 
 class WindowManager : public ::testing::Test {

@@ -187,6 +187,121 @@ TEST_F(Order, OnlyTheUsersRequestsAboutTheProgramsOwnWindowsStartCorrectionsAfre
     EXPECT_TRUE(waitFor([&] { return level(g) > level(m); })) << "a pager minimizing the game started no corrections afresh";
 }
 
+// A manager names a window active as it answers a request of the user's: a click into one of the
+// program's windows, a task bar's request for one, a pager's to minimize one. That naming is no
+// turn of the user's of its own: each of the user's next three turns to the locked main window by
+// its title bar, which reach the manager alone, hands the keys on to the game holding it (afterstep
+// named Euchre, clicked into under its box, and the game a pager had asked to minimize the box of,
+// each naming counted as a turn, and the third click on a title bar after it left the keys under the
+// box). The test plays a manager that focuses the main window and names it active, and names the
+// game active as the program gives it the keys.
+TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    settle();
+    const auto turnToMain = [&] {
+        hand.focus(m);
+        hand.nameActive(m);
+        const bool handedOn = waitFor([&] {
+            if (hand.focused() != g) return false;
+            hand.nameActive(g);
+            return true;
+        });
+        settle();
+        return handedOn;
+    };
+    const std::pair<std::string, std::function<bool()>> requests[] = {
+        {"a click into the locked main window",
+         [&] { return clickUncovered(main, {game.topLevel()}) && waitFor([&] { return hand.focused() == g; }); }},
+        {"a task bar's request for the main window", [&] {
+             hand.askFromTaskbar(m);
+             return true;
+         }},
+        {"a pager's request to minimize the game", [&] { return view.minimize(g); }},
+    };
+    for (const auto& [what, request] : requests) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(request()) << "could not ask";
+        settle();
+        ASSERT_TRUE(turnToMain()) << "the manager's answer left the keys on the locked main window";
+        for (const int click : {1, 2, 3})
+            EXPECT_TRUE(turnToMain()) << "title bar click " << click << " left the keys on the locked main window";
+    }
+    // A click into the game the manager names active already awaits no answer: the user's next turn
+    // by the main window's title bar, after the focus was twice lost to nothing and given back since
+    // the click, is the user's and hands the keys on again.
+    ASSERT_TRUE(clickUncovered(game, {}));
+    settle();
+    for (const int lost : {1, 2}) {
+        hand.focus(XCB_WINDOW_NONE);
+        ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the focus lost " << lost << " never came back";
+        settle();
+    }
+    EXPECT_TRUE(turnToMain()) << "the title bar click after the click into the game left the keys on the main window";
+}
+
+// The manager's answer to a click into the locked main window may come after the program has put
+// right what the click did: it raises the main window again and names it active, and then undoes
+// the next correction too with a late step of its own (a loaded afterstep did, and the keys stayed
+// on the main window). What the answer makes of the request is put right afresh, as the request's
+// own, so the game ends above the main window with the keys. The test plays the manager.
+TEST_F(Order, AManagersLateAnswerToAClickIsPutRightAfresh) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    settle();
+    const auto gameOnTop = [&] { return level(g) > level(m) && hand.focused() == g; };
+    ASSERT_TRUE(clickUncovered(main, {game.topLevel()}));
+    settle();
+    hand.raise(m);
+    ASSERT_TRUE(waitFor(gameOnTop)) << "the click was not put right";
+    settle();
+    hand.raise(m);
+    hand.nameActive(m);
+    ASSERT_TRUE(waitFor(gameOnTop)) << "the manager's answer was not put right";
+    settle();
+    hand.raise(m);
+    EXPECT_TRUE(waitFor(gameOnTop)) << "the manager's late step was not put right";
+    settle();
+    EXPECT_TRUE(gameOnTop()) << "the keys left the game";
+}
+
+// The manager takes the program's hand-on of the keys to the game, and the user clicks the locked
+// main window's title bar again before the program has read anything since: the turn is the
+// user's, not the manager's answer to the hand-on, and the keys go on to the game each time (a
+// loaded afterstep took a box's correction half a second late, and the click on the title bar of
+// the game beneath it came 46 ms after). The manager's naming of the game is gone by the time the
+// program hears it; the keys X gave the game tell the hand-on taken, in order with the click.
+TEST_F(Order, ATitleBarClickedRightAfterTheManagerTookAHandOnIsTheUsersTurn) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    Main& main = show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    hand.markManagerRunning();
+    // The user's click into the game, which the manager names active, starts the turns afresh.
+    ASSERT_TRUE(clickUncovered(game, {}));
+    ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the click gave the game no keys";
+    hand.nameActive(g);
+    settle();
+    hand.focus(m);
+    hand.nameActive(m);
+    for (const int click : {1, 2, 3}) {
+        SCOPED_TRACE("title bar click " + std::to_string(click));
+        ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the keys stayed on the locked main window";
+        hand.nameActive(g);
+        if (click == 3) break;
+        hand.focus(m);
+        hand.nameActive(m);
+    }
+    settle();
+    EXPECT_EQ(hand.focused(), g) << "the keys left the game";
+}
+
 // The program hears only what concerns its own windows: another program's window dragged about
 // (moved fifty times) never wakes its watch, nor does Qt hear the requests clients make of the
 // manager through the root.

@@ -316,6 +316,44 @@ struct WatchState {
         renewalsByNaming = 0;
         freshBudget();
     }
+    // The user's request awaiting the manager's answer, after the time it was made (none known: the
+    // next naming heard on the root); the time of the naming that answered the last; the window the
+    // manager names active as last heard.
+    std::optional<xcb_timestamp_t> answerAwaited;
+    xcb_timestamp_t answeredAt = XCB_CURRENT_TIME;
+    xcb_window_t namedActive = XCB_WINDOW_NONE;
+    // A request of the user's the manager answers by naming a window active: a click into one of
+    // the program's windows (a manager focuses what is clicked), a task bar's or a pager's request
+    // about one. The first naming after it is its answer, no turn of the user's of its own, and
+    // spends no renewal by naming: afterstep named Euchre, clicked into under its box, and the game
+    // a pager had asked to minimize the box of, and each naming spent a renewal by naming, so that
+    // the user's third click on a title bar after it found them spent and the keys left on a window
+    // under its box. A click answered is known by its time, as its naming may be heard first; a
+    // request heard on the root, by the naming heard after it there. A click into the window named
+    // active already, or a task bar's request for it, awaits none: the manager names it no more, and
+    // a later naming is no answer.
+    void clicked(xcb_window_t window, xcb_timestamp_t time) {
+        if (activeChangedAt != XCB_CURRENT_TIME && time != XCB_CURRENT_TIME && later(activeChangedAt, time)) {
+            answeredAt = activeChangedAt;
+            answerAwaited.reset();
+            return;
+        }
+        answerAwaited = window == namedActive ? std::nullopt : std::optional(time);
+    }
+    // A task bar's request for the window, or a pager's about one (none named).
+    void requestedOnRoot(std::optional<xcb_window_t> asked) {
+        answerAwaited = asked == namedActive ? std::nullopt : std::optional<xcb_timestamp_t>(XCB_CURRENT_TIME);
+    }
+    // The manager named a window active (none where it names none) at the time.
+    void activeChanged(xcb_timestamp_t time, std::optional<xcb_window_t> named) {
+        activeChangedAt = time;
+        namedActive = named.value_or(XCB_WINDOW_NONE);
+        if (answerAwaited && (*answerAwaited == XCB_CURRENT_TIME || !later(*answerAwaited, time))) {
+            answeredAt = time;
+            answerAwaited.reset();
+        }
+        if (named) correctionTaken(*named);
+    }
     // The user's input to one of the program's windows: the user is in that window, whether or not
     // X gave it the keys.
     void userInputTo(xcb_window_t window, xcb_timestamp_t time) {
@@ -383,6 +421,13 @@ struct WatchState {
     void activeNamedByUser(stacking::WindowId named, const std::vector<stacking::Window>& windows) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
+        // The answer may come after corrections made meanwhile (a loaded afterstep named the locked
+        // main window clicked after the program had handed the keys on to the game, and undid the
+        // next hand-on too): what it makes of the request is put right afresh, as the request's own.
+        if (activeChangedAt == answeredAt) {
+            if (focus::namedByTheUser(named, windows, corrected)) freshBudget();
+            return;
+        }
         if (focus::namedByTheUser(named, windows, corrected) && renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
@@ -395,14 +440,17 @@ struct WatchState {
     // The rules hold: a breach met again is a change of its own (the user clicked the locked main
     // window's title bar twice), not the manager's late step.
     void rulesHeld() { corrected.clear(); }
-    // The window the last correction gave the focus, until the manager names it active.
+    // The window the last correction gave the focus, until it has it.
     xcb_window_t focusGiven = XCB_WINDOW_NONE;
-    // The manager named a window active: where it is the one the last correction gave the focus, the
-    // manager took the correction, as the rules holding tell, and what it names after that answers
-    // none of the corrections made. A loaded manager (afterstep) took a box's correction half a
-    // second late, and the user's click on the title bar of the game beneath it came 46 ms after,
-    // before any reading: the game named active then was the user's turn, not an answer.
-    void activeNamed(xcb_window_t window) {
+    // The window the last correction gave the focus has it: X gave it the keys, as Qt's connection
+    // tells in order with the focus changes after it, or, where it had them and the correction only
+    // asked the manager to name it, the manager named it active. The correction took, as the rules
+    // holding tell, and what the manager names after that answers none of the corrections made. A
+    // loaded manager (afterstep) took a box's correction half a second late, and the user's click on
+    // the title bar of the game beneath it came 46 ms after, before any reading: the game named
+    // active then was the user's turn, not an answer. The naming is read as it is heard, and may
+    // already be a later one: the keys given are never missed so.
+    void correctionTaken(xcb_window_t window) {
         if (window == XCB_WINDOW_NONE || window != focusGiven) return;
         focusGiven = XCB_WINDOW_NONE;
         rulesHeld();
@@ -477,6 +525,7 @@ public:
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
+            if (input->click) state_.clicked(input->window, input->time);
             timer_.start(kQuietMs);
         }
         heardQtsFocus(event);
@@ -551,6 +600,7 @@ private:
     struct Input {
         xcb_window_t window;
         xcb_timestamp_t time;
+        bool click = false;  // a button pressed, or a touch begun
     };
     std::optional<Input> userInput(const xcb_generic_event_t& event) const {
         switch (event.response_type & 0x7f) {
@@ -568,7 +618,7 @@ private:
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
-            return Input{button.event, button.time};
+            return Input{button.event, button.time, (event.response_type & 0x7f) == XCB_BUTTON_PRESS};
         }
         case XCB_GE_GENERIC:
             break;
@@ -584,7 +634,8 @@ private:
         case XCB_INPUT_BUTTON_RELEASE:
         case XCB_INPUT_TOUCH_BEGIN: {
             const auto& input = reinterpret_cast<const xcb_input_button_press_event_t&>(event);
-            return Input{input.event, input.time};
+            return Input{input.event, input.time,
+                         generic.event_type == XCB_INPUT_BUTTON_PRESS || generic.event_type == XCB_INPUT_TOUCH_BEGIN};
         }
         default:
             return std::nullopt;
@@ -649,6 +700,7 @@ private:
             const auto& change = reinterpret_cast<const xcb_focus_in_event_t&>(event);
             if (change.detail == XCB_NOTIFY_DETAIL_POINTER) return;  // as Qt, which passes these over
             qtFocus_ = (event.response_type & 0x7f) == XCB_FOCUS_IN ? change.event : xcb_window_t(XCB_WINDOW_NONE);
+            if (!(event.response_type & 0x80)) state_.correctionTaken(qtFocus_);
             return;
         }
         case XCB_CLIENT_MESSAGE: {
@@ -778,9 +830,8 @@ private:
                 return;
             }
             if (changed.atom == active_) {
-                state_.activeChangedAt = changed.time;
                 const std::vector<std::uint32_t> named = property32(rootWatch_, root_, active_, XCB_ATOM_WINDOW);
-                if (!named.empty()) state_.activeNamed(named.front());
+                state_.activeChanged(changed.time, named.empty() ? std::nullopt : std::optional(xcb_window_t(named.front())));
             }
             if (changed.atom == check_) readManager();
             // What the manager takes is read again when next needed.
@@ -800,9 +851,11 @@ private:
             // the keys, and the box's corrections spent before were never renewed).
             if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
                 state_.budgetRenewed();
+                state_.requestedOnRoot(std::nullopt);
                 break;
             }
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
+            state_.requestedOnRoot(message.window);
             state_.askedByTaskbar = message.window;
             state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
