@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -205,7 +206,11 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
     };
     ASSERT_TRUE(waitFor(fitted)) << told();
     const QRect whole = QGuiApplication::primaryScreen()->availableGeometry();
-    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    // The panel's client, gone with the panel also where the test stops early: a panel left
+    // behind would keep its room from the tests after this one.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> panelsClient(
+        xcb_connect(XSession::current()->display().c_str(), nullptr), &xcb_disconnect);
+    xcb_connection_t* other = panelsClient.get();
     ASSERT_FALSE(xcb_connection_has_error(other));
     const int width = QGuiApplication::primaryScreen()->geometry().width();
     const xcb_window_t panel = xcb_generate_id(other);
@@ -232,7 +237,6 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
     }
     xcb_destroy_window(other, panel);
     xcb_flush(other);
-    xcb_disconnect(other);
     if (!roomTaken) GTEST_SKIP() << "the manager kept no room for the panel";
     ASSERT_TRUE(waitFor([&] { return QGuiApplication::primaryScreen()->availableGeometry() == whole; }));
     settle();
