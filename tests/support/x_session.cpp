@@ -1009,6 +1009,11 @@ bool XView::settle(xcb_connection_t* other) {
     });
 }
 
+bool XView::mapAsItsProgram(xcb_connection_t* client, xcb_window_t window) {
+    xcb_map_window(client, window);
+    return settle(client);
+}
+
 // The user's input, made through the X server's test extension: the window manager sees it as it
 // sees the user's. Each event at the point given; done once the server has handled it all.
 // Sent together and checked after: a key's press and release then reach the server one right
@@ -1180,8 +1185,8 @@ xcb_window_t XView::showOwnWindow(XRect at, bool overManagers) {
     const std::string title = "Another program";
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         std::uint32_t(title.size()), title.data());
-    xcb_map_window(connection_, window);
-    xcb_flush(connection_);
+    // The caller waits on what it needs of the window (shown, focused), and so tells a failure.
+    mapAsItsProgram(connection_, window);
     return window;
 }
 
