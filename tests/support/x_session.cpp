@@ -1038,6 +1038,11 @@ bool XView::pointer(const std::vector<XPoint>& path, bool pressed) {
         if (pressed && k + 1 == path.size()) events.emplace_back(XCB_BUTTON_RELEASE, 1);
         if (!input(events, path[k])) return false;
     }
+    // A manager that takes a press first, to focus or raise what is clicked, now and then reads it
+    // and sleeps on it until anything else reaches it (pekwm), the click held meanwhile: its turn is
+    // asked behind the click. Whether the click arrived is for the test to see.
+    bool moved = false;
+    if (pressed) managerTurn(Clock::now() + std::chrono::seconds(2), moved);
     return true;
 }
 

@@ -229,7 +229,7 @@ public:
     // programs make none.
     bool mapAsItsProgram(xcb_connection_t* client, xcb_window_t window);
     // A click of the left button at a point of the screen, as the user makes it; false where it
-    // could not be made.
+    // could not be made. Like a drag, it returns once the manager has had a turn behind it.
     [[nodiscard]] bool click(int x, int y);
     // The pointer moved to a point of the screen, no button pressed, as the user leaves it there;
     // false where it could not be moved.
