@@ -26,7 +26,7 @@ class Neighbour {
 public:
     enum class Child { Pixel, InputOnly };
 
-    Neighbour(XRect at, Child kind) : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {
+    Neighbour(XView& view, XRect at, Child kind) : connection_(xcb_connect(qgetenv("DISPLAY").constData(), nullptr)) {
         const xcb_window_t root = platform::rootWindow(connection_);
         top_ = xcb_generate_id(connection_);
         const std::uint32_t topEvents =
@@ -51,8 +51,8 @@ public:
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, top_, XCB_ATOM_WM_NORMAL_HINTS,
                             XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
         xcb_map_window(connection_, child_);
-        xcb_map_window(connection_, top_);
-        xcb_flush(connection_);
+        // Whether it shows, the test's turning to it tells.
+        view.mapAsItsProgram(connection_, top_);
     }
     ~Neighbour() { xcb_disconnect(connection_); }
     Neighbour(const Neighbour&) = delete;
@@ -442,7 +442,7 @@ TEST_F(Focus, AfterTheManagerStartsAnewTheKeysFollowTheUserThroughEveryClose) {
     LockingGame& game = show<LockingGame>();
     ASSERT_TRUE(focusComesTo(*game.topLevel())) << "the game never had the focus";
     {
-        Neighbour other({420, 380, 170, 80}, Neighbour::Child::Pixel);
+        Neighbour other(view, {420, 380, 170, 80}, Neighbour::Child::Pixel);
         ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
         ASSERT_TRUE(waitFor([&] { return other.hasKeys(); })) << "the keys go to " << focusTold();
         session.killWindowManager();
@@ -472,7 +472,7 @@ TEST_F(Focus, AnotherProgramFocusedOnAChildOfItsOwnKeepsEveryKeyTypedIntoIt) {
                                      std::pair{"a child for input only", Neighbour::Child::InputOnly}}) {
         SCOPED_TRACE(what);
         show<LockingGame>();
-        Neighbour other({10, 370, 170, 80}, kind);
+        Neighbour other(view, {10, 370, 170, 80}, kind);
         ASSERT_TRUE(turnTo("Neighbour")) << "the other program never showed";
         typeBesideTheProgram([&] { return other.hasKeys(); }, [&] { return turnBackTo("Neighbour"); },
                              [&](const std::string& words) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -205,7 +206,11 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
     };
     ASSERT_TRUE(waitFor(fitted)) << told();
     const QRect whole = QGuiApplication::primaryScreen()->availableGeometry();
-    xcb_connection_t* other = xcb_connect(XSession::current()->display().c_str(), nullptr);
+    // The panel's client, gone with the panel also where the test stops early: a panel left
+    // behind would keep its room from the tests after this one.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> panelsClient(
+        xcb_connect(XSession::current()->display().c_str(), nullptr), &xcb_disconnect);
+    xcb_connection_t* other = panelsClient.get();
     ASSERT_FALSE(xcb_connection_has_error(other));
     const int width = QGuiApplication::primaryScreen()->geometry().width();
     const xcb_window_t panel = xcb_generate_id(other);
@@ -220,9 +225,8 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
     const std::uint32_t strut[4] = {0, 0, 40, 0};
     xcb_change_property(other, XCB_PROP_MODE_REPLACE, panel, platform::internAtom(other, "_NET_WM_STRUT"),
                         XCB_ATOM_CARDINAL, 32, 4, strut);
-    xcb_map_window(other, panel);
-    xcb_flush(other);
     // A manager keeps room for the panel as it takes it, in its turn (wmaker keeps none).
+    ASSERT_TRUE(view.mapAsItsProgram(other, panel)) << "the manager never took the panel in";
     ASSERT_TRUE(waitFor([&] { return view.viewable(panel); })) << "the panel never showed";
     settle();
     const bool roomTaken = QGuiApplication::primaryScreen()->availableGeometry().height() < whole.height();
@@ -232,7 +236,6 @@ TEST_F(Frames, AMaximizedWindowFollowsTheRoomAsAPanelComesAndGoes) {
     }
     xcb_destroy_window(other, panel);
     xcb_flush(other);
-    xcb_disconnect(other);
     if (!roomTaken) GTEST_SKIP() << "the manager kept no room for the panel";
     ASSERT_TRUE(waitFor([&] { return QGuiApplication::primaryScreen()->availableGeometry() == whole; }));
     settle();
@@ -327,8 +330,7 @@ TEST_F(Frames, AManagedWindowThatSaysItIsADockStandsOverThem) {
         if (c.dock) xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, kind, XCB_ATOM_ATOM, 32, 1, &dockKind);
         const std::uint32_t atTheTop[12] = {0, 0, 24, 0, 0, 0, 0, 0, 0, 639, 0, 0};
         if (c.struts) xcb_change_property(other, XCB_PROP_MODE_REPLACE, dock, partial, XCB_ATOM_CARDINAL, 32, 12, atTheTop);
-        xcb_map_window(other, dock);
-        xcb_flush(other);
+        ASSERT_TRUE(view.mapAsItsProgram(other, dock)) << "the manager never took it in";
         ASSERT_TRUE(waitFor([&] { return level(dock) >= 0 && view.footprint(dock).width > 0; })) << "never shown";
         settle();
         const XRect shows = view.footprint(dock);

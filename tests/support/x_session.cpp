@@ -1009,6 +1009,11 @@ bool XView::settle(xcb_connection_t* other) {
     });
 }
 
+bool XView::mapAsItsProgram(xcb_connection_t* client, xcb_window_t window) {
+    xcb_map_window(client, window);
+    return settle(client);
+}
+
 // The user's input, made through the X server's test extension: the window manager sees it as it
 // sees the user's. Each event at the point given; done once the server has handled it all.
 // Sent together and checked after: a key's press and release then reach the server one right
@@ -1033,6 +1038,11 @@ bool XView::pointer(const std::vector<XPoint>& path, bool pressed) {
         if (pressed && k + 1 == path.size()) events.emplace_back(XCB_BUTTON_RELEASE, 1);
         if (!input(events, path[k])) return false;
     }
+    // A manager that takes a press first, to focus or raise what is clicked, now and then reads it
+    // and sleeps on it until anything else reaches it (pekwm), the click held meanwhile: its turn is
+    // asked behind the click. Whether the click arrived is for the test to see.
+    bool moved = false;
+    if (pressed) managerTurn(Clock::now() + std::chrono::seconds(2), moved);
     return true;
 }
 
@@ -1180,8 +1190,8 @@ xcb_window_t XView::showOwnWindow(XRect at, bool overManagers) {
     const std::string title = "Another program";
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         std::uint32_t(title.size()), title.data());
-    xcb_map_window(connection_, window);
-    xcb_flush(connection_);
+    // The caller waits on what it needs of the window (shown, focused), and so tells a failure.
+    mapAsItsProgram(connection_, window);
     return window;
 }
 

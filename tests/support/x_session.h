@@ -222,8 +222,14 @@ public:
     // The same, where the program's turn is only that the server has handled the requests of
     // `other` (a connection of the program's).
     [[nodiscard]] bool settle(xcb_connection_t* other);
+    // Maps a window another client made, on that client's connection, and returns once the window
+    // manager has taken it in (false where it never did): the manager's turn is asked behind the
+    // map, again each tenth of a second. pekwm now and then reads a map request and sleeps on it
+    // until anything else reaches it; a real program's next request wakes it, and the tests' other
+    // programs make none.
+    bool mapAsItsProgram(xcb_connection_t* client, xcb_window_t window);
     // A click of the left button at a point of the screen, as the user makes it; false where it
-    // could not be made.
+    // could not be made. Like a drag, it returns once the manager has had a turn behind it.
     [[nodiscard]] bool click(int x, int y);
     // The pointer moved to a point of the screen, no button pressed, as the user leaves it there;
     // false where it could not be moved.
