@@ -35,6 +35,19 @@ protected:
         settle();
         return level(main) > level(game);
     }
+    // The main window and the game that locks it, shown for a test that plays the manager itself,
+    // with the mark of a running one written on the root where `managerMarked`.
+    struct Locked {
+        Main& main;
+        LockingGame& game;
+        xcb_window_t m, g;
+    };
+    Locked showLocked(bool managerMarked) {
+        Main& main = show<Main>();
+        LockingGame& game = show<LockingGame>();
+        if (managerMarked) hand.markManagerRunning();
+        return {main, game, xcb_window_t(main.topLevel()->winId()), xcb_window_t(game.topLevel()->winId())};
+    }
     ManagerHand hand;
 };
 
@@ -126,9 +139,7 @@ TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
 // The user's next click on the program starts afresh: a later change is put right again.
 TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    auto [main, game, m, g] = showLocked(false);
     for (const int lateMs : {0, 150, 400}) {
         SCOPED_TRACE("undone after " + std::to_string(lateMs) + " ms");
         hand.raise(m);
@@ -160,9 +171,7 @@ TEST_F(Order, AManagerThatUndoesACorrectionIsNotFought) {
 // box, left it shown and gave its game the keys, with the box's corrections spent).
 TEST_F(Order, OnlyTheUsersRequestsAboutTheProgramsOwnWindowsStartCorrectionsAfresh) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
+    auto [main, game, m, g] = showLocked(false);
     ASSERT_TRUE(correctionsSpent(m, g)) << "the manager was fought";
     const xcb_window_t other = view.showOwnWindow({400, 300, 100, 80});
     settle();
@@ -197,10 +206,7 @@ TEST_F(Order, OnlyTheUsersRequestsAboutTheProgramsOwnWindowsStartCorrectionsAfre
 // game active as the program gives it the keys.
 TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    hand.markManagerRunning();
+    auto [main, game, m, g] = showLocked(true);
     settle();
     const auto turnToMain = [&] {
         hand.focus(m);
@@ -250,10 +256,7 @@ TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
 // own, so the game ends above the main window with the keys. The test plays the manager.
 TEST_F(Order, AManagersLateAnswerToAClickIsPutRightAfresh) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    hand.markManagerRunning();
+    auto [main, game, m, g] = showLocked(true);
     settle();
     const auto gameOnTop = [&] { return level(g) > level(m) && hand.focused() == g; };
     ASSERT_TRUE(clickUncovered(main, {game.topLevel()}));
@@ -279,10 +282,7 @@ TEST_F(Order, AManagersLateAnswerToAClickIsPutRightAfresh) {
 // program hears it; the keys X gave the game tell the hand-on taken, in order with the click.
 TEST_F(Order, ATitleBarClickedRightAfterTheManagerTookAHandOnIsTheUsersTurn) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    Main& main = show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t m = main.topLevel()->winId(), g = game.topLevel()->winId();
-    hand.markManagerRunning();
+    auto [main, game, m, g] = showLocked(true);
     // The user's click into the game, which the manager names active, starts the turns afresh.
     ASSERT_TRUE(clickUncovered(game, {}));
     ASSERT_TRUE(waitFor([&] { return hand.focused() == g; })) << "the click gave the game no keys";
