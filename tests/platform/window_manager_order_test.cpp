@@ -236,9 +236,9 @@ TEST_F(Order, TheManagersAnswerToTheUsersRequestIsNoTurnOfTheUsers) {
         for (const int click : {1, 2, 3})
             EXPECT_TRUE(turnToMain()) << "title bar click " << click << " left the keys on the locked main window";
     }
-    // A click into the game the manager names active already awaits no answer: the user's next turn
-    // by the main window's title bar, after the focus was twice lost to nothing and given back since
-    // the click, is the user's and hands the keys on again.
+    // A click into the game the manager names active already gets no naming in answer: the user's
+    // next turn by the main window's title bar, after the focus was twice lost to nothing and given
+    // back since the click, hands the keys on again, whether or not it is taken for the answer.
     ASSERT_TRUE(clickUncovered(game, {}));
     settle();
     for (const int lost : {1, 2}) {

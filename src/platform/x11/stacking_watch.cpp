@@ -317,11 +317,9 @@ struct WatchState {
         freshBudget();
     }
     // The user's request awaiting the manager's answer, after the time it was made (none known: the
-    // next naming heard on the root); the time of the naming that answered the last; the window the
-    // manager names active as last heard.
+    // next naming heard on the root); the time of the naming that answered the last.
     std::optional<xcb_timestamp_t> answerAwaited;
     xcb_timestamp_t answeredAt = XCB_CURRENT_TIME;
-    xcb_window_t namedActive = XCB_WINDOW_NONE;
     // A request of the user's the manager answers by naming a window active: a click into one of
     // the program's windows (a manager focuses what is clicked), a task bar's or a pager's request
     // about one. The first naming after it is its answer, no turn of the user's of its own, and
@@ -329,25 +327,22 @@ struct WatchState {
     // a pager had asked to minimize the box of, and each naming spent a renewal by naming, so that
     // the user's third click on a title bar after it found them spent and the keys left on a window
     // under its box. A click answered is known by its time, as its naming may be heard first; a
-    // request heard on the root, by the naming heard after it there. A click into the window named
-    // active already, or a task bar's request for it, awaits none: the manager names it no more, and
-    // a later naming is no answer.
-    void clicked(xcb_window_t window, xcb_timestamp_t time) {
+    // request heard on the root, by the naming heard after it there. A request the manager answers
+    // with no naming (a click into the window it names already) leaves the next naming taken for its
+    // answer: that one starts the corrections afresh all the same, once.
+    void clicked(xcb_timestamp_t time) {
         if (activeChangedAt != XCB_CURRENT_TIME && time != XCB_CURRENT_TIME && later(activeChangedAt, time)) {
             answeredAt = activeChangedAt;
             answerAwaited.reset();
             return;
         }
-        answerAwaited = window == namedActive ? std::nullopt : std::optional(time);
+        answerAwaited = time;
     }
-    // A task bar's request for the window, or a pager's about one (none named).
-    void requestedOnRoot(std::optional<xcb_window_t> asked) {
-        answerAwaited = asked == namedActive ? std::nullopt : std::optional<xcb_timestamp_t>(XCB_CURRENT_TIME);
-    }
+    // A task bar's request about one of the program's windows, or a pager's.
+    void requestedOnRoot() { answerAwaited = XCB_CURRENT_TIME; }
     // The manager named a window active (none where it names none) at the time.
     void activeChanged(xcb_timestamp_t time, std::optional<xcb_window_t> named) {
         activeChangedAt = time;
-        namedActive = named.value_or(XCB_WINDOW_NONE);
         if (answerAwaited && (*answerAwaited == XCB_CURRENT_TIME || !later(*answerAwaited, time))) {
             answeredAt = time;
             answerAwaited.reset();
@@ -388,6 +383,7 @@ struct WatchState {
         managerCheck = check;
         managerChanged = true;
         activates.reset();
+        answerAwaited.reset();
         freshBudget();
     }
     // The program's windows as now read: what is remembered of a window gone goes with it, and a
@@ -444,8 +440,8 @@ struct WatchState {
     xcb_window_t focusGiven = XCB_WINDOW_NONE;
     // The window the last correction gave the focus has it: X gave it the keys, as Qt's connection
     // tells in order with the focus changes after it, or, where it had them and the correction only
-    // asked the manager to name it, the manager named it active. The correction took, as the rules
-    // holding tell, and what the manager names after that answers none of the corrections made. A
+    // asked the manager to name it, the manager named it active. Counted as the rules holding, so
+    // what the manager names after that answers none of the corrections made. A
     // loaded manager (afterstep) took a box's correction half a second late, and the user's click on
     // the title bar of the game beneath it came 46 ms after, before any reading: the game named
     // active then was the user's turn, not an answer. The naming is read as it is heard, and may
@@ -525,7 +521,7 @@ public:
         // The focus is read after it too: where no manager gives the window the keys, the program does.
         if (const std::optional<Input> input = userInput(event)) {
             state_.userInputTo(input->window, input->time);
-            if (input->click) state_.clicked(input->window, input->time);
+            if (input->click) state_.clicked(input->time);
             timer_.start(kQuietMs);
         }
         heardQtsFocus(event);
@@ -600,7 +596,9 @@ private:
     struct Input {
         xcb_window_t window;
         xcb_timestamp_t time;
-        bool click = false;  // a button pressed, or a touch begun
+        // A button of the three pressed, or a touch begun, which a manager answers by focusing the
+        // window; the wheel's buttons scroll and focus nothing.
+        bool click = false;
     };
     std::optional<Input> userInput(const xcb_generic_event_t& event) const {
         switch (event.response_type & 0x7f) {
@@ -618,7 +616,8 @@ private:
         case XCB_BUTTON_PRESS:
         case XCB_BUTTON_RELEASE: {
             const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
-            return Input{button.event, button.time, (event.response_type & 0x7f) == XCB_BUTTON_PRESS};
+            return Input{button.event, button.time,
+                         (event.response_type & 0x7f) == XCB_BUTTON_PRESS && button.detail >= 1 && button.detail <= 3};
         }
         case XCB_GE_GENERIC:
             break;
@@ -635,7 +634,8 @@ private:
         case XCB_INPUT_TOUCH_BEGIN: {
             const auto& input = reinterpret_cast<const xcb_input_button_press_event_t&>(event);
             return Input{input.event, input.time,
-                         generic.event_type == XCB_INPUT_BUTTON_PRESS || generic.event_type == XCB_INPUT_TOUCH_BEGIN};
+                         (generic.event_type == XCB_INPUT_BUTTON_PRESS && input.detail >= 1 && input.detail <= 3) ||
+                             generic.event_type == XCB_INPUT_TOUCH_BEGIN};
         }
         default:
             return std::nullopt;
@@ -851,11 +851,11 @@ private:
             // the keys, and the box's corrections spent before were never renewed).
             if (message.type == changeState_ && message.format == 32 && message.data.data32[0] == kIconic && ours) {
                 state_.budgetRenewed();
-                state_.requestedOnRoot(std::nullopt);
+                state_.requestedOnRoot();
                 break;
             }
             if (message.type != active_ || message.format != 32 || message.data.data32[0] != 2 || !ours) return;
-            state_.requestedOnRoot(message.window);
+            state_.requestedOnRoot();
             state_.askedByTaskbar = message.window;
             state_.userTurnedToProgram(message.data.data32[1]);
             // One that tells no time (xdotool) was made as it was heard: the server tells when.
