@@ -181,11 +181,11 @@ TEST_F(ReadAhead, HeartsFindsItsBacksStretchedToTheFacesSize) {
     common::keepindicesreadable();
 }
 
-// The first opening of a solitaire that deals from a stock pile stretches neither the pile (Golf's the
-// half pile it deals from) nor, in Calculation, the starters its foundations open with: the chooser
-// stretched them to the sizes the windows show them at on this screen while the user picked. At 640 x 480 Accordion and Calculation
-// shrink further to fit the screen, which cannot be known before the window is made: there they
-// stretch at first sight, as before.
+// The first opening of a solitaire that deals from a stock pile stretches neither the pile (Golf's
+// the half pile it deals from) nor, in Calculation, the starters its foundations open with: the
+// chooser stretched them to the sizes the windows show them at on this screen while the user picked.
+// At 640 x 480 Accordion and Calculation shrink further to fit the screen, which cannot be known
+// before the window is made: there they stretch at first sight, as before.
 TEST_F(ReadAhead, TheSolitairesFindTheirStockAndStartersStretchedToTheSizeTheyShowThem) {
     // The pixels a control shows its picture over.
     const auto shownSize = [](const platform::Image& image) {

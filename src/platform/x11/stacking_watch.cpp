@@ -417,14 +417,14 @@ struct WatchState {
     void activeNamedByUser(stacking::WindowId named, const std::vector<stacking::Window>& windows) {
         if (activeChangedAt == XCB_CURRENT_TIME || !later(activeChangedAt, userTime)) return;
         userTime = activeChangedAt;
+        if (!focus::namedByTheUser(named, windows, corrected)) return;
         // The answer may come after corrections made meanwhile (a loaded afterstep named the locked
         // main window clicked after the program had handed the keys on to the game, and undid the
-        // next hand-on too): what it makes of the request is put right afresh, as the request's own.
+        // next hand-on too): what it makes of the request is put right afresh, as the request's own,
+        // and spends no renewal.
         if (activeChangedAt == answeredAt) {
-            if (focus::namedByTheUser(named, windows, corrected)) freshBudget();
-            return;
-        }
-        if (focus::namedByTheUser(named, windows, corrected) && renewalsByNaming < kRenewalsByNaming) {
+            freshBudget();
+        } else if (renewalsByNaming < kRenewalsByNaming) {
             ++renewalsByNaming;
             freshBudget();
         }
@@ -440,12 +440,11 @@ struct WatchState {
     xcb_window_t focusGiven = XCB_WINDOW_NONE;
     // The window the last correction gave the focus has it: X gave it the keys, as Qt's connection
     // tells in order with the focus changes after it, or, where it had them and the correction only
-    // asked the manager to name it, the manager named it active. Counted as the rules holding, so
-    // what the manager names after that answers none of the corrections made. A
-    // loaded manager (afterstep) took a box's correction half a second late, and the user's click on
-    // the title bar of the game beneath it came 46 ms after, before any reading: the game named
-    // active then was the user's turn, not an answer. The naming is read as it is heard, and may
-    // already be a later one: the keys given are never missed so.
+    // asked the manager to name it, the manager named it active (a naming is read as it is heard, and
+    // may already be a later one; the keys given are never missed so). Counted as the rules holding,
+    // so what the manager names after that answers none of the corrections made: a loaded afterstep
+    // took a box's correction half a second late, and the user's click on the title bar of the game
+    // beneath it came 46 ms after, before any reading; the game named then was the user's turn.
     void correctionTaken(xcb_window_t window) {
         if (window == XCB_WINDOW_NONE || window != focusGiven) return;
         focusGiven = XCB_WINDOW_NONE;
@@ -596,10 +595,11 @@ private:
     struct Input {
         xcb_window_t window;
         xcb_timestamp_t time;
-        // A button of the three pressed, or a touch begun, which a manager answers by focusing the
-        // window; the wheel's buttons scroll and focus nothing.
+        // A focusing button pressed, or a touch begun, which a manager answers by focusing the window.
         bool click = false;
     };
+    // The buttons a manager focuses a window on; the wheel's scroll.
+    static bool focusingButton(std::uint32_t button) { return button >= 1 && button <= 3; }
     std::optional<Input> userInput(const xcb_generic_event_t& event) const {
         switch (event.response_type & 0x7f) {
         case XCB_CLIENT_MESSAGE: {
@@ -617,7 +617,7 @@ private:
         case XCB_BUTTON_RELEASE: {
             const auto& button = reinterpret_cast<const xcb_button_press_event_t&>(event);
             return Input{button.event, button.time,
-                         (event.response_type & 0x7f) == XCB_BUTTON_PRESS && button.detail >= 1 && button.detail <= 3};
+                         (event.response_type & 0x7f) == XCB_BUTTON_PRESS && focusingButton(button.detail)};
         }
         case XCB_GE_GENERIC:
             break;
@@ -634,7 +634,7 @@ private:
         case XCB_INPUT_TOUCH_BEGIN: {
             const auto& input = reinterpret_cast<const xcb_input_button_press_event_t&>(event);
             return Input{input.event, input.time,
-                         (generic.event_type == XCB_INPUT_BUTTON_PRESS && input.detail >= 1 && input.detail <= 3) ||
+                         (generic.event_type == XCB_INPUT_BUTTON_PRESS && focusingButton(input.detail)) ||
                              generic.event_type == XCB_INPUT_TOUCH_BEGIN};
         }
         default:
