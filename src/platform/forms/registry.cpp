@@ -146,7 +146,7 @@ void disposeClosed() {
 Form* firstPaintAwaited() {
     for (const Entry& e : state().forms) {
         const QWidget* top = e.form->topLevel();
-        if (e.form->Visible && top->isVisible() && !minimized(*top) && !top->testAttribute(Qt::WA_Mapped))
+        if (e.form->Visible && top->isVisible() && !top->testAttribute(Qt::WA_Mapped) && !minimized(*top))
             return e.form.get();
     }
     return nullptr;
