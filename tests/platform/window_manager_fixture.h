@@ -212,6 +212,17 @@ public:
                             platform::internAtom(connection_, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &window);
         handled();
     }
+    // Minimizes a window as a manager does: keeps it iconic (WM_STATE) and unmaps it.
+    void minimize(xcb_window_t window) {
+        keepState(window, kIconic);
+        xcb_unmap_window(connection_, window);
+        handled();
+    }
+    // Keeps a window normal (WM_STATE), as a manager does as it maps it.
+    void keepNormal(xcb_window_t window) {
+        keepState(window, kNormal);
+        handled();
+    }
     xcb_window_t focused() {
         const auto focus =
             platform::own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -219,6 +230,12 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t kNormal = 1, kIconic = 3;  // ICCCM's states
+    void keepState(xcb_window_t window, std::uint32_t state) {
+        const xcb_atom_t wmState = platform::internAtom(connection_, "WM_STATE");
+        const std::uint32_t value[] = {state, XCB_WINDOW_NONE};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, wmState, wmState, 32, 2, value);
+    }
     // Each of the hand's doings is done by the server before it returns: the server takes each
     // client's requests in an order of its own, so a request only flushed may come after what the
     // test reads next on another connection.

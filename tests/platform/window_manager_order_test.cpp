@@ -133,6 +133,43 @@ TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
     if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
 }
 
+// A question the user minimizes again as it comes back, before the program has read the manager
+// taking it back, comes back once more as its game is turned to: Qt, reading the change late, finds
+// the question minimized as it last told, and tells nothing; the program that went by Qt's record
+// took the question for one not minimized and left it hidden (metacity, now and then). The test
+// plays the manager.
+TEST_F(Order, AQuestionMinimizedAgainAsItCameBackComesBackAgain) {
+    if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
+    show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t g = game.topLevel()->winId();
+    const platform::detail::HandlerGuard asking;
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const xcb_window_t b = box.winId();
+        // Back over its game as the manager maps it; true once it is.
+        const auto cameBack = [&] {
+            return waitFor([&] {
+                if (!view.viewable(b)) return false;
+                hand.keepNormal(b);
+                return level(b) > level(g);
+            });
+        };
+        hand.keepNormal(b);
+        hand.minimize(b);
+        settle();
+        ASSERT_FALSE(view.viewable(b)) << "the question was not minimized";
+        hand.askFromTaskbar(g);
+        ASSERT_TRUE(cameBack()) << "the question did not come back the first time";
+        // No turn of the program's between the manager taking it back and minimizing it again.
+        hand.minimize(b);
+        settle();
+        ASSERT_FALSE(view.viewable(b)) << "the question was not minimized again";
+        hand.askFromTaskbar(g);
+        EXPECT_TRUE(cameBack()) << "the question stayed hidden or beneath its game";
+        EXPECT_TRUE(waitFor([&] { return hand.focused() == b; })) << "the question has not the focus";
+    });
+}
+
 // A manager (or another program) that answers every correction of the program's by undoing it, at
 // once or after a while (it raises the main window again), is not fought: between two inputs of the
 // user's to the program, a window is put right twice at the most, however late the answer comes.

@@ -14,17 +14,13 @@
 namespace platform::detail {
 namespace {
 
-void comeBack(QWidget* w) {
-    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-}
-
 void raise(QWidget* w) {
     if (windowSystemStacks()) w->raise();
 }
 
 // A window comes back where the user minimized it, and comes above the others.
 void comeForward(QWidget* w) {
-    comeBack(w);
+    bringBack(*w);
     raise(w);
 }
 
@@ -124,7 +120,7 @@ void watchWindowSystem() {
 // leave the window, and a box mapped over it, beneath everything (fluxbox).
 void bringToFront(Form& form) {
     if (!followsUserActivation()) return;
-    for (Form* owner : ownersOf(form)) comeBack(owner->topLevel());
+    for (Form* owner : ownersOf(form)) bringBack(*owner->topLevel());
     QWidget* w = form.topLevel();
     raise(w);
     for (Form* other : loadedForms())

@@ -124,7 +124,7 @@ void Form::closeBox() {
 // included, also after a passing report of a place nobody asked for (a window manager framing a
 // window reports one on the way).
 void Form::movedByWindowSystem(QPoint at) {
-    if (widget_->isMinimized()) return;
+    if (minimized(*widget_)) return;
     forgetOverdueReports();
     const auto passed = std::ranges::find(asked_, at, &Asked::place);
     if (passed != asked_.end() && passed + 1 != asked_.end()) {

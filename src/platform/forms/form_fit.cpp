@@ -23,7 +23,7 @@ namespace platform {
 // maximized itself only the inside counts: it may lay the borders beyond the screen's edges (icewm).
 void Form::fitToFrame() {
     const QWindow* window = widget_->windowHandle();
-    if (!exposed_ || !Visible || !window || !onX() || widget_->isMinimized()) return;
+    if (!exposed_ || !Visible || !window || !onX() || minimized(*widget_)) return;
     const WindowPlace place = windowPlace(*widget_);
     const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
     if (!frame || (frame == fittedFor_ && !reframed_)) return;
@@ -73,7 +73,7 @@ PixelRect Form::ownSize(const PixelRect& inside) const {
 void Form::floatWhereHeld(const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
     const auto same = [this, frame](const QWindow* window) {
-        return window && Visible && !widget_->isMinimized() && fittedFor_ == frame && frameDrawn(*window) == frame;
+        return window && Visible && !minimized(*widget_) && fittedFor_ == frame && frameDrawn(*window) == frame;
     };
     if (!same(window) || ownSize(windowPlace(*widget_).inside) == windowPlace(*widget_).inside) return;
     askToFloat(*window);
@@ -90,7 +90,7 @@ void Form::floatWhereHeld(const FrameMargins& frame) {
 // such state. Not where a frame told since has been fitted for.
 void Form::fitWhereUnsized(const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
-    if (!Visible || !window || widget_->isMinimized() || fittedFor_ != frame || frameDrawn(*window) != frame) return;
+    if (!Visible || !window || minimized(*widget_) || fittedFor_ != frame || frameDrawn(*window) != frame) return;
     const WindowPlace place = windowPlace(*widget_);
     const PixelRect area = availableArea();
     const PixelRect footprint = footprintOf(place.inside, frame);
@@ -106,7 +106,7 @@ void Form::roomChanged() {
     if (WindowState != vbMaximized || !fittedFor_) return;
     afterManagersTurn([this, alive = QPointer<QWidget>(widget_.get())] {
         const QWindow* window = alive ? widget_->windowHandle() : nullptr;
-        if (!window || !Visible || !onX() || widget_->isMinimized() || sizedByManager(*window)) return;
+        if (!window || !Visible || !onX() || minimized(*widget_) || sizedByManager(*window)) return;
         const WindowPlace place = windowPlace(*widget_);
         const std::optional<FrameMargins> frame = place.framed ? frameDrawn(*window) : std::nullopt;
         if (!frame) return;
@@ -170,7 +170,7 @@ void Form::takeFootprint(const PixelRect& fitted, const PixelRect& footprint, co
 // bar), and is asked the corner itself once more, by its own request where it takes one.
 void Form::askCornerAgain(QPoint asked, QPoint from, const FrameMargins& frame) {
     const QWindow* window = widget_->windowHandle();
-    if (!Visible || !window || widget_->isMinimized() || frameDrawn(*window) != frame) return;
+    if (!Visible || !window || minimized(*widget_) || frameDrawn(*window) != frame) return;
     const PixelRect inside = windowPlace(*widget_).inside;
     const QPoint off = QPoint(inside.left - frame.left, inside.top - frame.top) - asked;
     const PixelRect footprint = footprintOf(inside, frame);

@@ -4,6 +4,7 @@
 #include "platform/forms/activation.h"
 #include "platform/forms/form.h"
 #include "platform/forms/input.h"
+#include "platform/x11/window_system.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -145,7 +146,7 @@ void disposeClosed() {
 Form* firstPaintAwaited() {
     for (const Entry& e : state().forms) {
         const QWidget* top = e.form->topLevel();
-        if (e.form->Visible && top->isVisible() && !top->isMinimized() && !top->testAttribute(Qt::WA_Mapped))
+        if (e.form->Visible && top->isVisible() && !top->testAttribute(Qt::WA_Mapped) && !minimized(*top))
             return e.form.get();
     }
     return nullptr;
@@ -375,8 +376,8 @@ void userActivated(Form& form) {
     }
     // The active window turned to again may have come back alone, from minimized with the window
     // it belongs to: that one comes back with it.
-    const auto minimized = [](const Form* f) { return f->topLevel()->isMinimized(); };
-    if (&form != state().active || std::ranges::any_of(ownersOf(form), minimized)) requestActivation(form);
+    const auto minimizedOwner = [](const Form* f) { return minimized(*f->topLevel()); };
+    if (&form != state().active || std::ranges::any_of(ownersOf(form), minimizedOwner)) requestActivation(form);
 }
 
 void windowDestroyed(QWidget& top) {

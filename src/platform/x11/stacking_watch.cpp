@@ -125,7 +125,7 @@ Reading read(xcb_connection_t* connection, ProgramWindows program, std::optional
     for (std::size_t k = 0; k < reading.tops.size(); ++k) {
         stacking::Window& w = reading.seen.windows[k];
         w.shown = x.viewable(k);
-        w.minimized = reading.tops[k]->isMinimized();
+        w.minimized = minimized(*reading.tops[k]);
         levels.push_back(w.shown ? x.levelOf(k) : -1);
     }
     const auto named = [&](xcb_window_t window) -> std::optional<stacking::WindowId> {
@@ -229,10 +229,7 @@ bool activated(xcb_connection_t* connection, xcb_window_t window) {
 // one to focus after them, are returned instead, to be focused through it in order.
 std::vector<QPointer<QWidget>> apply(const stacking::Correction& c, const Reading& reading, bool firmly,
                                      bool raiseRefused, FocusTimes times, bool managerActivates) {
-    for (const stacking::WindowId id : c.restore) {
-        QWidget* w = reading.tops[id];
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    }
+    for (const stacking::WindowId id : c.restore) bringBack(*reading.tops[id]);
     if (raiseRefused && managerActivates && !c.raise.empty()) {
         std::vector<QPointer<QWidget>> order;
         for (const stacking::WindowId id : c.raise) order.emplace_back(reading.tops[id]);

@@ -292,6 +292,26 @@ bool sizedByManager(const QWindow& window) {
     return connection && sizedByManager(connection, idOf(window));
 }
 
+bool minimized(const QWidget& window) {
+    // A window not yet made at X is none the manager keeps.
+    xcb_connection_t* connection = xConnection();
+    if (connection && window.internalWinId())
+        if (const std::optional<bool> iconic = keptIconic(connection, xcb_window_t(window.internalWinId())))
+            return *iconic;
+    return window.isMinimized();
+}
+
+void bringBack(QWidget& window) {
+    if (window.isMinimized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    if (!minimized(window)) return;
+    xcb_connection_t* connection = xConnection();
+    xcb_map_window(connection, xcb_window_t(window.internalWinId()));
+    xcb_flush(connection);
+}
+
 void maximizeAnew(const QWindow& window) {
     if (xcb_connection_t* connection = about(window)) maximizeAnew(connection, idOf(window));
 }

@@ -60,6 +60,15 @@ void moveFrameThroughManager(const QWindow& window, int x, int y, const FrameMar
 void resizeInside(const QWindow& window, int width, int height, bool fixed);
 // Whether the window manager keeps a window maximized both ways or full screen, as it sized it.
 bool sizedByManager(const QWindow& window);
+// Whether a top-level window is minimized: at X as the window manager keeps it, where it keeps the
+// window's state; else as Qt has it. Qt's record may stick: it tells a change of state only where
+// it differs from the last it told, so a window the program brought back and the manager minimized
+// again before Qt read either change stays shown to Qt (metacity, a question minimized at once).
+bool minimized(const QWidget& window);
+// Brings a minimized window back: through Qt, where Qt has it minimized; where Qt's record stuck
+// on shown, which Qt would leave as it is, by mapping the window, as a client brings back its own
+// (ICCCM).
+void bringBack(QWidget& window);
 // Asks the window manager to maximize a window it keeps maximized anew, as a pager would: it sizes
 // it to the room it keeps for windows afresh.
 void maximizeAnew(const QWindow& window);

@@ -323,6 +323,13 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
+std::optional<bool> keptIconic(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
+    const std::vector<std::uint32_t> state = property32(connection, window, wmState, wmState);
+    if (state.empty()) return std::nullopt;
+    return state.front() == 3;  // IconicState
+}
+
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t vertical = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT");
     const xcb_atom_t horizontal = internAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
