@@ -414,6 +414,36 @@ TEST_F(Focus, AfterTheManagerDiesTheStackingAndTheFocusArePutRight) {
     });
 }
 
+// A question the user minimized on its own, its manager dying, is shown again by the X server with
+// the iconic state the dead manager left on it (metacity, openbox, fluxbox and marco leave it): a
+// question that shows, which comes over its game with the keys as the game is turned to, not one
+// taken for minimized and left beneath it.
+TEST_F(Focus, AQuestionMinimizedAsTheManagerDiesComesOverItsGameAgain) {
+    if (!view.managed()) GTEST_SKIP() << "no window manager to kill";
+    XSession& session = *XSession::current();
+    show<Main>();
+    LockingGame& game = show<LockingGame>();
+    const xcb_window_t g = game.topLevel()->winId();
+    bool minimizedAlone = false;
+    const platform::detail::HandlerGuard asking;
+    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+        const xcb_window_t b = box.winId();
+        EXPECT_TRUE(view.minimize(b));
+        settle();
+        minimizedAlone = !view.viewable(b) && view.viewable(g);
+        if (!minimizedAlone) return;
+        session.killWindowManager();
+        ASSERT_TRUE(waitFor([&] { return view.viewable(b); })) << "the server did not show the question again";
+        settle();  // the program's turn on the death, before the user's on the game
+        hand.raise(g);
+        hand.focus(g);
+        settle();
+        EXPECT_TRUE(waitFor([&] { return level(b) > level(g); })) << "the question stayed beneath its game";
+        EXPECT_TRUE(focusComesTo(box)) << "the keys go to " << focusTold();
+    });
+    if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
+}
+
 // Another manager taking the screen (marco --replace) is a change like any other: the focus, which
 // the new manager leaves on a window of its own, goes back to the topmost of what holds the window
 // the user was in.

@@ -296,8 +296,8 @@ bool minimized(const QWidget& window) {
     // A window not yet made at X is none the manager keeps.
     xcb_connection_t* connection = xConnection();
     if (connection && window.internalWinId())
-        if (const std::optional<bool> iconic = keptIconic(connection, xcb_window_t(window.internalWinId())))
-            return *iconic;
+        if (const std::optional<bool> kept = keptMinimized(connection, xcb_window_t(window.internalWinId())))
+            return *kept;
     return window.isMinimized();
 }
 
@@ -306,7 +306,8 @@ void bringBack(QWidget& window) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         return;
     }
-    if (!minimized(window)) return;
+    // A window the program hid stays hidden.
+    if (!window.isVisible() || !minimized(window)) return;
     xcb_connection_t* connection = xConnection();
     xcb_map_window(connection, xcb_window_t(window.internalWinId()));
     xcb_flush(connection);

@@ -323,11 +323,23 @@ bool sizedByManager(xcb_connection_t* connection, xcb_window_t window) {
            (kept("_NET_WM_STATE_MAXIMIZED_VERT") && kept("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
-std::optional<bool> keptIconic(xcb_connection_t* connection, xcb_window_t window) {
+std::optional<bool> keptMinimized(xcb_connection_t* connection, xcb_window_t window) {
+    constexpr std::uint32_t kNormal = 1, kIconic = 3;  // ICCCM's states
     const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
     const std::vector<std::uint32_t> state = property32(connection, window, wmState, wmState);
-    if (state.empty()) return std::nullopt;
-    return state.front() == 3;  // IconicState
+    if (state.empty() || (state.front() != kNormal && state.front() != kIconic)) return std::nullopt;
+    if (state.front() == kNormal) return false;
+    // Iconic is not minimized where the window shows: a manager that ended leaves the property on
+    // the windows the server then maps.
+    const auto attributes =
+        own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return false;
+    // Nor on another desktop, which a manager that says which windows it hides keeps iconic unsaid
+    // (as Qt reads it).
+    if (!managerSupports(connection, "_NET_WM_STATE_HIDDEN")) return true;
+    const std::vector<std::uint32_t> states =
+        property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+    return std::ranges::find(states, internAtom(connection, "_NET_WM_STATE_HIDDEN")) != states.end();
 }
 
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window) {

@@ -109,9 +109,10 @@ std::optional<PixelRect> heldWithin(xcb_connection_t* connection, xcb_window_t w
 // Whether the window manager that runs keeps a window maximized both ways or full screen, as it
 // sized it itself: it says so on the window (_NET_WM_STATE) and says it keeps such states at all.
 bool sizedByManager(xcb_connection_t* connection, xcb_window_t window);
-// Whether the window manager keeps a window iconic (ICCCM's WM_STATE), as it minimized it; none
-// where no manager keeps the window's state.
-std::optional<bool> keptIconic(xcb_connection_t* connection, xcb_window_t window);
+// Whether the window manager keeps a window minimized: iconic (ICCCM's WM_STATE), not shown, and
+// hidden where the manager tells hidden windows (_NET_WM_STATE_HIDDEN); none where the window's
+// state is kept by no manager, or withdrawn.
+std::optional<bool> keptMinimized(xcb_connection_t* connection, xcb_window_t window);
 // Asks the window manager to maximize a window it keeps maximized anew, both ways, as a pager
 // would (_NET_WM_STATE): it sizes it to the room it keeps for windows afresh. Sent at once.
 void maximizeAnew(xcb_connection_t* connection, xcb_window_t window);
