@@ -285,6 +285,16 @@ protected:
             return programTurn() && waitFor([] { return !platform::stackingCheckDue(); });
         })) << "the window manager never settled";
     }
+    // The main window, the game that locks it, and the game's question "Keep Playing?": `asks` runs
+    // while the question asks, given it and the game's window.
+    void whileTheGameAsks(const std::function<void(QWidget& question, xcb_window_t game)>& asks);
+    // Minimizes a question alone, as its minimize button does; false where the manager minimized its
+    // game with it (openbox) or nothing.
+    bool minimizedAlone(xcb_window_t question, xcb_window_t game) {
+        EXPECT_TRUE(view.minimize(question));
+        settle();
+        return !view.viewable(question) && view.viewable(game);
+    }
     // How high the window lies in the stack, higher above: only the order of two windows' levels
     // tells anything; -1 while it is not managed.
     int level(xcb_window_t window) { return view.level(window); }
@@ -420,6 +430,13 @@ public:
 };
 
 // Its score window over the right part of it, locking it as a game's dialogs do.
+inline void WindowManager::whileTheGameAsks(const std::function<void(QWidget&, xcb_window_t)>& asks) {
+    show<Main>();
+    const xcb_window_t game = show<LockingGame>().topLevel()->winId();
+    const platform::detail::HandlerGuard asking;
+    whileABoxAsks("Keep Playing?", [&](QWidget& question) { asks(question, game); });
+}
+
 class LockingScore : public platform::Form {
 public:
     LockingScore() {

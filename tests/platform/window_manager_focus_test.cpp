@@ -421,17 +421,11 @@ TEST_F(Focus, AfterTheManagerDiesTheStackingAndTheFocusArePutRight) {
 TEST_F(Focus, AQuestionMinimizedAsTheManagerDiesComesOverItsGameAgain) {
     if (!view.managed()) GTEST_SKIP() << "no window manager to kill";
     XSession& session = *XSession::current();
-    show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t g = game.topLevel()->winId();
-    bool minimizedAlone = false;
-    const platform::detail::HandlerGuard asking;
-    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+    bool minimized = false;
+    whileTheGameAsks([&](QWidget& box, xcb_window_t g) {
         const xcb_window_t b = box.winId();
-        EXPECT_TRUE(view.minimize(b));
-        settle();
-        minimizedAlone = !view.viewable(b) && view.viewable(g);
-        if (!minimizedAlone) return;
+        minimized = minimizedAlone(b, g);
+        if (!minimized) return;
         session.killWindowManager();
         ASSERT_TRUE(waitFor([&] { return view.viewable(b); })) << "the server did not show the question again";
         settle();  // the program's turn on the death, before the user's on the game
@@ -441,7 +435,7 @@ TEST_F(Focus, AQuestionMinimizedAsTheManagerDiesComesOverItsGameAgain) {
         EXPECT_TRUE(waitFor([&] { return level(b) > level(g); })) << "the question stayed beneath its game";
         EXPECT_TRUE(focusComesTo(box)) << "the keys go to " << focusTold();
     });
-    if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
+    if (!minimized) GTEST_SKIP() << "the manager minimizes no question on its own";
 }
 
 // Another manager taking the screen (marco --replace) is a change like any other: the focus, which

@@ -105,19 +105,13 @@ TEST_F(Order, TheFocusOnTheLockedMainWindowGoesOnWithoutRaisingAnything) {
 // stealing the focus weighs the stamp against the user's doings.
 TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
     if (!view.managed()) GTEST_SKIP() << "no window manager minimizes a window";
-    show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t g = game.topLevel()->winId();
-    bool minimizedAlone = false;
-    const platform::detail::HandlerGuard asking;
-    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+    bool minimized = false;
+    whileTheGameAsks([&](QWidget& box, xcb_window_t g) {
         const xcb_window_t b = box.winId();
         for (const bool timed : {false, true}) {
             SCOPED_TRACE(timed ? "the task bar tells the time" : "the task bar tells no time");
-            EXPECT_TRUE(view.minimize(b));
-            settle();
-            minimizedAlone = !view.viewable(b) && view.viewable(g);
-            if (!minimizedAlone) return;
+            minimized = minimizedAlone(b, g);
+            if (!minimized) return;
             const std::size_t asked = view.activationsAsked(b).size();
             const xcb_timestamp_t clicked = timed ? view.serverTime() : XCB_CURRENT_TIME;
             EXPECT_TRUE(view.activateFromTaskbar(g, clicked)) << "could not turn to the game";
@@ -130,7 +124,7 @@ TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
                 EXPECT_EQ(stamps[k], clicked) << "an activation stamped otherwise than the user's click";
         }
     });
-    if (!minimizedAlone) GTEST_SKIP() << "the manager minimizes no question on its own";
+    if (!minimized) GTEST_SKIP() << "the manager minimizes no question on its own";
 }
 
 // A question the user minimizes again as it comes back, before the program has read the manager
@@ -140,11 +134,7 @@ TEST_F(Order, AQuestionMinimizedOnItsOwnComesBackWithItsGame) {
 // plays the manager.
 TEST_F(Order, AQuestionMinimizedAgainAsItCameBackComesBackAgain) {
     if (view.managed()) GTEST_SKIP() << "the test plays the window manager itself";
-    show<Main>();
-    LockingGame& game = show<LockingGame>();
-    const xcb_window_t g = game.topLevel()->winId();
-    const platform::detail::HandlerGuard asking;
-    whileABoxAsks("Keep Playing?", [&](QWidget& box) {
+    whileTheGameAsks([&](QWidget& box, xcb_window_t g) {
         const xcb_window_t b = box.winId();
         // Back over its game as the manager maps it; true once it is.
         const auto cameBack = [&] {
