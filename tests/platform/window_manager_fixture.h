@@ -429,7 +429,6 @@ public:
     void Form_Unload(int&) override { platform::releaseOwner(*this); }
 };
 
-// Its score window over the right part of it, locking it as a game's dialogs do.
 inline void WindowManager::whileTheGameAsks(const std::function<void(QWidget&, xcb_window_t)>& asks) {
     show<Main>();
     const xcb_window_t game = show<LockingGame>().topLevel()->winId();
@@ -437,6 +436,7 @@ inline void WindowManager::whileTheGameAsks(const std::function<void(QWidget&, x
     whileABoxAsks("Keep Playing?", [&](QWidget& question) { asks(question, game); });
 }
 
+// Its score window over the right part of it, locking it as a game's dialogs do.
 class LockingScore : public platform::Form {
 public:
     LockingScore() {

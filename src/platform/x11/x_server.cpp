@@ -335,8 +335,8 @@ std::optional<bool> keptMinimized(xcb_connection_t* connection, xcb_window_t win
         own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return false;
     // Nor on another desktop, which a manager that says which windows it hides keeps iconic unsaid
-    // (as Qt reads it).
-    if (!managerSupports(connection, "_NET_WM_STATE_HIDDEN")) return true;
+    // (as Qt reads it); the states a dead manager listed say nothing of the one that runs.
+    if (!runningManager(connection) || !managerSupports(connection, "_NET_WM_STATE_HIDDEN")) return true;
     const std::vector<std::uint32_t> states =
         property32(connection, window, internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
     return std::ranges::find(states, internAtom(connection, "_NET_WM_STATE_HIDDEN")) != states.end();
